@@ -1,0 +1,48 @@
+// Construction and the published property list.
+#include "control/Fixadial.h"
+
+#include <cstdlib>
+
+TFixadial::TFixadial(TComponent* owner) : TCustomControl(owner) {
+    SetControlStyle(csClickEvents | csFramed | csOpaque | csDoubleClicks);
+
+    // The timer keeps its defaults and has no handler, so it never fires before a spin.
+    FRepeatTimer = new TTimer(this);
+
+    auto makeSpinButton = [this] {
+        auto* button = new TSpeedButton(this);
+        button->SetParent(this);
+        button->SetOnMouseDown([this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+            SpinButtonDown(s, b, sh, x, y);
+        });
+        button->SetOnMouseUp([this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+            SpinButtonUp(s, b, sh, x, y);
+        });
+        return button;
+    };
+    FUpButton = makeSpinButton();
+    FDownButton = makeSpinButton();
+
+    FAutoSize = true;
+    FTrackSpin = true;
+    FDecimals = 2;
+    SetParentColor(false);
+    SetColor(clWindow);
+    FIncrement = 1.0;
+    FEditorEnabled = true;
+    FBorderStyle = bsSingle;
+    SetDigitPos(0);
+    SetTabStop(true);
+    SetWidth(8 * std::abs(Font().Height()));
+    FormatValue();
+}
+
+const std::vector<TFixadial::TPublishedProperty>& TFixadial::DeclaredProperties() {
+    static const std::vector<TPublishedProperty> properties = {
+        {"AutoSize", "True"},         {"BorderStyle", "bsSingle"}, {"Decimals", "2"},
+        {"Increment", ""},            {"MaxValue", ""},            {"MinValue", ""},
+        {"Value", ""},                {"EditorEnabled", "True"},   {"ThousandSeparator", "#0"},
+        {"TrackSpin", "True"},        {"OnChange", ""},            {"OnSetIncrement", ""},
+    };
+    return properties;
+}

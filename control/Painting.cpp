@@ -1,0 +1,4 @@
+// Painting and focus indication.
+#include "control/Fixadial.h"
+
+void TFixadial::Paint() {}

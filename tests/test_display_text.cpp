@@ -1,0 +1,174 @@
+// The display text: number text, decimal separator, thousand separators, the Decimals and
+// ThousandSeparator writes.
+#include "FixadialFixture.h"
+#include "control/DisplayText.h"
+
+namespace {
+std::string Display(double value, int decimals, char separator, char decimalSeparator = '.') {
+    TWorkText text;
+    FormatDisplayText(text, value, decimals, separator, decimalSeparator);
+    return std::string(text.View());
+}
+} // namespace
+
+struct DisplayRow {
+    const char* name;
+    double value;
+    int decimals;
+    char separator;
+    const char* text;
+};
+
+class DisplayTextTable : public ::testing::TestWithParam<DisplayRow> {};
+
+TEST_P(DisplayTextTable, FormatsAsDefined) {
+    const DisplayRow& row = GetParam();
+    EXPECT_EQ(Display(row.value, row.decimals, row.separator), row.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedValues, DisplayTextTable,
+    ::testing::Values(
+        DisplayRow{"Zero", 0, 2, 0, "0.00"},
+        DisplayRow{"ZeroNoDecimals", 0, 0, 0, "0"},
+        DisplayRow{"ZeroEightDecimalsGrouped", 0, 8, ',', "0.000,000,00"},
+        DisplayRow{"Millions", 1234567.891, 2, ',', "1,234,567.89"},
+        DisplayRow{"NegativeEightDecimals", -10000, 8, ',', "-10,000.000,000,00"},
+        DisplayRow{"NegativeHundreds", -123.456, 2, ',', "-123.46"},
+        DisplayRow{"NegativeThousandsNoDecimals", -1234, 0, ',', "-1,234"},
+        DisplayRow{"SixtyFiveK", 65535, 0, ',', "65,535"},
+        DisplayRow{"BlankSeparator", 2145.23, 2, ' ', "2 145.23"},
+        DisplayRow{"TenThousandThreeDecimals", 10000, 3, ' ', "10 000.000"},
+        DisplayRow{"FourDecimalsOneFractionSeparator", 3.14159, 4, ',', "3.141,6"},
+        DisplayRow{"SevenDecimals", 1234.5678, 7, ',', "1,234.567,800,0"},
+        DisplayRow{"EighteenDecimals", 0.5, 18, ',', "0.500,000,000,000,000,000"},
+        DisplayRow{"TenToFifteen", 1e15, 2, ',', "1,000,000,000,000,000.00"},
+        DisplayRow{"NegativeRoundsToZero", -0.001, 2, 0, "-0.00"},
+        DisplayRow{"TieGoesUp", 0.125, 2, 0, "0.13"},
+        DisplayRow{"JustBelowHalf", 1.005, 2, 0, "1.00"},
+        DisplayRow{"CarryAddsDigitAndGroup", 999.995, 2, ',', "1,000.00"},
+        DisplayRow{"CarryNoDecimals", 99999.5, 0, ',', "100,000"},
+        DisplayRow{"DoubleSum", 0.1 + 0.2, 18, 0, "0.300000000000000040"},
+        DisplayRow{"NegativeHalfAwayFromZero", -2.5, 0, 0, "-3"},
+        DisplayRow{"MinusNeverFollowedBySeparator3", -123, 0, ',', "-123"},
+        DisplayRow{"MinusNeverFollowedBySeparator6", -123456, 0, ',', "-123,456"},
+        DisplayRow{"NegativeZero", -0.0, 2, ',', "-0.00"},
+        DisplayRow{"ThreeDecimalsNoFractionSeparator", 1.5, 3, ',', "1.500"},
+        DisplayRow{"PlaceholderCodeAsSeparator", 1234, 0, '\x01', "1\x01" "234"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DisplayText, CommaLocaleReplacesThePoint) {
+    EXPECT_EQ(Display(1234.5, 2, 0, ','), "1234,50");
+    EXPECT_EQ(Display(1234.5, 2, '.', ','), "1.234,50");
+    EXPECT_EQ(Display(-10000, 8, ' ', ','), "-10 000,000 000 00");
+    EXPECT_EQ(Display(1234, 0, 0, ','), "1234");
+}
+
+TEST(DisplayText, LongestTextFitsAndKeepsPositionsInside) {
+    // The largest magnitude the control stores, with every decimal and separator.
+    const std::string text = Display(-(0x1p120 - 0x1p67), 18, ',');
+    EXPECT_EQ(text.size(), 74u);
+    EXPECT_EQ(text.substr(0, 6), "-1,329");
+}
+
+// ---- The ThousandSeparator write ----
+
+struct SeparatorRow {
+    const char* name;
+    char locale;
+    char written;
+    char expected;
+};
+
+class SeparatorCharTest : public FixadialTest, public ::testing::WithParamInterface<SeparatorRow> {};
+
+TEST_P(SeparatorCharTest, MapsTheWrittenCharacter) {
+    const SeparatorRow& row = GetParam();
+    SetDecimalSeparator(row.locale);
+    fx->SetThousandSeparator(row.written);
+    EXPECT_EQ(fx->ThousandSeparator(), row.written);
+    EXPECT_EQ(fx->SeparatorChar(), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SeparatorCharTest,
+    ::testing::Values(SeparatorRow{"Comma", '.', ',', ','},
+                      SeparatorRow{"DigitBecomesBlank", '.', '5', ' '},
+                      SeparatorRow{"PlusBecomesBlank", '.', '+', ' '},
+                      SeparatorRow{"MinusBecomesBlank", '.', '-', ' '},
+                      SeparatorRow{"PointIsDecimalSeparator", '.', '.', ' '},
+                      SeparatorRow{"PointUnderCommaLocale", ',', '.', '.'},
+                      SeparatorRow{"CommaUnderCommaLocale", ',', ',', ' '},
+                      SeparatorRow{"ControlCodeOneKept", '.', '\x01', '\x01'},
+                      SeparatorRow{"Apostrophe", '.', '\'', '\''}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FixadialTest, SameThousandSeparatorDoesNothingEvenAfterLocaleChange) {
+    fx->SetThousandSeparator('.');
+    EXPECT_EQ(fx->SeparatorChar(), ' ');
+    SetDecimalSeparator(',');
+    fx->SetThousandSeparator('.');
+    EXPECT_EQ(fx->SeparatorChar(), ' ');
+}
+
+TEST_F(FixadialTest, NoSeparatorRemovesGrouping) {
+    fx->SetValue(1234567);
+    fx->SetThousandSeparator(',');
+    EXPECT_EQ(fx->Text(), "1,234,567.00");
+    fx->SetThousandSeparator('\0');
+    EXPECT_EQ(fx->Text(), "1234567.00");
+}
+
+TEST_F(FixadialTest, CommaLocaleControlTexts) {
+    SetDecimalSeparator(',');
+    fx->SetValue(1234.5);
+    EXPECT_EQ(fx->Text(), "1234,50");
+    fx->SetThousandSeparator('.');
+    EXPECT_EQ(fx->Text(), "1.234,50");
+    fx->SetThousandSeparator(',');
+    EXPECT_EQ(fx->Text(), "1 234,50");
+}
+
+// ---- The Decimals write ----
+
+struct DecimalsRow {
+    const char* name;
+    int written;
+    int stored;
+    const char* text;
+};
+
+class DecimalsTest : public FixadialTest, public ::testing::WithParamInterface<DecimalsRow> {};
+
+TEST_P(DecimalsTest, ClampsAndReformats) {
+    const DecimalsRow& row = GetParam();
+    fx->SetValue(2.5);
+    fx->SetDecimals(row.written);
+    EXPECT_EQ(fx->Decimals(), row.stored);
+    EXPECT_EQ(fx->Text(), row.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DecimalsTest,
+    ::testing::Values(DecimalsRow{"NegativeGivesZero", -5, 0, "3"},
+                      DecimalsRow{"TooManyGivesEighteen", 25, 18, "2.500000000000000000"},
+                      DecimalsRow{"EighteenKept", 18, 18, "2.500000000000000000"},
+                      DecimalsRow{"ZeroKept", 0, 0, "3"},
+                      DecimalsRow{"Four", 4, 4, "2.5000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FixadialTest, SameDecimalsStillResizes) {
+    fx->SetMaxValue(65535);
+    fx->SetBounds(0, 0, 10, 10);
+    fx->SetDecimals(2);
+    // Redone although Decimals did not change: the width of 65535.00 is measured again.
+    EXPECT_EQ(fx->Width(), std::abs(TFont::DefaultHeight) * 9);
+    EXPECT_EQ(fx->Height(), 1);
+}
+
+TEST_F(FixadialTest, DecimalsWriteLeavesDigitPos) {
+    fx->SetDigitPos(-2);
+    const int before = fx->DigitPos();
+    fx->SetDecimals(0);
+    EXPECT_EQ(fx->DigitPos(), before);
+}

@@ -1,0 +1,233 @@
+#pragma once
+// Controls: TControl (bounds, colour, font, text, style, mouse), TWinControl (a control that can
+// have a window, children, focus and keys), TCustomControl (a windowed control that paints
+// itself) and TGraphicControl (a windowless control painted by its parent).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/Component.h"
+#include "toolkit/Font.h"
+#include "toolkit/Types.h"
+
+class TWinControl;
+
+using TControlStyle = std::uint16_t;
+inline constexpr TControlStyle csCaptureMouse = 1 << 0;
+inline constexpr TControlStyle csClickEvents = 1 << 1;
+inline constexpr TControlStyle csFramed = 1 << 2;
+inline constexpr TControlStyle csSetCaption = 1 << 3;
+inline constexpr TControlStyle csOpaque = 1 << 4;
+inline constexpr TControlStyle csDoubleClicks = 1 << 5;
+inline constexpr TControlStyle csAcceptsControls = 1 << 6;
+inline constexpr TControlStyle csFixedWidth = 1 << 7;
+inline constexpr TControlStyle csFixedHeight = 1 << 8;
+
+enum TCursor : std::int16_t { crDefault = 0, crDrag = -12 };
+enum TDragMode : std::uint8_t { dmManual, dmAutomatic };
+
+// The text property holds at most this many 8-bit characters.
+inline constexpr std::size_t kMaxTextLength = 255;
+
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    TWinControl* Parent() const { return FParent; }
+    virtual void SetParent(TWinControl* parent);
+
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetLeft(int v) { SetBounds(v, FTop, FWidth, FHeight); }
+    void SetTop(int v) { SetBounds(FLeft, v, FWidth, FHeight); }
+    void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
+    void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
+    TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
+    // The one bounds operation every bounds request goes through. It does nothing when all
+    // four equal the present bounds.
+    virtual void SetBounds(int left, int top, int width, int height);
+    virtual int ClientWidth() const { return FWidth; }
+    virtual int ClientHeight() const { return FHeight; }
+    void SetClientWidth(int v);
+    void SetClientHeight(int v);
+
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool v);
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool v);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool v);
+
+    TFont& Font() { return FFont; }
+    const TFont& Font() const { return FFont; }
+    void SetFont(const TFont& font) { FFont.Assign(font); }
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool v);
+
+    bool Ctl3D() const { return FCtl3D; }
+    void SetCtl3D(bool v);
+    bool ParentCtl3D() const { return FParentCtl3D; }
+    void SetParentCtl3D(bool v);
+
+    // The text property (a control's text or caption): 8-bit characters, at most 255; a
+    // longer text is cut. Writing the text it already holds changes nothing.
+    const std::string& Text() const { return FText; }
+    void SetText(std::string_view text);
+
+    TControlStyle ControlStyle() const { return FControlStyle; }
+    void SetControlStyle(TControlStyle style) { FControlStyle = style; }
+
+    void SetName(const std::string& name) override;
+
+    // Published properties of the class library that the control and the forms store.
+    TCursor Cursor() const { return FCursor; }
+    void SetCursor(TCursor c) { FCursor = c; }
+    TCursor DragCursor() const { return FDragCursor; }
+    void SetDragCursor(TCursor c) { FDragCursor = c; }
+    TDragMode DragMode() const { return FDragMode; }
+    void SetDragMode(TDragMode m) { FDragMode = m; }
+    const std::string& Hint() const { return FHint; }
+    void SetHint(const std::string& h) { FHint = h; }
+    int HelpContext() const { return FHelpContext; }
+    void SetHelpContext(int c) { FHelpContext = c; }
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool v) { FShowHint = v; FParentShowHint = false; }
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool v) { FParentShowHint = v; }
+
+    const TNotifyEvent& OnClick() const { return FOnClick; }
+    void SetOnClick(TNotifyEvent e) { FOnClick = std::move(e); }
+    const TNotifyEvent& OnDblClick() const { return FOnDblClick; }
+    void SetOnDblClick(TNotifyEvent e) { FOnDblClick = std::move(e); }
+    const TMouseEvent& OnMouseDown() const { return FOnMouseDown; }
+    void SetOnMouseDown(TMouseEvent e) { FOnMouseDown = std::move(e); }
+    const TMouseEvent& OnMouseUp() const { return FOnMouseUp; }
+    void SetOnMouseUp(TMouseEvent e) { FOnMouseUp = std::move(e); }
+    const TMouseMoveEvent& OnMouseMove() const { return FOnMouseMove; }
+    void SetOnMouseMove(TMouseMoveEvent e) { FOnMouseMove = std::move(e); }
+
+    // Asks for a repaint later (deferred); does nothing without a window to paint.
+    virtual void Invalidate();
+
+    // Mouse input, as the toolkit dispatches it. Each raises its published event first.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void Click();
+    virtual void DblClick();
+
+    void Loaded() override;
+
+protected:
+    // The class library's notifications: the font, colour or text changed.
+    virtual void FontChanged() {}
+    virtual void ColorChanged() { Invalidate(); }
+    virtual void TextChanged() {}
+    // Takes colour, font and 3-D setting from the parent where the Parent* flags say so.
+    void TakeParentProperties();
+    friend class TWinControl;
+
+private:
+    void FontAttributesChanged();
+
+    TWinControl* FParent = nullptr;
+    int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+    bool FVisible = true;
+    bool FEnabled = true;
+    TColor FColor = clWindow;
+    bool FParentColor = true;
+    TFont FFont;
+    bool FParentFont = true;
+    bool FTakingParentFont = false;
+    bool FCtl3D = true;
+    bool FParentCtl3D = true;
+    std::string FText;
+    TControlStyle FControlStyle = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
+    TCursor FCursor = crDefault;
+    TCursor FDragCursor = crDrag;
+    TDragMode FDragMode = dmManual;
+    std::string FHint;
+    int FHelpContext = 0;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
+    TNotifyEvent FOnClick, FOnDblClick;
+    TMouseEvent FOnMouseDown, FOnMouseUp;
+    TMouseMoveEvent FOnMouseMove;
+};
+
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent* owner);
+    ~TWinControl() override;
+
+    const std::vector<TControl*>& Controls() const { return FControls; }
+    int ControlCount() const { return static_cast<int>(FControls.size()); }
+
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool v) { FTabStop = v; }
+    int TabOrder() const { return FTabOrder; }
+    void SetTabOrder(int v) { FTabOrder = v; }
+
+    // A control has a window only between its creation and its destruction; this is the one
+    // test of whether it exists.
+    virtual bool HandleAllocated() const { return false; }
+
+    // Keyboard focus.
+    virtual bool Focused() const { return false; }
+
+    const TNotifyEvent& OnEnter() const { return FOnEnter; }
+    void SetOnEnter(TNotifyEvent e) { FOnEnter = std::move(e); }
+    const TNotifyEvent& OnExit() const { return FOnExit; }
+    void SetOnExit(TNotifyEvent e) { FOnExit = std::move(e); }
+    const TKeyEvent& OnKeyDown() const { return FOnKeyDown; }
+    void SetOnKeyDown(TKeyEvent e) { FOnKeyDown = std::move(e); }
+    const TKeyPressEvent& OnKeyPress() const { return FOnKeyPress; }
+    void SetOnKeyPress(TKeyPressEvent e) { FOnKeyPress = std::move(e); }
+    const TKeyEvent& OnKeyUp() const { return FOnKeyUp; }
+    void SetOnKeyUp(TKeyEvent e) { FOnKeyUp = std::move(e); }
+
+    // Keyboard input and focus changes, as the toolkit dispatches them. Each raises its
+    // published event first.
+    virtual void KeyDown(std::uint16_t& key, TShiftState shift);
+    virtual void KeyPress(char& key);
+    virtual void KeyUp(std::uint16_t& key, TShiftState shift);
+    virtual void DoEnter();
+    virtual void DoExit();
+
+private:
+    friend class TControl;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+
+    std::vector<TControl*> FControls;
+    bool FTabStop = false;
+    int FTabOrder = -1;
+    TNotifyEvent FOnEnter, FOnExit;
+    TKeyEvent FOnKeyDown, FOnKeyUp;
+    TKeyPressEvent FOnKeyPress;
+};
+
+// A windowed control that paints itself.
+class TCustomControl : public TWinControl {
+public:
+    explicit TCustomControl(TComponent* owner) : TWinControl(owner) {}
+
+protected:
+    virtual void Paint() {}
+};
+
+// A control without a window of its own, painted by its parent.
+class TGraphicControl : public TControl {
+public:
+    explicit TGraphicControl(TComponent* owner) : TControl(owner) {}
+
+protected:
+    virtual void Paint() {}
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The class library's exceptions. An exception that escapes an event handler is reported
+// by the application object with its Message(), and the event loop goes on.
+#include <stdexcept>
+#include <string>
+
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    std::string Message() const { return what(); }
+};
+
+// A text that does not convert to a number.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};

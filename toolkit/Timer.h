@@ -1,0 +1,30 @@
+#pragma once
+// A timer component. It runs only while it is enabled, has a non-zero interval and has an
+// OnTimer handler. A new interval, enabling it or a new handler restarts the count; writing the
+// interval it already has changes nothing.
+#include "toolkit/Component.h"
+
+class TTimer : public TComponent {
+public:
+    explicit TTimer(TComponent* owner) : TComponent(owner) {}
+    ~TTimer() override;
+
+    unsigned Interval() const { return FInterval; }
+    void SetInterval(unsigned ms);
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool v);
+    const TNotifyEvent& OnTimer() const { return FOnTimer; }
+    void SetOnTimer(TNotifyEvent handler);
+
+    bool Running() const { return FEnabled && FInterval != 0 && static_cast<bool>(FOnTimer); }
+    // One tick: raises OnTimer with the timer as sender.
+    void Tick();
+
+private:
+    void UpdateTimer();
+
+    unsigned FInterval = 1000;
+    bool FEnabled = true;
+    TNotifyEvent FOnTimer;
+    int FScheduleId = 0;
+};
