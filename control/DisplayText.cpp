@@ -12,9 +12,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 void FormatDisplayText(TWorkText& text, double value, int decimals, char separatorChar,
                        char decimalSeparator) {
-    char number[kFloatTextCapacity];
-    const TFloatText result = FixedNumberText(value, decimals, number);
-    text.Assign({number, result.Length});
+    static_assert(TWorkText::Capacity >= kFloatTextCapacity);
+    const TFloatText result = FixedNumberText(value, decimals, text.Data());
+    text.SetLength(static_cast<int>(result.Length));
     // Only the fixed form has a point and integer digits to group; the other forms (never
     // stored by the control) are shown as they are.
     if (!result.Fixed) return;

@@ -21,6 +21,11 @@ public:
         std::memcpy(FChars, text.data(), static_cast<std::size_t>(FLength));
     }
 
+    // Lets a formatter write straight into the buffer (up to Capacity characters), then
+    // set the length it wrote.
+    char* Data() { return FChars; }
+    void SetLength(int length) { FLength = std::clamp(length, 0, Capacity); }
+
     // 1-based access; callers keep the position inside 1..Length.
     char At(int pos) const { return FChars[pos - 1]; }
     void Put(int pos, char c) { FChars[pos - 1] = c; }
