@@ -75,8 +75,7 @@ long long ActiveIndexFor(int length, int digitPos, int decimals, char separatorC
     return index;
 }
 
-TActivePlacement PlaceActiveDigit(TWorkText& text, int digitPos, int decimals,
-                                  char separatorChar) {
+TActivePlacement PlaceActiveDigit(TWorkText& text, int digitPos, int decimals, char separatorChar) {
     TActivePlacement result;
     const int length = text.Length();
     long long index = ActiveIndexFor(length, digitPos, decimals, separatorChar);
@@ -122,7 +121,7 @@ bool TwelveDigitText(TWorkText& text, double value, int decimals, char decimalSe
         // them and the value is kept instead of lost.
         result = FixedNumberText(value, decimals, digits);
         if (!result.Fixed) {
-            text.Assign({});
+            text.Truncate(0);
             return false;
         }
         std::replace(digits, digits + result.Length, '.', decimalSeparator);
@@ -136,13 +135,15 @@ void ZeroDigitsRightOf(TWorkText& text, int digitPos, int decimals) {
         const long long right = static_cast<long long>(decimals) + digitPos;
         const int length = text.Length();
         const int count = static_cast<int>(std::clamp<long long>(right, 0, length));
-        for (int j = 0; j < count; ++j) text.Put(length - j, '0');
+        for (int j = 0; j < count; ++j)
+            text.Put(length - j, '0');
         return;
     }
     if (decimals > 0) text.Truncate(text.Length() - decimals - 1);
     const int length = text.Length();
     const int count = std::min(length, digitPos);
-    for (int j = 0; j < count; ++j) text.Put(length - j, '0');
+    for (int j = 0; j < count; ++j)
+        text.Put(length - j, '0');
 }
 
 void TFixadial::SetDigitPos(int p) {

@@ -45,8 +45,7 @@ struct TActivePlacement {
 // with placeholders and separators so that the active digit has a character, or trims such
 // padding again down to the active character. The text never grows past its capacity; an
 // active digit right of the last decimal keeps its index beyond the end of the text.
-TActivePlacement PlaceActiveDigit(TWorkText& text, int digitPos, int decimals,
-                                  char separatorChar);
+TActivePlacement PlaceActiveDigit(TWorkText& text, int digitPos, int decimals, char separatorChar);
 
 struct TActiveCell {
     int TextLeft = 0;

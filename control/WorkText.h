@@ -18,7 +18,7 @@ public:
     // Characters past the capacity are lost.
     void Assign(std::string_view text) {
         FLength = static_cast<int>(std::min<std::size_t>(text.size(), Capacity));
-        std::memcpy(FChars, text.data(), static_cast<std::size_t>(FLength));
+        if (FLength > 0) std::memcpy(FChars, text.data(), static_cast<std::size_t>(FLength));
     }
 
     // Lets a formatter write straight into the buffer (up to Capacity characters), then
