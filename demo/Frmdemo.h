@@ -1,0 +1,47 @@
+#pragma once
+// The demo program's one form: six differently configured fixed-point spin controls, each with a
+// caption label above it, and a read-only memo at the bottom that explains their use. Its
+// stored description is demo/Frmdemo.fdm, built into the program.
+#include <string_view>
+
+#include "control/Fixadial.h"
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
+#include "toolkit/Memo.h"
+
+class TDemoForm : public TForm {
+  public:
+    // Loads the stored description. An error in it (EFormError) frees everything made so far.
+    explicit TDemoForm(TComponent* owner);
+    // Loads the given description instead; tests load altered copies.
+    TDemoForm(TComponent* owner, std::string_view description);
+    ~TDemoForm() override;
+
+    // Member references, bound by name when the description is loaded.
+    TFixadial* Fixadial1 = nullptr;
+    TLabel* Label1 = nullptr;
+    TFixadial* Fixadial2 = nullptr;
+    TLabel* Label2 = nullptr;
+    TFixadial* Fixadial3 = nullptr;
+    TLabel* Label3 = nullptr;
+    TLabel* Label4 = nullptr;
+    TFixadial* Fixadial4 = nullptr;
+    TFixadial* Fixadial5 = nullptr;
+    TLabel* Label5 = nullptr;
+    TFixadial* Fixadial6 = nullptr;
+    TLabel* Label6 = nullptr;
+    TMemo* Memo1 = nullptr;
+};
+
+// The program's form; set by CreateDemoForm, cleared when that form is freed.
+extern TDemoForm* DemoForm;
+
+// The stored description, the text of demo/Frmdemo.fdm.
+std::string_view DemoFormDescription();
+
+// Registers the classes the description names; later calls do nothing.
+void RegisterDemoFormClasses();
+
+// Creates the form owned by owner (which frees it), loads its description and makes DemoForm
+// refer to it.
+TDemoForm& CreateDemoForm(TComponent& owner);
