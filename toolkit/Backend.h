@@ -30,7 +30,10 @@ enum class TWindowKind : std::uint8_t {
 };
 
 // What a window is created with. Style carries WS_* bits: WS_BORDER gives a flat one-pixel
-// border; the client area is then the window's size less two pixels each way.
+// border; the client area is then the window's size less two pixels each way. X, Y are in the
+// parent's client coordinates. A Child with no Parent (a control on its own) is made by the
+// headless backend, for tests; a backend that cannot make a window answers 0, and the class
+// library then goes on without one.
 struct TCreateParams {
     TWindowKind Kind = TWindowKind::Child;
     std::string Caption;
@@ -43,11 +46,15 @@ struct TCreateParams {
 };
 
 // What a window reports back to the class library. All calls come on the one user-interface
-// thread, from the event loop (or, headless, from the test's injected input).
+// thread, from the event loop (or, headless, from the test's injected input). Mouse positions
+// are client coordinates: (0, 0) is the first pixel inside the border. Once
+// DestroyNativeWindow(window) has begun, the backend calls nothing of its events any more.
 class IWindowEvents {
 public:
     virtual ~IWindowEvents() = default;
     // Draw the client area into the window's surface now (the window system wants it shown).
+    // The class library ends it with PresentWindow(window, surface): that image is what the
+    // window shows; a present inside WindowPaint must not ask for another paint.
     virtual void WindowPaint() = 0;
     virtual void WindowKeyDown(std::uint16_t key, TShiftState shift) = 0;
     virtual void WindowKeyUp(std::uint16_t key, TShiftState shift) = 0;
@@ -80,12 +87,17 @@ public:
     virtual void SetWindowBounds(TWindowId window, int x, int y, int width, int height) = 0;
     virtual void ShowWindow(TWindowId window, bool visible) = 0;
     virtual void SetWindowCaption(TWindowId window, const std::string& caption) = 0;
-    // Keyboard focus moves to the window; the old and new windows get their focus events.
+    // Keyboard focus moves to the window; the old and new windows get their focus events, the
+    // old one's WindowFocusOut first, by which time FocusedWindow() already answers the new one.
+    // Window 0 takes the focus from every window. Destroying the focused window leaves no window
+    // focused, without focus events.
     virtual void FocusWindow(TWindowId window) = 0;
     virtual TWindowId FocusedWindow() const = 0;
     // A deferred repaint: WindowPaint comes later from the event loop.
     virtual void InvalidateWindow(TWindowId window) = 0;
-    // The window's client surface was drawn on outside a paint: show it as it is now.
+    // Show the window's client surface as it is now (its size is the client area's): at the end
+    // of every WindowPaint, and at once whenever the surface was drawn on outside a paint. The
+    // backend copies what it needs; the image is not kept.
     virtual void PresentWindow(TWindowId window, const TPixelImage& clientSurface) = 0;
     // Memo windows: the lines shown, read-only.
     virtual void SetMemoLines(TWindowId window, const std::vector<std::string>& lines,
@@ -94,11 +106,13 @@ public:
     // ---- Caret ----
     virtual void CaretChanged(const TCaretState& caret) = 0;
 
-    // ---- Timers ---- The tick comes from the event loop every `intervalMs` until stopped.
+    // ---- Timers ---- The tick comes from the event loop every `intervalMs` until stopped; the
+    // answer is never 0. The class library stops and starts anew to restart a count, also from
+    // inside the timer's own tick.
     virtual TTimerId StartTimer(unsigned intervalMs, std::function<void()> tick) = 0;
     virtual void StopTimer(TTimerId timer) = 0;
 
-    // ---- Fonts ----
+    // ---- Fonts ---- SetBackend makes this the class library's font resolver (FontFace.h).
     virtual std::shared_ptr<const TFontFace> ResolveFont(const TFont& font) = 0;
 
     // ---- Settings ----
@@ -116,6 +130,12 @@ public:
     virtual void QuitLoop() = 0;
 };
 
-// The backend in use; set once by the program (or test) before any window is created.
+// The backend in use; set once by the program (or test) before any window is created. Setting
+// it also routes font resolution to it; null leaves the class library without windows, timers
+// or a caret display (logic still runs) and with its built-in cell font.
 IBackend* Backend();
 void SetBackend(IBackend* backend);
+
+// A backend calls this when the system's settings change (the locale's decimal separator in
+// particular): the class library reads them anew.
+void SystemSettingsChanged();

@@ -39,13 +39,19 @@ void TControl::SetClientHeight(int v) { SetHeight(FHeight - ClientHeight() + v);
 void TControl::SetVisible(bool v) {
     if (v == FVisible) return;
     FVisible = v;
-    Invalidate();
+    VisibleChanged();
 }
 
 void TControl::SetEnabled(bool v) {
     if (v == FEnabled) return;
     FEnabled = v;
     Invalidate();
+}
+
+bool TControl::CanReceiveInput() const {
+    for (const TControl* c = this; c; c = c->FParent)
+        if (!c->FVisible || !c->FEnabled) return false;
+    return true;
 }
 
 void TControl::SetColor(TColor color) {
@@ -83,7 +89,17 @@ void TControl::SetParentCtl3D(bool v) {
 void TControl::FontAttributesChanged() {
     // A font written by its owner is no longer the parent's.
     if (!FTakingParentFont) FParentFont = false;
+    if (auto* self = dynamic_cast<TWinControl*>(this)) {
+        for (TControl* child : self->Controls()) child->TakeParentFont();
+    }
     FontChanged();
+}
+
+void TControl::TakeParentFont() {
+    if (!FParentFont || !FParent) return;
+    FTakingParentFont = true;
+    FFont.Assign(FParent->Font());
+    FTakingParentFont = false;
 }
 
 void TControl::TakeParentProperties() {
@@ -92,11 +108,7 @@ void TControl::TakeParentProperties() {
         FColor = FParent->Color();
         ColorChanged();
     }
-    if (FParentFont) {
-        FTakingParentFont = true;
-        FFont.Assign(FParent->Font());
-        FTakingParentFont = false;
-    }
+    TakeParentFont();
     if (FParentCtl3D && FParent->Ctl3D() != FCtl3D) {
         FCtl3D = FParent->Ctl3D();
         Invalidate();
@@ -144,42 +156,4 @@ void TControl::DblClick() {
 void TControl::Loaded() {
     TComponent::Loaded();
     TakeParentProperties();
-}
-
-// ---- TWinControl ----
-
-TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
-
-TWinControl::~TWinControl() {
-    // Children go first, while this control is still whole: a child's destructor takes it
-    // off this list (and off its owner's).
-    while (!FControls.empty()) delete FControls.back();
-}
-
-void TWinControl::InsertControl(TControl* control) { FControls.push_back(control); }
-
-void TWinControl::RemoveControl(TControl* control) {
-    auto it = std::find(FControls.begin(), FControls.end(), control);
-    if (it != FControls.end()) FControls.erase(it);
-    control->FParent = nullptr;
-}
-
-void TWinControl::KeyDown(std::uint16_t& key, TShiftState shift) {
-    if (FOnKeyDown) FOnKeyDown(this, key, shift);
-}
-
-void TWinControl::KeyPress(char& key) {
-    if (FOnKeyPress) FOnKeyPress(this, key);
-}
-
-void TWinControl::KeyUp(std::uint16_t& key, TShiftState shift) {
-    if (FOnKeyUp) FOnKeyUp(this, key, shift);
-}
-
-void TWinControl::DoEnter() {
-    if (FOnEnter) FOnEnter(this);
-}
-
-void TWinControl::DoExit() {
-    if (FOnExit) FOnExit(this);
 }

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/Backend.h"
+#include "toolkit/Canvas.h"
 #include "toolkit/Component.h"
 #include "toolkit/Font.h"
+#include "toolkit/Graphics.h"
 #include "toolkit/Types.h"
 
 class TWinControl;
@@ -52,6 +55,7 @@ public:
     virtual void SetBounds(int left, int top, int width, int height);
     virtual int ClientWidth() const { return FWidth; }
     virtual int ClientHeight() const { return FHeight; }
+    TRect ClientRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
     void SetClientWidth(int v);
     void SetClientHeight(int v);
 
@@ -59,6 +63,8 @@ public:
     void SetVisible(bool v);
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool v);
+    // Visible and enabled, and so is every parent: the control can take input.
+    bool CanReceiveInput() const;
 
     TColor Color() const { return FColor; }
     void SetColor(TColor color);
@@ -113,10 +119,17 @@ public:
     const TMouseMoveEvent& OnMouseMove() const { return FOnMouseMove; }
     void SetOnMouseMove(TMouseMoveEvent e) { FOnMouseMove = std::move(e); }
 
-    // Asks for a repaint later (deferred); does nothing without a window to paint.
+    // Asks for a repaint later (deferred); does nothing without a window to paint. A windowless
+    // control asks its parent.
     virtual void Invalidate();
 
-    // Mouse input, as the toolkit dispatches it. Each raises its published event first.
+    // Mouse input, as the toolkit dispatches it, in the control's client coordinates. Each
+    // raises its published event first. A press goes to the control under the pointer; while a
+    // control with csCaptureMouse holds the mouse (from a press until every button is up), moves
+    // and releases go to it wherever the pointer is. A left press and release on a control with
+    // csClickEvents, the release inside it, runs MouseUp and then Click. The second press of a
+    // double click runs DblClick (left button) and then MouseDown with ssDouble on a control with
+    // csDoubleClicks; without it the press is a plain one.
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
@@ -126,16 +139,20 @@ public:
     void Loaded() override;
 
 protected:
-    // The class library's notifications: the font, colour or text changed.
-    virtual void FontChanged() {}
+    // The class library's notifications: the font, colour, text or visibility changed. A font
+    // change repaints (later); children that take their parent's font have already taken the
+    // new one when it runs.
+    virtual void FontChanged() { Invalidate(); }
     virtual void ColorChanged() { Invalidate(); }
     virtual void TextChanged() {}
+    virtual void VisibleChanged() { Invalidate(); }
     // Takes colour, font and 3-D setting from the parent where the Parent* flags say so.
     void TakeParentProperties();
     friend class TWinControl;
 
 private:
     void FontAttributesChanged();
+    void TakeParentFont();
 
     TWinControl* FParent = nullptr;
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
@@ -172,16 +189,58 @@ public:
 
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool v) { FTabStop = v; }
+    // Tab moves through the controls of a parent by ascending TabOrder; equal values keep the
+    // order in which the controls were put on the parent.
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int v) { FTabOrder = v; }
 
+    void SetParent(TWinControl* parent) override;
+    void SetBounds(int left, int top, int width, int height) override;
+
+    // ---- The window ----
     // A control has a window only between its creation and its destruction; this is the one
     // test of whether it exists.
-    virtual bool HandleAllocated() const { return false; }
+    bool HandleAllocated() const { return FHandle != 0; }
+    // The window, 0 while there is none. Reading it creates nothing.
+    TWindowId Handle() const { return FHandle; }
+    // Creates the window if there is none: the parent's first (which creates this one too),
+    // then this one, then the windows of the windowed children. Without a backend nothing is
+    // created.
+    void HandleNeeded();
+    void CreateHandle();
+    // Destroys the windows of the children, then this control's own.
+    void DestroyHandle();
+    // Destroys the window and creates it again (with new creation parameters), if there is one.
+    // A control that had the focus leaves it first and takes it again afterwards.
+    void RecreateWnd();
+    // The window style the window was created with (WS_* bits), 0 while there is none.
+    std::uint32_t WindowStyle() const { return FWindowStyle; }
+    // The size less the border while a window exists.
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    // The client area's pixels, as the last paint and direct drawing left them (empty without
+    // a window).
+    const TPixelImage& Surface() const { return FSurface; }
 
-    // Keyboard focus.
-    virtual bool Focused() const { return false; }
+    void Invalidate() override;
 
+    // ---- Focus ----
+    bool Focused() const;
+    // A window, visible and enabled up to the top: it can take the focus.
+    bool CanFocus() const;
+    // Gives the control the keyboard focus (its focus-enter handling runs now); does nothing
+    // when it cannot take it.
+    void SetFocus();
+    // The outermost parent (the form), or the control itself.
+    TWinControl* TopLevel();
+    // Every windowed control inside this one in Tab order: a control, then those inside it.
+    std::vector<TWinControl*> TabOrderList() const;
+    // Moves the focus to the next (or previous) control of the Tab order inside this one after
+    // `current`, wrapping around, among those that can take the focus (and have TabStop when
+    // checkTabStop). Answers whether the focus moved.
+    bool SelectNext(TWinControl* current, bool forward, bool checkTabStop);
+
+    // ---- Events ----
     const TNotifyEvent& OnEnter() const { return FOnEnter; }
     void SetOnEnter(TNotifyEvent e) { FOnEnter = std::move(e); }
     const TNotifyEvent& OnExit() const { return FOnExit; }
@@ -194,17 +253,77 @@ public:
     void SetOnKeyUp(TKeyEvent e) { FOnKeyUp = std::move(e); }
 
     // Keyboard input and focus changes, as the toolkit dispatches them. Each raises its
-    // published event first.
+    // published event first; an override does its own work after, on the key as the event
+    // handler left it. A key set to 0 by KeyDown is consumed.
+    //
+    // Before the focused control gets an arrow key, Tab, Enter or Escape going down, it is asked
+    // for its dialog code (WMGetDlgCode). A key it does not ask for is offered to the top-level
+    // control (DialogKey) first: Tab and Shift+Tab move the focus through the Tab order there,
+    // and an arrow key not asked for moves nothing and reaches no control. Enter and Escape go on
+    // to the control when the top level does not use them. A typed Tab character reaches the
+    // control only when it asks for Tab; other characters are offered to the top level as dialog
+    // characters (DialogChar) first. Key-ups always reach the control.
     virtual void KeyDown(std::uint16_t& key, TShiftState shift);
     virtual void KeyPress(char& key);
     virtual void KeyUp(std::uint16_t& key, TShiftState shift);
     virtual void DoEnter();
     virtual void DoExit();
 
+    // The dialog-code question: which keys the control wants for itself (DLGC_* bits).
+    virtual unsigned WMGetDlgCode() { return 0; }
+    // The erase-background question, asked at the start of every paint: answers whether the
+    // background counts as erased. The default fills the client area with Color.
+    virtual bool WMEraseBkgnd();
+
+protected:
+    // Window creation, as the class library runs it: CreateParams fills the parameters (an
+    // override adds to what the inherited one gave), CreateWnd makes the window from them (an
+    // override runs the inherited creation first, then its own work, with the window there),
+    // DestroyWnd destroys it.
+    virtual void CreateParams(TCreateParams& params);
+    virtual void CreateWnd();
+    virtual void DestroyWnd();
+
+    // Draws the client area during a paint, after the background; then the windowless children
+    // are painted over it.
+    virtual void PaintWindow() {}
+    // The top level's part in dialog keys and characters: answers whether it used the key.
+    virtual bool DialogKey(std::uint16_t key, TShiftState shift);
+    virtual bool DialogChar(char key);
+    // The user asked to close this (top-level) window.
+    virtual void CloseRequested() {}
+
+    void VisibleChanged() override;
+    void TextChanged() override;
+
+    // The context drawing on the client surface; drawing through it outside a paint shows at
+    // once.
+    TDeviceContext& SurfaceDC() { return *FSurfaceDC; }
+
 private:
     friend class TControl;
+    friend class TWindowEvents;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
+    // Whether control is this one or one of its children (it may have been freed meanwhile).
+    bool Holds(const TControl* control) const;
+    // Whether this control or a parent is being destroyed.
+    bool BeingDestroyed() const;
+    void SyncSurfaceSize();
+    void Present();
+    void SurfaceDrawn();
+
+    // What the window's events turn into.
+    void HandlePaint();
+    void HandleKeyDown(std::uint16_t key, TShiftState shift);
+    void HandleKeyUp(std::uint16_t key, TShiftState shift);
+    void HandleChar(char ch);
+    void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y, bool doubleClick);
+    void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    void HandleMouseMove(TShiftState shift, int x, int y);
+    // The control a press at (x, y) goes to: a windowless child under it, or this control.
+    TControl* MouseTarget(int x, int y);
+    void ToTargetCoordinates(TControl* target, int& x, int& y) const;
 
     std::vector<TControl*> FControls;
     bool FTabStop = false;
@@ -212,22 +331,67 @@ private:
     TNotifyEvent FOnEnter, FOnExit;
     TKeyEvent FOnKeyDown, FOnKeyUp;
     TKeyPressEvent FOnKeyPress;
+
+    TWindowId FHandle = 0;
+    std::uint32_t FWindowStyle = 0;
+    TWindowKind FWindowKind = TWindowKind::Child;
+    std::unique_ptr<IWindowEvents> FEvents;
+    TPixelImage FSurface;
+    std::unique_ptr<TDeviceContext> FSurfaceDC;
+    bool FInPaint = false;
+    bool FDestroying = false;
+    // The mouse inside this window: who holds it, which buttons are down, and which control a
+    // left press would complete a click on.
+    TControl* FCaptureControl = nullptr;
+    unsigned FButtonsDown = 0;
+    TControl* FClickControl = nullptr;
 };
 
-// A windowed control that paints itself.
+// A windowed control that paints itself, through Canvas.
 class TCustomControl : public TWinControl {
 public:
-    explicit TCustomControl(TComponent* owner) : TWinControl(owner) {}
+    explicit TCustomControl(TComponent* owner);
+    ~TCustomControl() override;
+
+    // Draws on the client surface: during a paint into the picture being made, outside a paint
+    // straight onto the window (shown at once). Without a window it draws nothing.
+    TCanvas& Canvas() { return *FCanvas; }
 
 protected:
     virtual void Paint() {}
+    void PaintWindow() override { Paint(); }
+
+private:
+    std::unique_ptr<TCanvas> FCanvas;
 };
 
-// A control without a window of its own, painted by its parent.
+// A control without a window of its own, painted by its parent into the parent's surface and
+// given mouse input by it.
 class TGraphicControl : public TControl {
 public:
-    explicit TGraphicControl(TComponent* owner) : TControl(owner) {}
+    explicit TGraphicControl(TComponent* owner);
+    ~TGraphicControl() override;
+
+    void SetBounds(int left, int top, int width, int height) override;
+    void SetParent(TWinControl* parent) override;
+    // Repaints the parent (later).
+    void Invalidate() override;
+
+    // Draws on the control's own picture while it paints; what it leaves is then copied onto
+    // the parent's surface.
+    TCanvas& Canvas() { return *FCanvas; }
 
 protected:
+    // The picture starts as the part of the parent under the control, so a control may leave
+    // pixels alone to let the parent show through.
     virtual void Paint() {}
+
+private:
+    friend class TWinControl;
+    // Paints the control onto the parent's surface at its bounds.
+    void PaintOnto(TDeviceContext& parentDC);
+
+    TPixelImage FImage;
+    std::unique_ptr<TDeviceContext> FDC;
+    std::unique_ptr<TCanvas> FCanvas;
 };

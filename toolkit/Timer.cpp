@@ -1,5 +1,7 @@
 #include "toolkit/Timer.h"
 
+#include "toolkit/Application.h"
+
 TTimer::~TTimer() {
     FEnabled = false;
     UpdateTimer();
@@ -23,10 +25,18 @@ void TTimer::SetOnTimer(TNotifyEvent handler) {
 }
 
 void TTimer::Tick() {
-    if (Running()) FOnTimer(this);
+    if (!Running()) return;
+    // A copy: the handler may assign a new OnTimer, or free the timer, while it runs.
+    const TNotifyEvent handler = FOnTimer;
+    handler(this);
 }
 
 void TTimer::UpdateTimer() {
-    // Scheduling with the backend comes with the window side.
-    (void)FScheduleId;
+    IBackend* backend = Backend();
+    if (FScheduleId != 0 && backend == FScheduledOn && backend) backend->StopTimer(FScheduleId);
+    FScheduleId = 0;
+    FScheduledOn = nullptr;
+    if (!Running() || !backend) return;
+    FScheduleId = backend->StartTimer(FInterval, [this] { SafeDispatch([this] { Tick(); }); });
+    FScheduledOn = backend;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A timer component. It runs only while it is enabled, has a non-zero interval and has an
 // OnTimer handler. A new interval, enabling it or a new handler restarts the count; writing the
-// interval it already has changes nothing.
+// interval it already has, or Enabled with the value it has, changes nothing. The backend
+// schedules the ticks; without a backend a timer schedules nothing.
+#include "toolkit/Backend.h"
 #include "toolkit/Component.h"
 
 class TTimer : public TComponent {
@@ -17,7 +19,9 @@ public:
     void SetOnTimer(TNotifyEvent handler);
 
     bool Running() const { return FEnabled && FInterval != 0 && static_cast<bool>(FOnTimer); }
-    // One tick: raises OnTimer with the timer as sender.
+    // Whether a count is under way with the backend.
+    bool Scheduled() const { return FScheduleId != 0; }
+    // One tick: raises OnTimer with the timer as sender, if it is running.
     void Tick();
 
 private:
@@ -26,5 +30,7 @@ private:
     unsigned FInterval = 1000;
     bool FEnabled = true;
     TNotifyEvent FOnTimer;
-    int FScheduleId = 0;
+    TTimerId FScheduleId = 0;
+    // The backend the count runs on: a later, different backend does not know the id.
+    IBackend* FScheduledOn = nullptr;
 };

@@ -1,0 +1,31 @@
+#pragma once
+// Shared test fixture for the class library on the headless backend: the backend, the decimal
+// separator, the font tables and the caret are pinned for each test and put back afterwards.
+#include <gtest/gtest.h>
+
+#include "toolkit/Backend.h"
+#include "toolkit/Caret.h"
+#include "toolkit/Locale.h"
+#include "toolkit/headless/HeadlessBackend.h"
+#include "toolkit/headless/HeadlessFont.h"
+
+class HeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedBackend = Backend();
+        savedSeparator = DecimalSeparator();
+        SetBackend(&backend);
+        SetDecimalSeparator('.');
+        ResetHeadlessFontMetrics();
+    }
+    void TearDown() override {
+        DestroyCaret();
+        SetBackend(savedBackend);
+        SetDecimalSeparator(savedSeparator);
+        ResetHeadlessFontMetrics();
+    }
+
+    THeadlessBackend backend;
+    IBackend* savedBackend = nullptr;
+    char savedSeparator = '.';
+};

@@ -1,0 +1,293 @@
+#include "toolkit/headless/HeadlessBackend.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "toolkit/headless/HeadlessFont.h"
+
+namespace {
+
+// A paint that keeps asking for another would keep the idle step busy for ever.
+constexpr int kMaxPaintRounds = 16;
+
+TShiftState ButtonFlag(TMouseButton button) {
+    switch (button) {
+    case mbLeft:
+        return ssLeft;
+    case mbRight:
+        return ssRight;
+    case mbMiddle:
+        return ssMiddle;
+    }
+    return 0;
+}
+
+} // namespace
+
+THeadlessBackend::THeadlessBackend() = default;
+THeadlessBackend::~THeadlessBackend() = default;
+
+THeadlessBackend::TWindowRecord* THeadlessBackend::Find(TWindowId window) {
+    const auto it = FWindows.find(window);
+    return it == FWindows.end() ? nullptr : &it->second;
+}
+
+template <class TCall> bool THeadlessBackend::Deliver(TWindowId window, TCall&& call) {
+    TWindowRecord* record = Find(window);
+    if (!record) return false;
+    call(*record->Events);
+    ProcessPaints();
+    return true;
+}
+
+// ---- Windows ----
+
+TWindowId THeadlessBackend::CreateNativeWindow(const TCreateParams& params,
+                                               IWindowEvents* events) {
+    const TWindowId id = FNextWindow++;
+    TWindowRecord& record = FWindows[id];
+    record.Params = params;
+    record.Events = events;
+    record.Bounds = {params.X, params.Y, params.X + params.Width, params.Y + params.Height};
+    record.Caption = params.Caption;
+    FCreationLog.push_back(id);
+    return id;
+}
+
+void THeadlessBackend::DestroyNativeWindow(TWindowId window) {
+    if (!WindowExists(window)) return;
+    // A window system takes the children along.
+    std::vector<TWindowId> doomed{window};
+    for (std::size_t i = 0; i < doomed.size(); ++i) {
+        for (const auto& [id, record] : FWindows)
+            if (record.Params.Parent == doomed[i]) doomed.push_back(id);
+    }
+    for (TWindowId id : doomed) {
+        FWindows.erase(id);
+        if (FFocused == id) FFocused = 0;
+    }
+}
+
+void THeadlessBackend::SetWindowBounds(TWindowId window, int x, int y, int width, int height) {
+    if (TWindowRecord* record = Find(window)) record->Bounds = {x, y, x + width, y + height};
+}
+
+void THeadlessBackend::ShowWindow(TWindowId window, bool visible) {
+    TWindowRecord* record = Find(window);
+    if (!record || record->Visible == visible) return;
+    record->Visible = visible;
+    // A window coming into view needs painting; so do the children it brings along.
+    if (!visible) return;
+    for (auto& [id, r] : FWindows)
+        if (IsWithin(id, window) && WindowShown(id)) r.PaintPending = true;
+}
+
+void THeadlessBackend::SetWindowCaption(TWindowId window, const std::string& caption) {
+    if (TWindowRecord* record = Find(window)) record->Caption = caption;
+}
+
+void THeadlessBackend::FocusWindow(TWindowId window) {
+    if (window != 0 && !WindowExists(window)) return;
+    if (window == FFocused) return;
+    const TWindowId old = FFocused;
+    FFocused = window;
+    if (TWindowRecord* record = Find(old)) record->Events->WindowFocusOut();
+    // The exit handling may have sent the focus elsewhere already.
+    if (FFocused != window) return;
+    if (TWindowRecord* record = Find(window)) record->Events->WindowFocusIn();
+}
+
+void THeadlessBackend::InvalidateWindow(TWindowId window) {
+    if (TWindowRecord* record = Find(window)) record->PaintPending = true;
+}
+
+void THeadlessBackend::PresentWindow(TWindowId window, const TPixelImage& clientSurface) {
+    if (TWindowRecord* record = Find(window)) {
+        record->Presented = clientSurface;
+        ++record->PresentCount;
+    }
+}
+
+void THeadlessBackend::SetMemoLines(TWindowId window, const std::vector<std::string>& lines,
+                                    const TFont&, TColor) {
+    if (TWindowRecord* record = Find(window)) record->MemoLines = lines;
+}
+
+const THeadlessBackend::TWindowRecord& THeadlessBackend::Window(TWindowId window) const {
+    return FWindows.at(window);
+}
+
+std::vector<TWindowId> THeadlessBackend::Windows() const {
+    std::vector<TWindowId> ids;
+    for (const auto& [id, record] : FWindows) ids.push_back(id);
+    return ids;
+}
+
+bool THeadlessBackend::IsWithin(TWindowId window, TWindowId ancestor) const {
+    for (TWindowId id = window; id != 0;) {
+        if (id == ancestor) return true;
+        const auto it = FWindows.find(id);
+        if (it == FWindows.end()) return false;
+        id = it->second.Params.Parent;
+    }
+    return false;
+}
+
+bool THeadlessBackend::WindowShown(TWindowId window) const {
+    // Parents are older than their children, so the walk ends.
+    for (TWindowId id = window; id != 0;) {
+        const auto it = FWindows.find(id);
+        if (it == FWindows.end() || !it->second.Visible) return false;
+        id = it->second.Params.Parent;
+    }
+    return window != 0;
+}
+
+bool THeadlessBackend::PaintPending(TWindowId window) const {
+    const auto it = FWindows.find(window);
+    return it != FWindows.end() && it->second.PaintPending;
+}
+
+void THeadlessBackend::ProcessPaints() {
+    for (int round = 0; round < kMaxPaintRounds; ++round) {
+        std::vector<TWindowId> due;
+        for (const auto& [id, record] : FWindows)
+            if (record.PaintPending && WindowShown(id)) due.push_back(id);
+        if (due.empty()) return;
+        // Ids grow with creation, so the map's order puts parents first.
+        for (TWindowId id : due) {
+            TWindowRecord* record = Find(id);
+            if (!record || !record->PaintPending) continue;
+            record->PaintPending = false;
+            ++record->PaintCount;
+            record->Events->WindowPaint();
+        }
+    }
+}
+
+// ---- Caret, timers, fonts, errors, settings, loop ----
+
+void THeadlessBackend::CaretChanged(const TCaretState& caret) {
+    FCaret = caret;
+    ++FCaretChanges;
+}
+
+TTimerId THeadlessBackend::StartTimer(unsigned intervalMs, std::function<void()> tick) {
+    const TTimerId id = FNextTimer++;
+    TTimerRecord& record = FTimers[id];
+    record.Interval = std::max(intervalMs, 1u);
+    record.Due = FNow + record.Interval;
+    record.Order = FTimerOrder++;
+    record.Tick = std::move(tick);
+    return id;
+}
+
+void THeadlessBackend::StopTimer(TTimerId timer) { FTimers.erase(timer); }
+
+unsigned THeadlessBackend::TimerInterval(TTimerId timer) const {
+    const auto it = FTimers.find(timer);
+    return it == FTimers.end() ? 0 : it->second.Interval;
+}
+
+void THeadlessBackend::AdvanceTime(std::uint64_t ms) {
+    const std::uint64_t end = FNow + ms;
+    for (;;) {
+        auto next = FTimers.end();
+        for (auto it = FTimers.begin(); it != FTimers.end(); ++it) {
+            if (it->second.Due > end) continue;
+            if (next == FTimers.end() || it->second.Due < next->second.Due ||
+                (it->second.Due == next->second.Due && it->second.Order < next->second.Order))
+                next = it;
+        }
+        if (next == FTimers.end()) break;
+        FNow = next->second.Due;
+        next->second.Due += next->second.Interval;
+        // A copy: the tick may stop or restart its own timer.
+        const std::function<void()> tick = next->second.Tick;
+        tick();
+        ProcessPaints();
+    }
+    FNow = end;
+    ProcessPaints();
+}
+
+std::shared_ptr<const TFontFace> THeadlessBackend::ResolveFont(const TFont& font) {
+    return HeadlessFontFace(font);
+}
+
+void THeadlessBackend::ReportError(const std::string& message) { FErrors.push_back(message); }
+
+void THeadlessBackend::SetLocaleDecimalSeparator(char separator) {
+    FDecimalSeparator = separator;
+    SystemSettingsChanged();
+}
+
+void THeadlessBackend::RunLoop() {
+    ++FLoopRuns;
+    ProcessPaints();
+}
+
+// ---- Input ----
+
+bool THeadlessBackend::KeyDown(std::uint16_t key, TShiftState shift) {
+    return Deliver(FFocused, [&](IWindowEvents& e) { e.WindowKeyDown(key, shift); });
+}
+
+bool THeadlessBackend::KeyUp(std::uint16_t key, TShiftState shift) {
+    return Deliver(FFocused, [&](IWindowEvents& e) { e.WindowKeyUp(key, shift); });
+}
+
+bool THeadlessBackend::Char(char ch) {
+    return Deliver(FFocused, [&](IWindowEvents& e) { e.WindowChar(ch); });
+}
+
+bool THeadlessBackend::PressKey(std::uint16_t key, TShiftState shift) {
+    const bool down = KeyDown(key, shift);
+    const bool up = KeyUp(key, shift);
+    return down || up;
+}
+
+bool THeadlessBackend::MouseDown(TWindowId window, TMouseButton button, int x, int y,
+                                 TShiftState shift) {
+    if (!WindowExists(window)) return false;
+    FHeldButtons |= ButtonFlag(button);
+    const TShiftState held = FHeldButtons;
+    return Deliver(window, [&](IWindowEvents& e) {
+        e.WindowMouseDown(button, shift | held, x, y, false);
+    });
+}
+
+bool THeadlessBackend::DoubleClickPress(TWindowId window, TMouseButton button, int x, int y,
+                                        TShiftState shift) {
+    if (!WindowExists(window)) return false;
+    FHeldButtons |= ButtonFlag(button);
+    const TShiftState held = FHeldButtons;
+    return Deliver(window, [&](IWindowEvents& e) {
+        e.WindowMouseDown(button, shift | held, x, y, true);
+    });
+}
+
+bool THeadlessBackend::MouseUp(TWindowId window, TMouseButton button, int x, int y,
+                               TShiftState shift) {
+    if (!WindowExists(window)) return false;
+    FHeldButtons &= static_cast<TShiftState>(~ButtonFlag(button));
+    const TShiftState held = FHeldButtons;
+    return Deliver(window,
+                   [&](IWindowEvents& e) { e.WindowMouseUp(button, shift | held, x, y); });
+}
+
+bool THeadlessBackend::MouseMove(TWindowId window, int x, int y, TShiftState shift) {
+    const TShiftState held = FHeldButtons;
+    return Deliver(window, [&](IWindowEvents& e) { e.WindowMouseMove(shift | held, x, y); });
+}
+
+bool THeadlessBackend::Click(TWindowId window, TMouseButton button, int x, int y,
+                             TShiftState shift) {
+    const bool down = MouseDown(window, button, x, y, shift);
+    const bool up = MouseUp(window, button, x, y, shift);
+    return down || up;
+}
+
+bool THeadlessBackend::RequestClose(TWindowId window) {
+    return Deliver(window, [](IWindowEvents& e) { e.WindowCloseRequested(); });
+}
