@@ -8,6 +8,7 @@
 
 #include "control/Fixadial.h"
 #include "control/ValueModel.h"
+#include "toolkit/Caret.h"
 #include "toolkit/FloatText.h"
 #include "toolkit/Locale.h"
 
@@ -187,16 +188,16 @@ void TFixadial::LocateActiveDigit() {
 }
 
 void TFixadial::MeasureLayout() {
-    // ---- Window wiring: to be completed when the class library has windows ----
-    // Here the window's canvas (whose font is the control's once the window exists) supplies
-    // the width of a string and the height of "0"; then
-    //     cell := LocateActiveCell(WorkText.View(), FActiveIndex, width, height of "0",
-    //                              FTextRight, FTextTop)
-    //     FTextLeft := cell.TextLeft; FActiveRect := cell.ActiveRect;
-    //     when Focused(), the caret moves to cell.CaretPos();
-    //     FLayoutValid := true.
-    // Until a canvas exists nothing can be measured, so the layout stays stale.
-    FLayoutValid = false;
+    TCanvas& canvas = Canvas();
+    // Measured in the control's own font; the canvas keeps it from here on.
+    canvas.Font().Assign(Font());
+    const auto width = [&canvas](std::string_view text) { return canvas.TextWidth(text); };
+    const TActiveCell cell = LocateActiveCell(WorkText.View(), FActiveIndex, width,
+                                              canvas.TextHeight("0"), FTextRight, FTextTop);
+    FTextLeft = cell.TextLeft;
+    FActiveRect = cell.ActiveRect;
+    if (Focused()) SetCaretPos(cell.CaretPos().X, cell.CaretPos().Y);
+    FLayoutValid = true;
 }
 
 void TFixadial::ZeroRightDigits() {
