@@ -1,5 +1,7 @@
 #include "control/DisplayText.h"
 
+#include <algorithm>
+
 #include "control/Fixadial.h"
 #include "toolkit/FloatText.h"
 #include "toolkit/Locale.h"
@@ -8,31 +10,49 @@ TWorkText WorkText;
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Puts a separator after every third decimal counted from the point (never after the last)
+// and between groups of three integer digits counted from the point (never after the sign).
+// One pass from the right end, so each character moves once; the longest result is 74
+// characters, well inside the buffer.
+void InsertGroupSeparators(TWorkText& text, int decimals, char separator) {
+    char* s = text.Data();
+    const int length = text.Length();
+    const int integerEnd = decimals > 0 ? length - decimals - 1 : length;
+    const int integerDigits = integerEnd - (s[0] == '-' ? 1 : 0);
+    const int fractionSeparators = decimals > 0 ? (decimals - 1) / 3 : 0;
+    const int integerSeparators = integerDigits > 0 ? (integerDigits - 1) / 3 : 0;
+    const int newLength = length + fractionSeparators + integerSeparators;
+    int from = length - 1;
+    int to = newLength - 1;
+    for (int i = decimals; i >= 1; --i) {  // i: the decimal's place counted from the point
+        if (i < decimals && i % 3 == 0) s[to--] = separator;
+        s[to--] = s[from--];
+    }
+    if (decimals > 0) s[to--] = s[from--];  // the decimal separator
+    for (int j = 1; j <= integerDigits; ++j) {  // j: the digit's place counted from the point
+        if (j > 1 && (j - 1) % 3 == 0) s[to--] = separator;
+        s[to--] = s[from--];
+    }
+    text.SetLength(newLength);
+}
 } // namespace
 
 void FormatDisplayText(TWorkText& text, double value, int decimals, char separatorChar,
                        char decimalSeparator) {
     static_assert(TWorkText::Capacity >= kFloatTextCapacity);
+    decimals = std::clamp(decimals, 0, 18);
     const TFloatText result = FixedNumberText(value, decimals, text.Data());
     text.SetLength(static_cast<int>(result.Length));
     // Only the fixed form has a point and integer digits to group; the other forms (never
     // stored by the control) are shown as they are.
     if (!result.Fixed) return;
 
-    const int len = text.Length();
-    if (decimals > 0 && decimalSeparator != '.') text.Put(len - decimals, decimalSeparator);
+    if (decimals > 0 && decimalSeparator != '.')
+        text.Put(text.Length() - decimals, decimalSeparator);
     if (separatorChar == 0) return;
 
-    int p = len - decimals;
-    // Fraction: a separator after every third decimal from the point, never after the last.
-    const int fractionSeparators = (decimals - 1) / 3;
-    for (int k = 0, pos = p + 4; k < fractionSeparators; ++k, pos += 4) text.Insert(pos, separatorChar);
-    // Integer part: groups of three leftwards from the point, only between two digits.
-    if (decimals == 0) p += 1;
-    while (p > 4) {
-        if (IsDigit(text.At(p - 4))) text.Insert(p - 3, separatorChar);
-        p -= 3;
-    }
+    InsertGroupSeparators(text, decimals, separatorChar);
 }
 
 char SeparatorCharFor(char thousandSeparator, char decimalSeparator) {

@@ -71,6 +71,35 @@ TEST(DisplayText, LongestTextFitsAndKeepsPositionsInside) {
     EXPECT_EQ(text.substr(0, 6), "-1,329");
 }
 
+// The grouping as a run of single insertions, each at a position counted in the text the
+// previous one produced: the definition the one-pass grouping must agree with.
+std::string GroupByInsertion(std::string text, int decimals, char separator) {
+    const int len = static_cast<int>(text.size());
+    int p = len - decimals;
+    for (int k = 0, pos = p + 4; k < (decimals - 1) / 3; ++k, pos += 4)
+        text.insert(static_cast<std::size_t>(pos - 1), 1, separator);
+    if (decimals == 0) p += 1;
+    while (p > 4) {
+        const char c = text[static_cast<std::size_t>(p - 5)];
+        if (c >= '0' && c <= '9') text.insert(static_cast<std::size_t>(p - 4), 1, separator);
+        p -= 3;
+    }
+    return text;
+}
+
+TEST(DisplayText, GroupingAgreesWithSingleInsertions) {
+    const double values[] = {0,      -0.0,     7,        -7,        12.5,       -123,
+                             1234,   -12345,   123456.5, -1234567,  98765432.1, 1e15,
+                             -1e20,  0.000123, 65535,    -99999.99, 0x1p100,    -0x1p119};
+    for (double value : values) {
+        for (int decimals = 0; decimals <= 18; ++decimals) {
+            SCOPED_TRACE(::testing::Message() << value << " with " << decimals << " decimals");
+            const std::string plain = Display(value, decimals, 0);
+            EXPECT_EQ(Display(value, decimals, ','), GroupByInsertion(plain, decimals, ','));
+        }
+    }
+}
+
 // ---- The ThousandSeparator write ----
 
 struct SeparatorRow {
