@@ -1,0 +1,106 @@
+#pragma once
+// What the Qt backend tests share: a recording IWindowEvents, event-loop waits with a
+// deadline, and pixel reading of grabbed widgets.
+#include <QApplication>
+#include <QColor>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "toolkit/Backend.h"
+
+// One call the backend made, with the fields that call has.
+struct TRecordedEvent {
+    std::string Kind;
+    std::uint16_t Key = 0;
+    TShiftState Shift = 0;
+    char Char = 0;
+    TMouseButton Button = mbLeft;
+    int X = 0;
+    int Y = 0;
+    bool DoubleClick = false;
+    friend bool operator==(const TRecordedEvent&, const TRecordedEvent&) = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const TRecordedEvent& e) {
+    return out << e.Kind << "(key " << e.Key << ", shift " << int(e.Shift) << ", char "
+               << int(static_cast<unsigned char>(e.Char)) << ", button " << int(e.Button) << ", "
+               << e.X << "," << e.Y << (e.DoubleClick ? ", double" : "") << ")";
+}
+
+// Records every call; WindowPaint runs OnPaint (a test presents its surface there, as the
+// class library does) and the others run OnEvent after recording.
+class TRecordingEvents final : public IWindowEvents {
+public:
+    std::vector<TRecordedEvent> Events;
+    int Paints = 0;
+    std::function<void()> OnPaint;
+    std::function<void(const TRecordedEvent&)> OnEvent;
+
+    void WindowPaint() override {
+        ++Paints;
+        if (OnPaint) OnPaint();
+    }
+    void WindowKeyDown(std::uint16_t key, TShiftState shift) override {
+        Record({.Kind = "KeyDown", .Key = key, .Shift = shift});
+    }
+    void WindowKeyUp(std::uint16_t key, TShiftState shift) override {
+        Record({.Kind = "KeyUp", .Key = key, .Shift = shift});
+    }
+    void WindowChar(char ch) override { Record({.Kind = "Char", .Char = ch}); }
+    void WindowMouseDown(TMouseButton button, TShiftState shift, int x, int y,
+                         bool doubleClick) override {
+        Record({.Kind = "MouseDown",
+                .Shift = shift,
+                .Button = button,
+                .X = x,
+                .Y = y,
+                .DoubleClick = doubleClick});
+    }
+    void WindowMouseUp(TMouseButton button, TShiftState shift, int x, int y) override {
+        Record({.Kind = "MouseUp", .Shift = shift, .Button = button, .X = x, .Y = y});
+    }
+    void WindowMouseMove(TShiftState shift, int x, int y) override {
+        Record({.Kind = "MouseMove", .Shift = shift, .X = x, .Y = y});
+    }
+    void WindowFocusIn() override { Record({.Kind = "FocusIn"}); }
+    void WindowFocusOut() override { Record({.Kind = "FocusOut"}); }
+    void WindowCloseRequested() override { Record({.Kind = "CloseRequested"}); }
+
+    std::vector<std::string> Kinds() const {
+        std::vector<std::string> kinds;
+        for (const auto& e : Events)
+            kinds.push_back(e.Kind);
+        return kinds;
+    }
+
+private:
+    void Record(const TRecordedEvent& event) {
+        Events.push_back(event);
+        if (OnEvent) OnEvent(event);
+    }
+};
+
+// Runs the event loop until done() holds or the deadline passes; answers done().
+inline bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// The widget as it paints, in 0x00RRGGBB.
+inline QImage GrabImage(QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline std::uint32_t PixelAt(const QImage& image, int x, int y) {
+    return image.pixel(x, y) & 0x00FFFFFFu;
+}

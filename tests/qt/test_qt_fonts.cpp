@@ -1,0 +1,318 @@
+// Fonts of the Qt backend: the height conventions, the family fontconfig serves for Arial,
+// styles, the face cache, measuring, and glyphs drawn into our pixel images.
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+
+#include <climits>
+
+#include "tests/qt/QtTestSupport.h"
+#include "toolkit/Font.h"
+#include "toolkit/Graphics.h"
+#include "toolkit/qt/QtBackend.h"
+#include "toolkit/qt/QtFont.h"
+
+namespace {
+
+constexpr TPixel kWhite = 0xFFFFFF;
+constexpr TPixel kBlue = 0x0000FF;
+
+struct TFontSpec {
+    std::string Name;
+    int Height;
+    TFontStyles Style = 0;
+    TColor Color = clWindowText;
+};
+
+TFontSpec MakeFont(const std::string& name, int height, TFontStyles style = 0) {
+    return {name, height, style};
+}
+
+int CellAt(QFont font, int pixelSize) {
+    font.setPixelSize(pixelSize);
+    const QFontMetrics metrics(font);
+    return metrics.ascent() + metrics.descent();
+}
+
+class QtFontsTest : public testing::Test {
+protected:
+    TQtBackend Backend;
+
+    std::shared_ptr<const TFontFace> ResolveFont(const TFontSpec& spec) {
+        TFont font;
+        font.SetName(spec.Name);
+        font.SetHeight(spec.Height);
+        font.SetStyle(spec.Style);
+        font.SetColor(spec.Color);
+        return Backend.ResolveFont(font);
+    }
+
+    std::shared_ptr<const TQtFontFace> Resolve(const TFontSpec& spec) {
+        auto face = std::dynamic_pointer_cast<const TQtFontFace>(ResolveFont(spec));
+        EXPECT_NE(face, nullptr);
+        return face;
+    }
+};
+
+bool LiberationInstalled() {
+    return QFontDatabase::families().contains(QStringLiteral("Liberation Sans"));
+}
+
+TEST_F(QtFontsTest, ArialIsServedByLiberationSans) {
+    if (!LiberationInstalled()) GTEST_SKIP() << "fonts-liberation is not installed";
+    EXPECT_EQ(Resolve(MakeFont("Arial", -11))->ResolvedFamily(), "Liberation Sans");
+    EXPECT_EQ(Resolve(MakeFont("Arial", 17, fsBold))->ResolvedFamily(), "Liberation Sans");
+}
+
+struct TCellHeightCase {
+    const char* Name;
+    int Height;
+};
+
+// Positive heights are cell heights: the face's cell is the height asked for, drawn with the
+// largest pixel size whose ascent plus descent fits in it.
+TEST_F(QtFontsTest, PositiveHeightIsTheCellHeight) {
+    const TCellHeightCase cases[] = {
+        {"17, the brief's example", 17}, {"12", 12}, {"13", 13}, {"16", 16}, {"24", 24}, {"40", 40},
+        {"6, a tiny font", 6},
+    };
+    for (const TCellHeightCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        const auto face = Resolve(MakeFont("Arial", row.Height));
+        EXPECT_EQ(face->TextHeight("0"), row.Height);
+        EXPECT_EQ(face->TextHeight(""), row.Height) << "whatever the text";
+        const int pixelSize = face->Font().pixelSize();
+        EXPECT_LE(CellAt(face->Font(), pixelSize), row.Height);
+        EXPECT_GT(CellAt(face->Font(), pixelSize + 1), row.Height) << "the largest that fits";
+    }
+}
+
+TEST_F(QtFontsTest, Height17WithLiberationSansIsAnExactCell) {
+    if (!LiberationInstalled()) GTEST_SKIP() << "fonts-liberation is not installed";
+    const auto face = Resolve(MakeFont("Arial", 17));
+    const QFontMetrics metrics(face->Font());
+    EXPECT_EQ(metrics.ascent() + metrics.descent(), 17);
+    EXPECT_EQ(face->Ascent(), metrics.ascent());
+}
+
+struct TCharHeightCase {
+    const char* Name;
+    int Height;
+    int ExpectedPixelSize;
+};
+
+// Negative heights are minus the character height, which is Qt's pixel size.
+TEST_F(QtFontsTest, NegativeHeightIsTheCharacterHeight) {
+    const TCharHeightCase cases[] = {
+        {"the default -11", -11, 11},
+        {"-8", -8, 8},
+        {"-20", -20, 20},
+        {"0 is the default", 0, 11},
+        {"enormous is capped", INT_MIN, kMaxFontPixelSize},
+    };
+    for (const TCharHeightCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        const auto face = Resolve(MakeFont("Arial", row.Height));
+        EXPECT_EQ(face->Font().pixelSize(), row.ExpectedPixelSize);
+        const QFontMetrics metrics(face->Font());
+        EXPECT_EQ(face->TextHeight("0"), metrics.ascent() + metrics.descent());
+    }
+}
+
+struct TStyleCase {
+    const char* Name;
+    TFontStyles Style;
+    bool Bold, Italic, Underline, StrikeOut;
+};
+
+TEST_F(QtFontsTest, StylesMapToQFont) {
+    const TStyleCase cases[] = {
+        {"regular", 0, false, false, false, false},
+        {"bold", fsBold, true, false, false, false},
+        {"italic", fsItalic, false, true, false, false},
+        {"underline", fsUnderline, false, false, true, false},
+        {"strike-out", fsStrikeOut, false, false, false, true},
+        {"all", fsBold | fsItalic | fsUnderline | fsStrikeOut, true, true, true, true},
+    };
+    for (const TStyleCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        const QFont& font = Resolve(MakeFont("Arial", -12, row.Style))->Font();
+        EXPECT_EQ(font.bold(), row.Bold);
+        EXPECT_EQ(font.italic(), row.Italic);
+        EXPECT_EQ(font.underline(), row.Underline);
+        EXPECT_EQ(font.strikeOut(), row.StrikeOut);
+        EXPECT_FALSE(font.kerning()) << "widths must add up";
+    }
+}
+
+TEST_F(QtFontsTest, FacesAreCachedByNameHeightAndStyle) {
+    const auto face = ResolveFont(MakeFont("Arial", -11));
+    EXPECT_EQ(ResolveFont(MakeFont("Arial", -11)), face);
+    TFontSpec coloured = MakeFont("Arial", -11);
+    coloured.Color = clRed;
+    EXPECT_EQ(ResolveFont(coloured), face) << "colour is not part of a face";
+    EXPECT_NE(ResolveFont(MakeFont("Arial", -12)), face);
+    EXPECT_NE(ResolveFont(MakeFont("Arial", 11)), face);
+    EXPECT_NE(ResolveFont(MakeFont("Arial", -11, fsBold)), face);
+    EXPECT_NE(ResolveFont(MakeFont("Courier New", -11)), face);
+}
+
+TEST_F(QtFontsTest, WidthIsTheSumOfTheCharactersWidths) {
+    const auto face = Resolve(MakeFont("Arial", 17));
+    const QFontMetrics metrics(face->Font());
+    EXPECT_EQ(face->TextWidth(""), 0);
+    EXPECT_EQ(face->TextWidth("0"), metrics.horizontalAdvance(QLatin1Char('0')));
+    EXPECT_GT(face->TextWidth("0"), 0);
+    const struct {
+        const char* Name;
+        std::string Text;
+    } cases[] = {
+        {"digits", "1234567890"},
+        {"with separators", "-1,234.56"},
+        {"a pair that kerns in many fonts", "AVAV"},
+        {"Latin-1", "caf\xE9 \xB0"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        int sum = 0;
+        for (const char c : row.Text)
+            sum += face->TextWidth(std::string_view(&c, 1));
+        EXPECT_EQ(face->TextWidth(row.Text), sum);
+    }
+}
+
+// Counts the pixels of an image that differ from a background.
+int CountDifferent(const TPixelImage& image, TPixel background) {
+    int n = 0;
+    for (const TPixel p : image.Pixels())
+        n += p != background;
+    return n;
+}
+
+TEST_F(QtFontsTest, DrawTextDrawsGlyphsInTheirCellOnly) {
+    const auto face = Resolve(MakeFont("Arial", 17));
+    TPixelImage image(60, 40, kWhite);
+    const TRect cell{10, 5, 10 + face->TextWidth("88"), 5 + 17};
+    face->DrawText(image, cell.Left, cell.Top, "88", TRGB{255, 0, 0}, image.Bounds());
+    int inside = 0;
+    bool pureRed = false;
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            const TPixel p = image.Pixel(x, y);
+            ASSERT_EQ(p & 0xFF000000u, 0u) << "the top byte stays zero at " << x << "," << y;
+            const bool inCell =
+                x >= cell.Left && x < cell.Right && y >= cell.Top && y < cell.Bottom;
+            if (!inCell) {
+                ASSERT_EQ(p, kWhite) << "outside the cell at " << x << "," << y;
+            } else if (p != kWhite) {
+                ++inside;
+                // Antialiasing mixes red with white: red stays full, green and blue equal.
+                EXPECT_EQ(RGBOf(p).R, 255);
+                EXPECT_EQ(RGBOf(p).G, RGBOf(p).B);
+                pureRed = pureRed || p == 0xFF0000u;
+            }
+        }
+    }
+    EXPECT_GT(inside, 20);
+    EXPECT_TRUE(pureRed) << "the stems are solid";
+}
+
+TEST_F(QtFontsTest, DrawTextKeepsTheBackground) {
+    const auto face = Resolve(MakeFont("Arial", -14));
+    TPixelImage image(40, 20, kBlue);
+    face->DrawText(image, 2, 1, "1", TRGB{255, 255, 255}, image.Bounds());
+    // Far from the glyph the background is as it was; the glyph's own pixels are mixed.
+    EXPECT_EQ(image.Pixel(39, 19), kBlue);
+    EXPECT_EQ(image.Pixel(20, 2), kBlue);
+    EXPECT_GT(CountDifferent(image, kBlue), 0);
+}
+
+struct TClipCase {
+    const char* Name;
+    TRect Clip;
+};
+
+TEST_F(QtFontsTest, DrawTextTouchesOnlyTheClip) {
+    const TClipCase cases[] = {
+        {"left half", TRect{0, 0, 20, 30}},
+        {"a middle band", TRect{0, 10, 60, 14}},
+        {"reaching beyond the image", TRect{25, -10, 100, 100}},
+        {"empty", TRect{30, 30, 30, 30}},
+        {"inverted", TRect{40, 20, 10, 5}},
+    };
+    const auto face = Resolve(MakeFont("Arial", 20, fsUnderline));
+    for (const TClipCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        TPixelImage image(60, 30, kWhite);
+        face->DrawText(image, 2, 2, "8888", TRGB{0, 0, 0}, row.Clip);
+        const TRect area = IntersectRect(row.Clip, image.Bounds());
+        int drawnInside = 0;
+        for (int y = 0; y < image.Height(); ++y) {
+            for (int x = 0; x < image.Width(); ++x) {
+                const bool inClip =
+                    x >= area.Left && x < area.Right && y >= area.Top && y < area.Bottom;
+                if (!inClip) {
+                    ASSERT_EQ(image.Pixel(x, y), kWhite) << x << "," << y;
+                } else {
+                    drawnInside += image.Pixel(x, y) != kWhite;
+                }
+            }
+        }
+        if (!IsRectEmpty(area)) {
+            EXPECT_GT(drawnInside, 0);
+        }
+    }
+}
+
+TEST_F(QtFontsTest, UnderlineRunsUnderBlanks) {
+    const auto face = Resolve(MakeFont("Arial", 20, fsUnderline));
+    TPixelImage image(60, 30, kWhite);
+    face->DrawText(image, 0, 0, "    ", TRGB{0, 0, 0}, image.Bounds());
+    EXPECT_GT(CountDifferent(image, kWhite), face->TextWidth("    ") / 2);
+    const auto plain = Resolve(MakeFont("Arial", 20));
+    TPixelImage blank(60, 30, kWhite);
+    plain->DrawText(blank, 0, 0, "    ", TRGB{0, 0, 0}, blank.Bounds());
+    EXPECT_EQ(CountDifferent(blank, kWhite), 0);
+}
+
+TEST_F(QtFontsTest, DrawTextFarAwayOrEmptyChangesNothing) {
+    const auto face = Resolve(MakeFont("Arial", 17));
+    const struct {
+        const char* Name;
+        int X, Y;
+        std::string Text;
+    } cases[] = {
+        {"far right", INT_MAX - 5, 0, "123"},
+        {"far left", INT_MIN + 5, 0, "123"},
+        {"far below", 0, INT_MAX - 5, "123"},
+        {"far above", 0, INT_MIN + 5, "123"},
+        {"empty text", 5, 5, ""},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        TPixelImage image(30, 30, kWhite);
+        face->DrawText(image, row.X, row.Y, row.Text, TRGB{0, 0, 0}, image.Bounds());
+        EXPECT_EQ(CountDifferent(image, kWhite), 0);
+    }
+    TPixelImage empty;
+    face->DrawText(empty, 0, 0, "1", TRGB{0, 0, 0}, TRect{0, 0, 10, 10});
+}
+
+TEST_F(QtFontsTest, TextStartingLeftOfTheClipKeepsItsPositions) {
+    // Drawing "12" with the clip on the "2" alone gives the same pixels there as drawing the
+    // whole text unclipped.
+    const auto face = Resolve(MakeFont("Arial", 17));
+    const int split = 3 + face->TextWidth("1");
+    const TRect right{split, 0, 60, 30};
+    TPixelImage whole(60, 30, kWhite);
+    face->DrawText(whole, 3, 4, "12", TRGB{0, 0, 0}, whole.Bounds());
+    TPixelImage clipped(60, 30, kWhite);
+    face->DrawText(clipped, 3, 4, "12", TRGB{0, 0, 0}, right);
+    for (int y = 0; y < 30; ++y)
+        for (int x = split; x < 60; ++x)
+            ASSERT_EQ(clipped.Pixel(x, y), whole.Pixel(x, y));
+    EXPECT_GT(CountDifferent(clipped, kWhite), 0);
+}
+
+} // namespace

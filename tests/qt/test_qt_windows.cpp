@@ -1,0 +1,825 @@
+// Windows of the Qt backend on the offscreen platform: geometry, frames and borders, the
+// presented surface and the caret in grabbed pixels, and input, focus and close requests as
+// the class library hears them.
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+#include "tests/qt/QtTestSupport.h"
+#include "toolkit/Font.h"
+#include "toolkit/Graphics.h"
+#include "toolkit/qt/QtBackend.h"
+#include "toolkit/qt/QtFont.h"
+
+namespace {
+
+constexpr TPixel kRed = 0xFF0000;
+constexpr TPixel kBlue = 0x0000FF;
+constexpr TPixel kWhite = 0xFFFFFF;
+constexpr TPixel kBlack = 0x000000;
+constexpr TPixel kGreen = 0x00FF00;
+
+class QtWindowsTest : public testing::Test {
+protected:
+    TQtBackend Backend;
+    TRecordingEvents FormEvents;
+
+    TWindowId CreateForm(int width = 200, int height = 120) {
+        TCreateParams params;
+        params.Kind = TWindowKind::TopLevel;
+        params.Caption = "Form";
+        params.Width = width;
+        params.Height = height;
+        return Backend.CreateNativeWindow(params, &FormEvents);
+    }
+
+    TWindowId CreateChild(TWindowId parent, TRecordingEvents& events, int x, int y, int width,
+                          int height, std::uint32_t style = 0,
+                          TWindowKind kind = TWindowKind::Child) {
+        TCreateParams params;
+        params.Kind = kind;
+        params.Parent = parent;
+        params.Style = style;
+        params.X = x;
+        params.Y = y;
+        params.Width = width;
+        params.Height = height;
+        return Backend.CreateNativeWindow(params, &events);
+    }
+
+    // Shows the form and waits until it is the active window, so that focus works.
+    void ShowAndActivate(TWindowId form) {
+        Backend.ShowWindow(form, true);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Backend.Widget(form)));
+    }
+
+    // Makes events present a surface of the given size and fill on every WindowPaint.
+    void PresentOnPaint(TWindowId window, TRecordingEvents& events, int width, int height,
+                        std::function<void(TPixelImage&)> draw) {
+        events.OnPaint = [this, window, width, height, draw] {
+            TPixelImage surface(width, height, kWhite);
+            draw(surface);
+            Backend.PresentWindow(window, surface);
+        };
+    }
+};
+
+// ---- Geometry ----
+
+struct TTopLevelCase {
+    const char* Name;
+    bool FixedSize;
+    std::uint32_t Style;
+    QSize ExpectedClient;
+};
+
+TEST_F(QtWindowsTest, TopLevelWindowHasCaptionFrameAndClientSize) {
+    const TTopLevelCase cases[] = {
+        {"fixed, no border", true, 0, QSize(300, 200)},
+        {"fixed, caption style (its border is the frame)", true, WS_CAPTION | WS_SYSMENU,
+         QSize(298, 198)},
+        {"sizeable", false, 0, QSize(300, 200)},
+    };
+    for (const TTopLevelCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        TCreateParams params;
+        params.Kind = TWindowKind::TopLevel;
+        params.Caption = "Fixadial demo \xE9";
+        params.Style = row.Style;
+        params.X = 40;
+        params.Y = 30;
+        params.Width = 300;
+        params.Height = 200;
+        params.FixedSize = row.FixedSize;
+        TRecordingEvents events;
+        const TWindowId id = Backend.CreateNativeWindow(params, &events);
+        ASSERT_NE(id, 0u);
+        QWidget* w = Backend.Widget(id);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isWindow());
+        EXPECT_FALSE(w->isVisible()) << "windows start hidden";
+        EXPECT_EQ(w->windowTitle(), QString::fromLatin1("Fixadial demo \xE9"));
+        EXPECT_EQ(w->size(), row.ExpectedClient);
+        EXPECT_EQ(w->pos(), QPoint(40, 30));
+        const Qt::WindowFlags flags = w->windowFlags();
+        if (row.FixedSize) {
+            EXPECT_EQ(w->minimumSize(), row.ExpectedClient);
+            EXPECT_EQ(w->maximumSize(), row.ExpectedClient);
+            EXPECT_TRUE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+            EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+            EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+            EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+            EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+            EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        } else {
+            EXPECT_NE(w->minimumSize(), w->maximumSize());
+        }
+        Backend.DestroyNativeWindow(id);
+        EXPECT_EQ(Backend.Widget(id), nullptr);
+    }
+}
+
+TEST_F(QtWindowsTest, CenteredFormSitsInTheMiddleOfTheScreen) {
+    TCreateParams params;
+    params.Kind = TWindowKind::TopLevel;
+    params.Width = 240;
+    params.Height = 100;
+    params.FixedSize = true;
+    params.CenterOnScreen = true;
+    params.X = 5;
+    params.Y = 5;
+    const TWindowId id = Backend.CreateNativeWindow(params, &FormEvents);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect placed(Backend.Widget(id)->pos(), Backend.Widget(id)->size());
+    EXPECT_LE(std::abs(placed.center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(placed.center().y() - screen.center().y()), 1);
+}
+
+TEST_F(QtWindowsTest, SetWindowBoundsMovesAndSizes) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId child = CreateChild(form, events, 1, 2, 3, 4, WS_BORDER);
+    Backend.SetWindowBounds(child, 10, 20, 60, 25);
+    EXPECT_EQ(Backend.Widget(child)->geometry(), QRect(10, 20, 60, 25));
+    Backend.SetWindowBounds(child, 10, 20, -5, -1);
+    EXPECT_EQ(Backend.Widget(child)->size(), QSize(0, 0)) << "a negative size counts as zero";
+    Backend.SetWindowBounds(form, 7, 8, 320, 240);
+    EXPECT_EQ(Backend.Widget(form)->size(), QSize(320, 240));
+    EXPECT_EQ(Backend.Widget(form)->pos(), QPoint(7, 8));
+}
+
+TEST_F(QtWindowsTest, ChildIsPlacedInItsParentsClientArea) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId framed = CreateChild(form, events, 10, 10, 100, 80, WS_BORDER);
+    const TWindowId plain = CreateChild(form, events, 120, 10, 50, 50);
+    const TWindowId inFramed = CreateChild(framed, events, 5, 6, 20, 10);
+    const TWindowId inPlain = CreateChild(plain, events, 5, 6, 20, 10);
+    EXPECT_EQ(Backend.Widget(framed)->geometry(), QRect(10, 10, 100, 80)) << "the form has none";
+    EXPECT_EQ(Backend.Widget(inFramed)->geometry(), QRect(6, 7, 20, 10)) << "inside the border";
+    EXPECT_EQ(Backend.Widget(inPlain)->geometry(), QRect(5, 6, 20, 10));
+    Backend.SetWindowBounds(inFramed, 0, 0, 20, 10);
+    EXPECT_EQ(Backend.Widget(inFramed)->pos(), QPoint(1, 1));
+}
+
+TEST_F(QtWindowsTest, ChildNeedsAParentWindow) {
+    TRecordingEvents events;
+    EXPECT_EQ(CreateChild(0, events, 0, 0, 10, 10), 0u);
+    EXPECT_EQ(CreateChild(12345, events, 0, 0, 10, 10), 0u);
+    EXPECT_EQ(Backend.WindowCount(), 0u);
+}
+
+TEST_F(QtWindowsTest, ShowWindowShowsAndHides) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId child = CreateChild(form, events, 0, 0, 10, 10);
+    Backend.ShowWindow(form, true);
+    EXPECT_TRUE(Backend.Widget(form)->isVisible());
+    EXPECT_FALSE(Backend.Widget(child)->isVisible()) << "a child starts hidden too";
+    Backend.ShowWindow(child, true);
+    EXPECT_TRUE(Backend.Widget(child)->isVisible());
+    Backend.ShowWindow(child, false);
+    EXPECT_FALSE(Backend.Widget(child)->isVisible());
+    Backend.SetWindowCaption(form, "New caption");
+    EXPECT_EQ(Backend.Widget(form)->windowTitle(), "New caption");
+}
+
+// ---- The surface, the border and the caret in pixels ----
+
+struct TProbe {
+    const char* Name;
+    int X;
+    int Y;
+    TPixel Expected;
+};
+
+TEST_F(QtWindowsTest, PresentedSurfaceShowsInsideTheBorder) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    // 12 x 10 with a border: the client (and the surface) is 10 x 8 at (1, 1).
+    const TWindowId child = CreateChild(form, events, 5, 5, 12, 10, WS_BORDER);
+    PresentOnPaint(child, events, 10, 8, [](TPixelImage& s) {
+        s.Fill(kRed);
+        s.Fill(TRect{2, 3, 5, 6}, kBlue);
+    });
+    const QImage image = GrabImage(Backend.Widget(child));
+    ASSERT_EQ(image.size(), QSize(12, 10));
+    const TProbe probes[] = {
+        {"border top-left", 0, 0, kBlack},      {"border bottom-right", 11, 9, kBlack},
+        {"border top middle", 6, 0, kBlack},    {"border left middle", 0, 5, kBlack},
+        {"client origin", 1, 1, kRed},          {"client last pixel", 10, 8, kRed},
+        {"blue rectangle corner", 3, 4, kBlue}, {"blue rectangle far corner", 5, 6, kBlue},
+        {"right of the rectangle", 6, 6, kRed}, {"below the rectangle", 5, 7, kRed},
+    };
+    for (const TProbe& probe : probes) {
+        SCOPED_TRACE(probe.Name);
+        EXPECT_EQ(PixelAt(image, probe.X, probe.Y), probe.Expected);
+    }
+    EXPECT_EQ(events.Paints, 1);
+}
+
+TEST_F(QtWindowsTest, BorderlessChildIsAllClient) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId child = CreateChild(form, events, 0, 0, 6, 4);
+    PresentOnPaint(child, events, 6, 4, [](TPixelImage& s) { s.Fill(kGreen); });
+    const QImage image = GrabImage(Backend.Widget(child));
+    EXPECT_EQ(PixelAt(image, 0, 0), kGreen);
+    EXPECT_EQ(PixelAt(image, 5, 3), kGreen);
+}
+
+TEST_F(QtWindowsTest, ClientNotYetPresentedIsButtonFace) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId child = CreateChild(form, events, 0, 0, 8, 6, WS_BORDER);
+    // A surface smaller than the client: the rest is button face.
+    PresentOnPaint(child, events, 3, 2, [](TPixelImage& s) { s.Fill(kBlue); });
+    const QImage image = GrabImage(Backend.Widget(child));
+    EXPECT_EQ(PixelAt(image, 1, 1), kBlue);
+    EXPECT_EQ(PixelAt(image, 4, 1), 0xC0C0C0u);
+    EXPECT_EQ(PixelAt(image, 1, 4), 0xC0C0C0u);
+}
+
+TEST_F(QtWindowsTest, PresentOutsidePaintRepaintsWithoutAskingForWindowPaint) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId child = CreateChild(form, events, 0, 0, 10, 10, WS_BORDER);
+    PresentOnPaint(child, events, 8, 8, [](TPixelImage& s) { s.Fill(kRed); });
+    Backend.ShowWindow(child, true);
+    ShowAndActivate(form);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return events.Paints >= 1; }));
+    const int paintsBefore = events.Paints;
+
+    // Count the paint events Qt delivers from now on.
+    struct TPaintCounter : QObject {
+        int Count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++Count;
+            return false;
+        }
+    } counter;
+    Backend.Widget(child)->installEventFilter(&counter);
+
+    // Drawn by the class library outside a paint (a spin step, say) and presented.
+    Backend.PresentWindow(child, TPixelImage(8, 8, kGreen));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return counter.Count >= 1; }))
+        << "the presentation must schedule a paint";
+    EXPECT_EQ(events.Paints, paintsBefore) << "the presented surface is already up to date";
+    EXPECT_EQ(PixelAt(GrabImage(Backend.Widget(child)), 4, 4), kGreen);
+    EXPECT_EQ(events.Paints, paintsBefore);
+
+    // An invalidation does ask for WindowPaint, which presents red again.
+    Backend.InvalidateWindow(child);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return events.Paints > paintsBefore; }));
+    EXPECT_EQ(PixelAt(GrabImage(Backend.Widget(child)), 4, 4), kRed);
+    Backend.Widget(child)->removeEventFilter(&counter);
+}
+
+TEST_F(QtWindowsTest, ResizeAsksForWindowPaintAgain) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId child = CreateChild(form, events, 0, 0, 10, 10);
+    int size = 10;
+    events.OnPaint = [&] { Backend.PresentWindow(child, TPixelImage(size, size, kBlue)); };
+    GrabImage(Backend.Widget(child));
+    EXPECT_EQ(events.Paints, 1);
+    size = 14;
+    Backend.SetWindowBounds(child, 0, 0, 14, 14);
+    const QImage image = GrabImage(Backend.Widget(child));
+    EXPECT_EQ(events.Paints, 2);
+    EXPECT_EQ(PixelAt(image, 13, 13), kBlue);
+}
+
+struct TCaretCase {
+    const char* Name;
+    TPixel Surface;
+    bool Visible;
+    bool OwnedByTheWindow;
+    TPixel ExpectedInside;
+};
+
+TEST_F(QtWindowsTest, CaretShowsOverTheSurface) {
+    const TCaretCase cases[] = {
+        {"visible caret inverts white to black", kWhite, true, true, kBlack},
+        {"visible caret inverts black to white", kBlack, true, true, kWhite},
+        {"visible caret inverts red to cyan", kRed, true, true, 0x00FFFF},
+        {"hidden caret shows nothing", kWhite, false, true, kWhite},
+        {"another window's caret shows nothing here", kWhite, true, false, kWhite},
+    };
+    const TWindowId form = CreateForm();
+    for (const TCaretCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        TRecordingEvents events;
+        const TWindowId child = CreateChild(form, events, 0, 0, 20, 12, WS_BORDER);
+        PresentOnPaint(child, events, 18, 10, [&](TPixelImage& s) { s.Fill(row.Surface); });
+        TCaretState caret;
+        caret.Owner = row.OwnedByTheWindow ? child : form;
+        caret.X = 4;
+        caret.Y = 6;
+        caret.Width = 5;
+        caret.Height = 2;
+        caret.Visible = row.Visible;
+        Backend.CaretChanged(caret);
+        ASSERT_TRUE(Backend.CaretBlinkOn()) << "a change shows the caret at once";
+        const QImage image = GrabImage(Backend.Widget(child));
+        // Client (4, 6) is widget (5, 7); the caret covers x 5..9, y 7..8.
+        const TProbe probes[] = {
+            {"caret first pixel", 5, 7, row.ExpectedInside},
+            {"caret last pixel", 9, 8, row.ExpectedInside},
+            {"left of the caret", 4, 7, row.Surface},
+            {"right of the caret", 10, 8, row.Surface},
+            {"above the caret", 5, 6, row.Surface},
+            {"below the caret", 5, 9, row.Surface},
+            {"border untouched", 0, 0, kBlack},
+        };
+        for (const TProbe& probe : probes) {
+            SCOPED_TRACE(probe.Name);
+            EXPECT_EQ(PixelAt(image, probe.X, probe.Y), probe.Expected);
+        }
+        Backend.CaretChanged(TCaretState{});
+        Backend.DestroyNativeWindow(child);
+    }
+}
+
+TEST_F(QtWindowsTest, CaretIsClippedToTheClientArea) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId child = CreateChild(form, events, 0, 0, 10, 10, WS_BORDER);
+    PresentOnPaint(child, events, 8, 8, [](TPixelImage& s) { s.Fill(kWhite); });
+    Backend.CaretChanged(TCaretState{child, 6, 6, 10, 10, true});
+    const QImage image = GrabImage(Backend.Widget(child));
+    EXPECT_EQ(PixelAt(image, 8, 8), kBlack) << "inside the client";
+    EXPECT_EQ(PixelAt(image, 9, 9), kBlack) << "the border is not inverted to white";
+    EXPECT_EQ(PixelAt(image, 9, 7), kBlack);
+}
+
+TEST_F(QtWindowsTest, CaretBlinks) {
+    ASSERT_GT(QApplication::cursorFlashTime(), 0);
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId child = CreateChild(form, events, 0, 0, 10, 10);
+    PresentOnPaint(child, events, 10, 10, [](TPixelImage& s) { s.Fill(kWhite); });
+    Backend.CaretChanged(TCaretState{child, 2, 2, 3, 3, true});
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !Backend.CaretBlinkOn(); }));
+    EXPECT_EQ(PixelAt(GrabImage(Backend.Widget(child)), 3, 3), kWhite) << "off phase";
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Backend.CaretBlinkOn(); }));
+    EXPECT_EQ(PixelAt(GrabImage(Backend.Widget(child)), 3, 3), kBlack) << "on phase";
+}
+
+// ---- Keys ----
+
+struct TKeyEventCase {
+    const char* Name;
+    int QtKey;
+    Qt::KeyboardModifiers Modifiers;
+    QString Text;
+    std::vector<TRecordedEvent> Expected;
+};
+
+TEST_F(QtWindowsTest, KeyPressArrivesAsKeyDownAndChar) {
+    const TKeyEventCase cases[] = {
+        {"left arrow", Qt::Key_Left, Qt::NoModifier, "", {{.Kind = "KeyDown", .Key = VK_LEFT}}},
+        {"digit 7 with its character",
+         Qt::Key_7,
+         Qt::NoModifier,
+         "7",
+         {{.Kind = "KeyDown", .Key = '7'}, {.Kind = "Char", .Char = '7'}}},
+        {"keypad 0",
+         Qt::Key_0,
+         Qt::KeypadModifier,
+         "0",
+         {{.Kind = "KeyDown", .Key = VK_NUMPAD0}, {.Kind = "Char", .Char = '0'}}},
+        {"shift+tab comes as backtab",
+         Qt::Key_Backtab,
+         Qt::ShiftModifier,
+         "",
+         {{.Kind = "KeyDown", .Key = VK_TAB, .Shift = ssShift}}},
+        {"tab", Qt::Key_Tab, Qt::NoModifier, "\t", {{.Kind = "KeyDown", .Key = VK_TAB}}},
+        {"enter", Qt::Key_Return, Qt::NoModifier, "\r", {{.Kind = "KeyDown", .Key = VK_RETURN}}},
+        {"escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", {{.Kind = "KeyDown", .Key = VK_ESCAPE}}},
+        {"shifted letter",
+         Qt::Key_Q,
+         Qt::ShiftModifier,
+         "Q",
+         {{.Kind = "KeyDown", .Key = 'Q', .Shift = ssShift}, {.Kind = "Char", .Char = 'Q'}}},
+        {"ctrl+up",
+         Qt::Key_Up,
+         Qt::ControlModifier,
+         "",
+         {{.Kind = "KeyDown", .Key = VK_UP, .Shift = ssCtrl}}},
+        {"backspace",
+         Qt::Key_Backspace,
+         Qt::NoModifier,
+         "\b",
+         {{.Kind = "KeyDown", .Key = VK_BACK}, {.Kind = "Char", .Char = '\b'}}},
+        {"minus",
+         Qt::Key_Minus,
+         Qt::NoModifier,
+         "-",
+         {{.Kind = "KeyDown", .Key = 189}, {.Kind = "Char", .Char = '-'}}},
+        {"character without a key code",
+         Qt::Key_unknown,
+         Qt::NoModifier,
+         QString(QChar(0xE9)),
+         {{.Kind = "Char", .Char = '\xE9'}}},
+    };
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId child = CreateChild(form, events, 0, 0, 10, 10);
+    for (const TKeyEventCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        events.Events.clear();
+        QKeyEvent press(QEvent::KeyPress, row.QtKey, row.Modifiers, row.Text);
+        QCoreApplication::sendEvent(Backend.Widget(child), &press);
+        EXPECT_EQ(events.Events, row.Expected);
+    }
+}
+
+TEST_F(QtWindowsTest, KeyReleaseArrivesAsKeyUpAndRepeatsAsKeyDowns) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId child = CreateChild(form, events, 0, 0, 10, 10);
+    QWidget* w = Backend.Widget(child);
+    const auto send = [w](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent e(type, Qt::Key_Up, Qt::NoModifier, "", autoRepeat);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    send(QEvent::KeyPress, false);
+    send(QEvent::KeyRelease, true);
+    send(QEvent::KeyPress, true);
+    send(QEvent::KeyRelease, true);
+    send(QEvent::KeyPress, true);
+    send(QEvent::KeyRelease, false);
+    EXPECT_EQ(events.Kinds(), (std::vector<std::string>{"KeyDown", "KeyDown", "KeyDown", "KeyUp"}));
+    EXPECT_EQ(events.Events.back().Key, VK_UP);
+}
+
+struct TTimedKey {
+    QEvent::Type Type;
+    int QtKey;
+    quint64 Timestamp;
+};
+
+struct TReleaseGraceCase {
+    const char* Name;
+    std::vector<TTimedKey> Keys;
+    std::vector<std::string> ExpectedRightAway;
+    std::vector<std::string> ExpectedInTheEnd;
+};
+
+// Repeats that Qt did not mark: a release and a press of one key and one time stamp.
+TEST_F(QtWindowsTest, UnmarkedRepeatsAreToldByTheirTimeStamps) {
+    const auto P = QEvent::KeyPress;
+    const auto R = QEvent::KeyRelease;
+    const TReleaseGraceCase cases[] = {
+        {"repeat pairs send no key-up",
+         {{P, Qt::Key_Up, 100},
+          {R, Qt::Key_Up, 400},
+          {P, Qt::Key_Up, 400},
+          {R, Qt::Key_Up, 450},
+          {P, Qt::Key_Up, 452},
+          {R, Qt::Key_Up, 600}},
+         {"KeyDown", "KeyDown", "KeyDown"},
+         {"KeyDown", "KeyDown", "KeyDown", "KeyUp"}},
+        {"a real release is sent after the grace time",
+         {{P, Qt::Key_Up, 100}, {R, Qt::Key_Up, 180}},
+         {"KeyDown"},
+         {"KeyDown", "KeyUp"}},
+        {"a later press of the same key is a new press",
+         {{P, Qt::Key_Up, 100}, {R, Qt::Key_Up, 180}, {P, Qt::Key_Up, 300}},
+         {"KeyDown", "KeyUp", "KeyDown"},
+         {"KeyDown", "KeyUp", "KeyDown"}},
+        {"another key's press sends the release first",
+         {{P, Qt::Key_Up, 100}, {R, Qt::Key_Up, 180}, {P, Qt::Key_Down, 180}},
+         {"KeyDown", "KeyUp", "KeyDown"},
+         {"KeyDown", "KeyUp", "KeyDown"}},
+    };
+    Backend.SetKeyReleaseGraceMs(30);
+    const TWindowId form = CreateForm();
+    for (const TReleaseGraceCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        TRecordingEvents events;
+        const TWindowId child = CreateChild(form, events, 0, 0, 10, 10);
+        for (const TTimedKey& key : row.Keys) {
+            QKeyEvent e(key.Type, key.QtKey, Qt::NoModifier);
+            e.setTimestamp(key.Timestamp);
+            QCoreApplication::sendEvent(Backend.Widget(child), &e);
+        }
+        EXPECT_EQ(events.Kinds(), row.ExpectedRightAway);
+        ProcessEventsUntil([&] { return events.Events.size() >= row.ExpectedInTheEnd.size(); },
+                           1000);
+        EXPECT_EQ(events.Kinds(), row.ExpectedInTheEnd);
+        Backend.DestroyNativeWindow(child);
+    }
+}
+
+TEST_F(QtWindowsTest, HeldBackReleaseGoesBeforeTheNextMouseEvent) {
+    Backend.SetKeyReleaseGraceMs(1000);
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId child = CreateChild(form, events, 0, 0, 10, 10);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(Backend.Widget(child), &release);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Backend.Widget(child), &press);
+    EXPECT_EQ(events.Kinds(), (std::vector<std::string>{"KeyUp", "MouseDown"}));
+}
+
+TEST_F(QtWindowsTest, TabDoesNotMoveQtFocus) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents first;
+    TRecordingEvents second;
+    const TWindowId a = CreateChild(form, first, 0, 0, 10, 10, WS_TABSTOP);
+    const TWindowId b = CreateChild(form, second, 20, 0, 10, 10, WS_TABSTOP);
+    Backend.ShowWindow(a, true);
+    Backend.ShowWindow(b, true);
+    ShowAndActivate(form);
+    Backend.FocusWindow(a);
+    ASSERT_EQ(Backend.FocusedWindow(), a);
+    QTest::keyClick(Backend.Widget(a), Qt::Key_Tab);
+    QTest::keyClick(Backend.Widget(a), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Backend.FocusedWindow(), a) << "the class library keeps the Tab order";
+    EXPECT_TRUE(second.Events.empty());
+    ASSERT_GE(first.Events.size(), 2u);
+    EXPECT_EQ(first.Events[1], (TRecordedEvent{.Kind = "KeyDown", .Key = VK_TAB}));
+}
+
+// ---- Mouse ----
+
+struct TMouseCase {
+    const char* Name;
+    QEvent::Type Type;
+    Qt::MouseButton Button;
+    Qt::MouseButtons Buttons;
+    Qt::KeyboardModifiers Modifiers;
+    QPoint WidgetPoint;
+    std::vector<TRecordedEvent> Expected;
+};
+
+TEST_F(QtWindowsTest, MouseArrivesInClientCoordinates) {
+    const TMouseCase cases[] = {
+        {"left press inside the border",
+         QEvent::MouseButtonPress,
+         Qt::LeftButton,
+         Qt::LeftButton,
+         Qt::NoModifier,
+         {5, 7},
+         {{.Kind = "MouseDown", .Shift = ssLeft, .Button = mbLeft, .X = 4, .Y = 6}}},
+        {"right press with shift",
+         QEvent::MouseButtonPress,
+         Qt::RightButton,
+         Qt::RightButton,
+         Qt::ShiftModifier,
+         {1, 1},
+         {{.Kind = "MouseDown", .Shift = ssShift | ssRight, .Button = mbRight, .X = 0, .Y = 0}}},
+        {"release no longer holds the button",
+         QEvent::MouseButtonRelease,
+         Qt::LeftButton,
+         Qt::NoButton,
+         Qt::NoModifier,
+         {9, 3},
+         {{.Kind = "MouseUp", .Button = mbLeft, .X = 8, .Y = 2}}},
+        {"double click",
+         QEvent::MouseButtonDblClick,
+         Qt::LeftButton,
+         Qt::LeftButton,
+         Qt::NoModifier,
+         {6, 6},
+         {{.Kind = "MouseDown",
+           .Shift = ssLeft,
+           .Button = mbLeft,
+           .X = 5,
+           .Y = 5,
+           .DoubleClick = true}}},
+        {"move with ctrl and a button held",
+         QEvent::MouseMove,
+         Qt::NoButton,
+         Qt::MiddleButton,
+         Qt::ControlModifier,
+         {2, 3},
+         {{.Kind = "MouseMove", .Shift = ssCtrl | ssMiddle, .X = 1, .Y = 2}}},
+        {"press on the border has negative client coordinates",
+         QEvent::MouseButtonPress,
+         Qt::LeftButton,
+         Qt::LeftButton,
+         Qt::NoModifier,
+         {0, 0},
+         {{.Kind = "MouseDown", .Shift = ssLeft, .Button = mbLeft, .X = -1, .Y = -1}}},
+        {"extra button is not reported",
+         QEvent::MouseButtonPress,
+         Qt::BackButton,
+         Qt::BackButton,
+         Qt::NoModifier,
+         {5, 5},
+         {}},
+    };
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId child = CreateChild(form, events, 10, 10, 20, 20, WS_BORDER);
+    for (const TMouseCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        events.Events.clear();
+        QMouseEvent e(row.Type, QPointF(row.WidgetPoint), QPointF(row.WidgetPoint), row.Button,
+                      row.Buttons, row.Modifiers);
+        QCoreApplication::sendEvent(Backend.Widget(child), &e);
+        EXPECT_EQ(events.Events, row.Expected);
+    }
+}
+
+TEST_F(QtWindowsTest, DoubleClickByQTestArrivesAsDoubleClick) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId child = CreateChild(form, events, 0, 0, 20, 20);
+    Backend.ShowWindow(child, true);
+    ShowAndActivate(form);
+    QTest::mouseDClick(Backend.Widget(child), Qt::LeftButton, Qt::NoModifier, QPoint(3, 4));
+    std::vector<bool> downs;
+    for (const TRecordedEvent& e : events.Events)
+        if (e.Kind == "MouseDown") downs.push_back(e.DoubleClick);
+    ASSERT_FALSE(downs.empty());
+    EXPECT_TRUE(downs.back()) << "the second press is the double click";
+    if (downs.size() > 1) {
+        EXPECT_FALSE(downs.front());
+    }
+}
+
+TEST_F(QtWindowsTest, ClickDoesNotTakeTheFocus) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents first;
+    TRecordingEvents second;
+    const TWindowId a = CreateChild(form, first, 0, 0, 10, 10, WS_TABSTOP);
+    const TWindowId b = CreateChild(form, second, 20, 0, 10, 10, WS_TABSTOP);
+    Backend.ShowWindow(a, true);
+    Backend.ShowWindow(b, true);
+    ShowAndActivate(form);
+    Backend.FocusWindow(a);
+    QTest::mouseClick(Backend.Widget(b), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(Backend.FocusedWindow(), a) << "the class library gives the focus on a click";
+    EXPECT_EQ(second.Kinds(), (std::vector<std::string>{"MouseDown", "MouseUp"}));
+}
+
+// ---- Focus ----
+
+TEST_F(QtWindowsTest, FocusMovesOnlyWhenAsked) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents first;
+    TRecordingEvents second;
+    const TWindowId a = CreateChild(form, first, 0, 0, 10, 10);
+    const TWindowId b = CreateChild(form, second, 20, 0, 10, 10);
+    Backend.ShowWindow(a, true);
+    Backend.ShowWindow(b, true);
+    ShowAndActivate(form);
+    EXPECT_EQ(Backend.FocusedWindow(), 0u);
+
+    Backend.FocusWindow(a);
+    EXPECT_EQ(Backend.FocusedWindow(), a);
+    EXPECT_EQ(first.Kinds(), (std::vector<std::string>{"FocusIn"}));
+
+    // By the old window's focus-out the new one is the focused window.
+    TWindowId focusedAtFocusOut = 0;
+    first.OnEvent = [&](const TRecordedEvent& e) {
+        if (e.Kind == "FocusOut") focusedAtFocusOut = Backend.FocusedWindow();
+    };
+    Backend.FocusWindow(b);
+    EXPECT_EQ(Backend.FocusedWindow(), b);
+    EXPECT_EQ(focusedAtFocusOut, b);
+    EXPECT_EQ(first.Kinds(), (std::vector<std::string>{"FocusIn", "FocusOut"}));
+    EXPECT_EQ(second.Kinds(), (std::vector<std::string>{"FocusIn"}));
+
+    Backend.FocusWindow(0);
+    EXPECT_EQ(Backend.FocusedWindow(), 0u);
+    EXPECT_EQ(second.Kinds(), (std::vector<std::string>{"FocusIn", "FocusOut"}));
+
+    Backend.FocusWindow(999);
+    EXPECT_EQ(Backend.FocusedWindow(), 0u) << "an unknown window changes nothing";
+}
+
+TEST_F(QtWindowsTest, FocusedWindowIsDestroyedQuietly) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId a = CreateChild(form, events, 0, 0, 10, 10);
+    Backend.ShowWindow(a, true);
+    ShowAndActivate(form);
+    Backend.FocusWindow(a);
+    ASSERT_EQ(Backend.FocusedWindow(), a);
+    Backend.DestroyNativeWindow(a);
+    EXPECT_EQ(Backend.FocusedWindow(), 0u);
+    EXPECT_EQ(events.Kinds(), (std::vector<std::string>{"FocusIn"}))
+        << "a window let go sends nothing more";
+}
+
+// ---- Close and destruction ----
+
+TEST_F(QtWindowsTest, CloseIsARequestTheClassLibraryAnswers) {
+    const TWindowId form = CreateForm();
+    ShowAndActivate(form);
+    QPointer<QWidget> widget = Backend.Widget(form);
+    EXPECT_FALSE(widget->close()) << "the close event is ignored";
+    EXPECT_TRUE(widget->isVisible());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !FormEvents.Events.empty(); }));
+    EXPECT_EQ(FormEvents.Kinds(), (std::vector<std::string>{"CloseRequested"}));
+
+    // The class library destroys the form in answer.
+    FormEvents.OnEvent = [&](const TRecordedEvent& e) {
+        if (e.Kind == "CloseRequested") Backend.DestroyNativeWindow(form);
+    };
+    widget->close();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return widget.isNull(); }));
+    EXPECT_EQ(Backend.WindowCount(), 0u);
+}
+
+TEST_F(QtWindowsTest, DestroyingAWindowDestroysTheWindowsInside) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId panel = CreateChild(form, events, 0, 0, 50, 50);
+    const TWindowId inner = CreateChild(panel, events, 0, 0, 10, 10);
+    const TWindowId other = CreateChild(form, events, 60, 0, 10, 10);
+    QPointer<QWidget> innerWidget = Backend.Widget(inner);
+    Backend.DestroyNativeWindow(panel);
+    EXPECT_EQ(Backend.Widget(panel), nullptr);
+    EXPECT_EQ(Backend.Widget(inner), nullptr);
+    EXPECT_TRUE(innerWidget.isNull());
+    EXPECT_NE(Backend.Widget(other), nullptr);
+    Backend.DestroyNativeWindow(inner);
+    Backend.DestroyNativeWindow(form);
+    EXPECT_EQ(Backend.WindowCount(), 0u);
+}
+
+TEST_F(QtWindowsTest, WindowDestroyedByItsOwnEventGoesOnceTheEventIsOver) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId child = CreateChild(form, events, 0, 0, 10, 10);
+    events.OnEvent = [&](const TRecordedEvent& e) {
+        if (e.Kind == "KeyDown") Backend.DestroyNativeWindow(child);
+    };
+    QPointer<QWidget> widget = Backend.Widget(child);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+    QCoreApplication::sendEvent(widget, &press);
+    EXPECT_EQ(events.Kinds(), (std::vector<std::string>{"KeyDown"}))
+        << "the character of the key is not sent to a window let go";
+    EXPECT_EQ(Backend.Widget(child), nullptr);
+    ASSERT_FALSE(widget.isNull()) << "still inside Qt's delivery of the event";
+    EXPECT_FALSE(widget->isVisible());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return widget.isNull(); }));
+}
+
+// ---- Memo ----
+
+TEST_F(QtWindowsTest, MemoShowsItsLinesReadOnly) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId memo = CreateChild(form, events, 5, 5, 100, 60, WS_BORDER, TWindowKind::Memo);
+    TFont font;
+    font.SetHeight(-13);
+    font.SetColor(clNavy);
+    Backend.SetMemoLines(memo, {"first line", "caf\xE9", ""}, font, clAqua);
+    const auto* edit = Backend.Widget(memo)->findChild<QPlainTextEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->toPlainText(), QString::fromLatin1("first line\ncaf\xE9\n"));
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_EQ(edit->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus) << "no focus but what the class library gives";
+    EXPECT_EQ(edit->geometry(), QRect(1, 1, 98, 58)) << "inside the border";
+    EXPECT_EQ(edit->font().pixelSize(), 13);
+    EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(0, 255, 255));
+    EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(0, 0, 128));
+    const QImage image = GrabImage(Backend.Widget(memo));
+    EXPECT_EQ(PixelAt(image, 0, 0), kBlack);
+    EXPECT_EQ(PixelAt(image, 98, 58), 0x00FFFFu) << "the background";
+    EXPECT_EQ(events.Paints, 0) << "the memo's text is Qt's to draw";
+}
+
+TEST_F(QtWindowsTest, MemoTakesFocusWhenAskedAndReportsTabAndFocus) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId memo = CreateChild(form, events, 0, 0, 80, 40, 0, TWindowKind::Memo);
+    Backend.ShowWindow(memo, true);
+    ShowAndActivate(form);
+    Backend.FocusWindow(memo);
+    EXPECT_EQ(Backend.FocusedWindow(), memo);
+    auto* edit = Backend.Widget(memo)->findChild<QPlainTextEdit*>();
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(Backend.FocusedWindow(), memo);
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 5));
+    Backend.FocusWindow(0);
+    std::vector<TRecordedEvent> expected = {
+        {.Kind = "FocusIn"},
+        {.Kind = "KeyDown", .Key = VK_TAB},
+        {.Kind = "KeyUp", .Key = VK_TAB},
+        {.Kind = "MouseDown", .Shift = ssLeft, .Button = mbLeft, .X = 4, .Y = 5},
+        {.Kind = "MouseUp", .Button = mbLeft, .X = 4, .Y = 5},
+        {.Kind = "FocusOut"},
+    };
+    EXPECT_EQ(events.Events, expected);
+}
+
+} // namespace

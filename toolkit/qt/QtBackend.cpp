@@ -1,0 +1,377 @@
+#include "toolkit/qt/QtBackend.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+#include <stdexcept>
+
+#include "toolkit/Font.h"
+#include "toolkit/Graphics.h"
+#include "toolkit/Locale.h"
+#include "toolkit/qt/QtFont.h"
+#include "toolkit/qt/QtSettings.h"
+#include "toolkit/qt/QtText.h"
+#include "toolkit/qt/QtWindow.h"
+#include "toolkit/qt/X11Keyboard.h"
+
+// The backend's own QObject: the locale-change filter on the application, and the context of
+// its deferred calls (deleted with it, so none runs after the backend is gone).
+class TQtBackendObject final : public QObject {
+public:
+    explicit TQtBackendObject(TQtBackend& backend) : FBackend(backend) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
+            FBackend.LocaleChanged();
+        return false;
+    }
+
+private:
+    TQtBackend& FBackend;
+};
+
+namespace {
+
+int Depth(const QWidget* widget) {
+    int depth = 0;
+    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+        ++depth;
+    return depth;
+}
+
+// Ancestry across window boundaries too (QWidget::isAncestorOf stops at a window).
+bool IsWithin(const QWidget* widget, const QWidget* ancestor) {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w == ancestor) return true;
+    return false;
+}
+
+} // namespace
+
+TQtBackend::TQtBackend() {
+    if (QCoreApplication::instance() == nullptr) {
+        FArgv = {FArgv0.data(), nullptr};
+        FOwnApplication = std::make_unique<QApplication>(FArgc, FArgv.data());
+    } else if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        throw std::logic_error("The Qt backend needs a QApplication, not a core application");
+    }
+    // Only QuitLoop ends the loop: a form's window is destroyed rather than closed, and an
+    // error box closing before any form shows must not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    FObject = std::make_unique<TQtBackendObject>(*this);
+    QCoreApplication::instance()->installEventFilter(FObject.get());
+    FFonts = std::make_unique<TQtFontCache>();
+    FBlinkTimer = std::make_unique<QTimer>();
+    QObject::connect(FBlinkTimer.get(), &QTimer::timeout, FObject.get(), [this] { BlinkCaret(); });
+    ReadKeyboardSettings();
+    ReadDecimalSeparator();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) FKeyReleaseGraceMs = 25;
+}
+
+TQtBackend::~TQtBackend() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(FObject.get());
+    FBlinkTimer.reset();
+    FTimers.clear();
+    FRetiredTimers.clear();
+    DestroyAllWindows();
+    FFonts.reset();
+    FObject.reset();
+}
+
+void TQtBackend::DestroyAllWindows() {
+    // Retired windows hold no windows of the map, but may be inside one: they go first, in
+    // the order retired (inner before outer).
+    FRetiredWindows.clear();
+    std::vector<std::unique_ptr<TQtWindow>> all;
+    for (auto& [id, window] : FWindows)
+        all.push_back(std::move(window));
+    FWindows.clear();
+    std::stable_sort(all.begin(), all.end(),
+                     [](const auto& a, const auto& b) { return Depth(a.get()) > Depth(b.get()); });
+    for (auto& window : all) {
+        window->Detach();
+        window.reset();
+    }
+}
+
+// ---- Dispatch and deferred deletion ----
+
+void TQtBackend::Dispatch(const std::function<void()>& call) {
+    ++FDispatchDepth;
+    try {
+        call();
+    } catch (const std::exception& error) {
+        ReportError(error.what());
+    } catch (...) {
+        ReportError("Unknown error");
+    }
+    --FDispatchDepth;
+    if (FDispatchDepth == 0) ScheduleFlush();
+}
+
+void TQtBackend::ScheduleFlush() {
+    if (FFlushScheduled || (FRetiredWindows.empty() && FRetiredTimers.empty())) return;
+    FFlushScheduled = true;
+    // From the event loop, once Qt has left the event during which they were destroyed.
+    QTimer::singleShot(0, FObject.get(), [this] {
+        FFlushScheduled = false;
+        FlushRetired();
+    });
+}
+
+void TQtBackend::FlushRetired() {
+    // Inside a call into the class library (a nested loop, say) a retired object may still be
+    // on the stack; the end of that call schedules the flush again.
+    if (FDispatchDepth > 0) return;
+    FRetiredWindows.clear();
+    FRetiredTimers.clear();
+}
+
+// ---- Windows ----
+
+TQtWindow* TQtBackend::Find(TWindowId window) const {
+    const auto it = FWindows.find(window);
+    return it == FWindows.end() ? nullptr : it->second.get();
+}
+
+QWidget* TQtBackend::Widget(TWindowId window) const {
+    return Find(window);
+}
+
+TWindowId TQtBackend::CreateNativeWindow(const TCreateParams& params, IWindowEvents* events) {
+    QWidget* parent = nullptr;
+    if (params.Kind != TWindowKind::TopLevel) {
+        parent = Find(params.Parent);
+        if (parent == nullptr) return 0;
+    }
+    const TWindowId id = FNextWindow++;
+    if (FNextWindow == 0) FNextWindow = 1;
+    auto window = std::make_unique<TQtWindow>(*this, id, params, events, parent);
+    // Windows start hidden, whatever Qt would do for a child of a shown parent.
+    window->hide();
+    FWindows.emplace(id, std::move(window));
+    return id;
+}
+
+void TQtBackend::DestroyNativeWindow(TWindowId window) {
+    TQtWindow* root = Find(window);
+    if (root == nullptr) return;
+    // Nothing retired can be on the stack outside every call into the class library.
+    if (FDispatchDepth == 0) FlushRetired();
+    std::vector<TWindowId> doomed;
+    for (const auto& [id, w] : FWindows)
+        if (IsWithin(w.get(), root)) doomed.push_back(id);
+    std::stable_sort(doomed.begin(), doomed.end(),
+                     [this](TWindowId a, TWindowId b) { return Depth(Find(a)) > Depth(Find(b)); });
+    for (const TWindowId id : doomed) {
+        auto it = FWindows.find(id);
+        std::unique_ptr<TQtWindow> w = std::move(it->second);
+        FWindows.erase(it);
+        w->Detach();
+        if (FDispatchDepth > 0) {
+            w->hide();
+            FRetiredWindows.push_back(std::move(w));
+        }
+    }
+}
+
+void TQtBackend::SetWindowBounds(TWindowId window, int x, int y, int width, int height) {
+    if (TQtWindow* w = Find(window)) w->SetBounds(x, y, width, height);
+}
+
+void TQtBackend::ShowWindow(TWindowId window, bool visible) {
+    TQtWindow* w = Find(window);
+    if (w == nullptr) return;
+    w->setVisible(visible);
+    if (visible && w->Kind() == TWindowKind::TopLevel) {
+        // A shown form is the active window, also with no window manager to make it so.
+        w->activateWindow();
+    }
+}
+
+void TQtBackend::SetWindowCaption(TWindowId window, const std::string& caption) {
+    TQtWindow* w = Find(window);
+    if (w && w->Kind() == TWindowKind::TopLevel) w->setWindowTitle(Latin1ToQString(caption));
+}
+
+void TQtBackend::FocusWindow(TWindowId window) {
+    if (window == 0) {
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+        return;
+    }
+    if (TQtWindow* w = Find(window)) w->FocusTarget()->setFocus(Qt::OtherFocusReason);
+}
+
+TWindowId TQtBackend::FocusedWindow() const {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (const auto* window = dynamic_cast<const TQtWindow*>(w))
+            return window->Detached() ? 0 : window->Id();
+    }
+    return 0;
+}
+
+void TQtBackend::InvalidateWindow(TWindowId window) {
+    if (TQtWindow* w = Find(window)) w->Invalidate();
+}
+
+void TQtBackend::PresentWindow(TWindowId window, const TPixelImage& clientSurface) {
+    if (TQtWindow* w = Find(window)) w->Present(clientSurface);
+}
+
+void TQtBackend::SetMemoLines(TWindowId window, const std::vector<std::string>& lines,
+                              const TFont& font, TColor background) {
+    TQtWindow* w = Find(window);
+    if (w == nullptr || w->Kind() != TWindowKind::Memo) return;
+    QString text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += QLatin1Char('\n');
+        text += Latin1ToQString(lines[i]);
+    }
+    const TRGB back = ColorToRGB(background);
+    const TRGB fore = ColorToRGB(font.Color());
+    w->SetMemo(text, FFonts->Resolve(font)->Font(), QColor(back.R, back.G, back.B),
+               QColor(fore.R, fore.G, fore.B));
+}
+
+// ---- Caret ----
+
+void TQtBackend::CaretChanged(const TCaretState& caret) {
+    const TCaretState old = FCaret;
+    FCaret = caret;
+    // Every change shows the caret at once, its blink starting over.
+    FCaretOn = true;
+    RestartBlink();
+    UpdateCaretArea(old);
+    UpdateCaretArea(FCaret);
+}
+
+void TQtBackend::RestartBlink() {
+    const int flash = QApplication::cursorFlashTime();
+    if (FCaret.Owner != 0 && FCaret.Visible && flash > 0)
+        FBlinkTimer->start(std::max(flash / 2, 1));
+    else
+        FBlinkTimer->stop();
+}
+
+void TQtBackend::BlinkCaret() {
+    FCaretOn = !FCaretOn;
+    UpdateCaretArea(FCaret);
+}
+
+void TQtBackend::UpdateCaretArea(const TCaretState& caret) {
+    if (TQtWindow* w = Find(caret.Owner)) w->UpdateCaretArea(caret);
+}
+
+// ---- Timers ----
+
+TTimerId TQtBackend::StartTimer(unsigned intervalMs, std::function<void()> tick) {
+    if (FDispatchDepth == 0) FlushRetired();
+    const TTimerId id = FNextTimer++;
+    if (FNextTimer == 0) FNextTimer = 1;
+    TTimerEntry entry;
+    entry.Timer = std::make_unique<QTimer>();
+    entry.Timer->setTimerType(Qt::PreciseTimer);
+    entry.Tick = std::make_shared<const std::function<void()>>(std::move(tick));
+    QObject::connect(entry.Timer.get(), &QTimer::timeout, FObject.get(),
+                     [this, id] { TimerTick(id); });
+    entry.Timer->start(static_cast<int>(std::min<unsigned>(intervalMs, 0x7FFFFFFF)));
+    FTimers.emplace(id, std::move(entry));
+    return id;
+}
+
+void TQtBackend::StopTimer(TTimerId timer) {
+    const auto it = FTimers.find(timer);
+    if (it == FTimers.end()) return;
+    std::unique_ptr<QTimer> qtimer = std::move(it->second.Timer);
+    FTimers.erase(it);
+    qtimer->stop();
+    qtimer->disconnect();
+    // A tick may stop its own timer, while Qt is still delivering its timeout.
+    if (FDispatchDepth > 0) FRetiredTimers.push_back(std::move(qtimer));
+}
+
+void TQtBackend::TimerTick(TTimerId timer) {
+    const auto it = FTimers.find(timer);
+    if (it == FTimers.end()) return;
+    // Held for the call: the tick may stop or restart the timer and so drop its entry.
+    const std::shared_ptr<const std::function<void()>> tick = it->second.Tick;
+    if (*tick) Dispatch(*tick);
+}
+
+// ---- Fonts ----
+
+std::shared_ptr<const TFontFace> TQtBackend::ResolveFont(const TFont& font) {
+    return FFonts->Resolve(font);
+}
+
+// ---- Settings ----
+
+void TQtBackend::ReadKeyboardSettings() {
+    FKeyboardDelay = kDefaultKeyboardDelaySetting;
+    FKeyboardSpeed = kDefaultKeyboardSpeedSetting;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    void* display = nullptr;
+    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
+        display = x11->display();
+    if (const auto repeat = ReadX11KeyboardRepeat(display)) {
+        FKeyboardDelay = KeyboardDelaySettingOf(repeat->DelayMs);
+        FKeyboardSpeed = KeyboardSpeedSettingOf(repeat->IntervalMs);
+    }
+}
+
+void TQtBackend::ReadDecimalSeparator() {
+    FDecimalSeparator = DecimalSeparatorOf(QLocale::system().decimalPoint());
+    SetDecimalSeparator(FDecimalSeparator);
+}
+
+void TQtBackend::LocaleChanged() {
+    ReadDecimalSeparator();
+    SystemSettingsChanged();
+}
+
+// ---- Errors and the loop ----
+
+void TQtBackend::ReportError(const std::string& message) {
+    FReportedErrors.push_back(message);
+    const std::string platform = QGuiApplication::platformName().toStdString();
+    if (!ModalErrorsWanted(platform, qEnvironmentVariableIsSet("FIXADIAL_NO_MODAL_ERRORS"))) {
+        std::cerr << message << std::endl;
+        return;
+    }
+    if (FPaintDepth > 0) {
+        QTimer::singleShot(0, FObject.get(), [this, message] { ShowErrorBox(message); });
+        return;
+    }
+    ShowErrorBox(message);
+}
+
+void TQtBackend::ShowErrorBox(const std::string& message) {
+    QString title = QGuiApplication::applicationDisplayName();
+    if (title.isEmpty()) title = QStringLiteral("Error");
+    QMessageBox::critical(QApplication::activeWindow(), title, Latin1ToQString(message));
+}
+
+void TQtBackend::RunLoop() {
+    if (FQuitRequested) {
+        FQuitRequested = false;
+        return;
+    }
+    FInLoop = true;
+    QApplication::exec();
+    FInLoop = false;
+    FQuitRequested = false;
+}
+
+void TQtBackend::QuitLoop() {
+    if (FInLoop)
+        QCoreApplication::exit(0);
+    else
+        FQuitRequested = true;
+}

@@ -1,0 +1,401 @@
+#include "toolkit/qt/QtWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "toolkit/Graphics.h"
+#include "toolkit/qt/QtBackend.h"
+#include "toolkit/qt/QtInput.h"
+#include "toolkit/qt/QtText.h"
+
+namespace {
+
+QColor ToQColor(TColor color) {
+    const TRGB rgb = ColorToRGB(color);
+    return QColor(rgb.R, rgb.G, rgb.B);
+}
+
+Qt::WindowFlags FlagsFor(const TCreateParams& params) {
+    if (params.Kind != TWindowKind::TopLevel) return Qt::Widget;
+    if (!params.FixedSize) return Qt::Window;
+    // A frame that cannot be resized, with a close button and nothing else.
+    return Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+           Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+bool HasBorder(const TCreateParams& params) {
+    return (params.Style & WS_BORDER) != 0;
+}
+
+} // namespace
+
+TQtWindow::TQtWindow(TQtBackend& backend, TWindowId id, const TCreateParams& params,
+                     IWindowEvents* events, QWidget* parent)
+    : QWidget(parent, FlagsFor(params)), FBackend(backend), FId(id), FKind(params.Kind),
+      // A top-level window's border is the window system's frame: its widget is all client.
+      FBorder(HasBorder(params) && params.Kind != TWindowKind::TopLevel ? 1 : 0),
+      FFrameInset(HasBorder(params) && params.Kind == TWindowKind::TopLevel ? 1 : 0),
+      FFixedSize(params.Kind == TWindowKind::TopLevel && params.FixedSize), FEvents(events) {
+    // Every pixel is ours: no background erase before a paint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    // The class library decides about the focus, Tab order included.
+    setFocusPolicy(Qt::NoFocus);
+    // Moves arrive without a button held, as the class library expects.
+    setMouseTracking(true);
+    if (FKind == TWindowKind::TopLevel) setWindowTitle(Latin1ToQString(params.Caption));
+    if (FKind == TWindowKind::Memo) {
+        FMemo = std::make_unique<QPlainTextEdit>(this);
+        FMemo->setReadOnly(true);
+        FMemo->setFrameShape(QFrame::NoFrame);
+        FMemo->setFocusPolicy(Qt::NoFocus);
+        FMemo->viewport()->setFocusPolicy(Qt::NoFocus);
+        FMemo->setTabChangesFocus(false);
+        FMemo->setContextMenuPolicy(Qt::NoContextMenu);
+        // Lines wrap at the width and there are no scroll bars, as for a plain memo.
+        FMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        FMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        FMemo->installEventFilter(this);
+        FMemo->viewport()->installEventFilter(this);
+        FMemo->viewport()->setMouseTracking(true);
+    }
+    FReleaseTimer.setSingleShot(true);
+    connect(&FReleaseTimer, &QTimer::timeout, this, [this] { FlushPendingRelease(); });
+    SetBounds(params.X, params.Y, params.Width, params.Height);
+    if (FKind == TWindowKind::TopLevel && params.CenterOnScreen) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(0, 0), size());
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+}
+
+TQtWindow::~TQtWindow() {
+    Detach();
+    if (FMemo) {
+        FMemo->viewport()->removeEventFilter(this);
+        FMemo->removeEventFilter(this);
+    }
+}
+
+void TQtWindow::Detach() {
+    FEvents = nullptr;
+    FPendingRelease.reset();
+    FReleaseTimer.stop();
+}
+
+QRect TQtWindow::ClientRect() const {
+    return QRect(FBorder, FBorder, std::max(width() - 2 * FBorder, 0),
+                 std::max(height() - 2 * FBorder, 0));
+}
+
+void TQtWindow::SetBounds(int x, int y, int width, int height) {
+    // A top-level window's size includes the border, which its frame stands for.
+    width = std::max(width - 2 * FFrameInset, 0);
+    height = std::max(height - 2 * FFrameInset, 0);
+    if (FKind == TWindowKind::TopLevel) {
+        if (FFixedSize)
+            setFixedSize(width, height);
+        else
+            resize(width, height);
+        move(x, y);
+    } else {
+        // Positions are in the parent's client coordinates, inside its border.
+        const auto* parent = dynamic_cast<const TQtWindow*>(parentWidget());
+        const int offset = parent ? parent->Border() : 0;
+        setGeometry(x + offset, y + offset, width, height);
+    }
+    if (FMemo) FMemo->setGeometry(ClientRect());
+}
+
+void TQtWindow::Present(const TPixelImage& surface) {
+    const int w = surface.Width();
+    const int h = surface.Height();
+    if (FSurface.width() != w || FSurface.height() != h)
+        FSurface = w > 0 && h > 0 ? QImage(w, h, QImage::Format_RGB32) : QImage();
+    if (!FSurface.isNull()) {
+        // The one copy a presentation needs (the surface is the class library's), which also
+        // gives each pixel the alpha byte that RGB32 wants, so painting draws it as it is.
+        const TPixel* source = surface.Pixels().data();
+        for (int row = 0; row < h; ++row) {
+            auto* line = reinterpret_cast<QRgb*>(FSurface.scanLine(row));
+            const TPixel* from =
+                source + static_cast<std::size_t>(row) * static_cast<std::size_t>(w);
+            for (int col = 0; col < w; ++col)
+                line[col] = from[col] | 0xFF000000u;
+        }
+    }
+    // Inside paintEvent the picture is drawn right after WindowPaint returns.
+    if (!FInPaint) update(ClientRect());
+}
+
+void TQtWindow::Invalidate() {
+    FNeedsPaint = true;
+    update();
+}
+
+void TQtWindow::SetMemo(const QString& text, const QFont& font, const QColor& background,
+                        const QColor& textColor) {
+    if (!FMemo) return;
+    QPalette palette = FMemo->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, background);
+        palette.setColor(group, QPalette::Window, background);
+        palette.setColor(group, QPalette::Text, textColor);
+    }
+    FMemo->setPalette(palette);
+    FMemo->setFont(font);
+    FMemo->setPlainText(text);
+}
+
+QWidget* TQtWindow::FocusTarget() {
+    return FMemo ? static_cast<QWidget*>(FMemo.get()) : this;
+}
+
+template <class TCall> void TQtWindow::Send(TCall&& call) {
+    if (FEvents == nullptr) return;
+    IWindowEvents& events = *FEvents;
+    FBackend.Dispatch([&] { call(events); });
+}
+
+QRect TQtWindow::CaretRect(const TCaretState& caret) const {
+    // A caret of no width or height is as thin as a window border, one pixel.
+    const int w = caret.Width > 0 ? caret.Width : 1;
+    const int h = caret.Height > 0 ? caret.Height : 1;
+    const QRect client = ClientRect();
+    return QRect(client.x() + caret.X, client.y() + caret.Y, w, h).intersected(client);
+}
+
+void TQtWindow::UpdateCaretArea(const TCaretState& caret) {
+    if (caret.Owner != FId || FKind == TWindowKind::Memo) return;
+    const QRect r = CaretRect(caret);
+    if (!r.isEmpty()) update(r);
+}
+
+void TQtWindow::paintEvent(QPaintEvent*) {
+    const QRect client = ClientRect();
+    if (FKind != TWindowKind::Memo && (FNeedsPaint || FSurface.size() != client.size())) {
+        // A surface presented since the last WindowPaint, of the right size, is up to date:
+        // painting it again is what the presentation asked for.
+        FNeedsPaint = false;
+        FInPaint = true;
+        ++FBackend.FPaintDepth;
+        Send([](IWindowEvents& events) { events.WindowPaint(); });
+        --FBackend.FPaintDepth;
+        FInPaint = false;
+    }
+    QPainter painter(this);
+    if (FBorder) {
+        const QColor frame = ToQColor(clWindowFrame);
+        painter.fillRect(0, 0, width(), 1, frame);
+        painter.fillRect(0, height() - 1, width(), 1, frame);
+        painter.fillRect(0, 0, 1, height(), frame);
+        painter.fillRect(width() - 1, 0, 1, height(), frame);
+    }
+    if (FKind == TWindowKind::Memo || client.isEmpty()) return;
+    painter.setClipRect(client);
+    const QRect shown(client.topLeft(), FSurface.size());
+    if (!FSurface.isNull()) painter.drawImage(client.topLeft(), FSurface);
+    // Whatever the surface does not cover (before the first presentation) is button face.
+    const QRegion rest = QRegion(client).subtracted(QRegion(shown));
+    for (const QRect& r : rest)
+        painter.fillRect(r, ToQColor(clBtnFace));
+    const TCaretState& caret = FBackend.Caret();
+    if (caret.Owner == FId && caret.Visible && FBackend.CaretBlinkOn()) {
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        painter.fillRect(CaretRect(caret), Qt::black);
+    }
+}
+
+void TQtWindow::resizeEvent(QResizeEvent*) {
+    FNeedsPaint = true;
+    if (FMemo) FMemo->setGeometry(ClientRect());
+}
+
+void TQtWindow::KeyPressed(const QKeyEvent& event) {
+    const int key = event.key();
+    if (FPendingRelease) {
+        // A repeat's press follows its release within a few milliseconds, on the same key.
+        const bool repeat =
+            FPendingRelease->QtKey == key && event.timestamp() - FPendingRelease->Timestamp <= 10;
+        if (repeat) {
+            FPendingRelease.reset();
+            FReleaseTimer.stop();
+        } else {
+            FlushPendingRelease();
+        }
+    }
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const TShiftState shift = ShiftStateOf(modifiers, QGuiApplication::mouseButtons(), key);
+    const std::uint16_t code = VirtualKeyOf(key, modifiers);
+    const std::string typed = TypedCharacters(key, modifiers, event.text());
+    // A held key repeats as further key-downs, each with its character, as on the desktop the
+    // class library was written for.
+    if (code != 0) Send([&](IWindowEvents& events) { events.WindowKeyDown(code, shift); });
+    for (const char c : typed)
+        Send([c](IWindowEvents& events) { events.WindowChar(c); });
+}
+
+void TQtWindow::KeyReleased(const QKeyEvent& event) {
+    // Repeats come as release-press pairs; only the real release goes up.
+    if (event.isAutoRepeat()) return;
+    const int key = event.key();
+    const TShiftState shift = ShiftStateOf(event.modifiers(), QGuiApplication::mouseButtons(), key);
+    const std::uint16_t code = VirtualKeyOf(key, event.modifiers());
+    FlushPendingRelease();
+    if (code == 0) return;
+    const int grace = FBackend.KeyReleaseGraceMs();
+    if (grace <= 0) {
+        Send([&](IWindowEvents& events) { events.WindowKeyUp(code, shift); });
+        return;
+    }
+    FPendingRelease = TPendingRelease{key, code, shift, event.timestamp()};
+    FReleaseTimer.start(grace);
+}
+
+void TQtWindow::FlushPendingRelease() {
+    if (!FPendingRelease) return;
+    const TPendingRelease release = *FPendingRelease;
+    FPendingRelease.reset();
+    FReleaseTimer.stop();
+    Send([&](IWindowEvents& events) { events.WindowKeyUp(release.Code, release.Shift); });
+}
+
+void TQtWindow::keyPressEvent(QKeyEvent* event) {
+    // A memo's keys are sent from its editor (eventFilter); what the editor leaves comes here.
+    if (FKind != TWindowKind::Memo) KeyPressed(*event);
+    event->accept();
+}
+
+void TQtWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (FKind != TWindowKind::Memo) KeyReleased(*event);
+    event->accept();
+}
+
+QPoint TQtWindow::ToClient(QPoint widgetPoint) const {
+    return widgetPoint - QPoint(FBorder, FBorder);
+}
+
+bool TQtWindow::OnBorder(QPoint widgetPoint) const {
+    return FBorder != 0 && !ClientRect().contains(widgetPoint);
+}
+
+void TQtWindow::MouseEvent(const QMouseEvent& event, QPoint clientPoint, bool doubleClick) {
+    FlushPendingRelease();
+    const TShiftState shift = ShiftStateOf(event.modifiers(), event.buttons());
+    const int x = clientPoint.x();
+    const int y = clientPoint.y();
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (const auto button = MouseButtonOf(event.button()))
+            Send([&](IWindowEvents& events) {
+                events.WindowMouseDown(*button, shift, x, y, doubleClick);
+            });
+        break;
+    case QEvent::MouseButtonRelease:
+        if (const auto button = MouseButtonOf(event.button()))
+            Send([&](IWindowEvents& events) { events.WindowMouseUp(*button, shift, x, y); });
+        break;
+    case QEvent::MouseMove:
+        Send([&](IWindowEvents& events) { events.WindowMouseMove(shift, x, y); });
+        break;
+    default:
+        break;
+    }
+}
+
+void TQtWindow::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    // A memo's client area reports through its editor's viewport.
+    if (FKind != TWindowKind::Memo || OnBorder(p)) MouseEvent(*event, ToClient(p), false);
+    event->accept();
+}
+
+void TQtWindow::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (FKind != TWindowKind::Memo || OnBorder(p)) MouseEvent(*event, ToClient(p), false);
+    event->accept();
+}
+
+void TQtWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (FKind != TWindowKind::Memo || OnBorder(p)) MouseEvent(*event, ToClient(p), true);
+    event->accept();
+}
+
+void TQtWindow::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (FKind != TWindowKind::Memo || OnBorder(p)) MouseEvent(*event, ToClient(p), false);
+    event->accept();
+}
+
+void TQtWindow::focusInEvent(QFocusEvent*) {
+    Send([](IWindowEvents& events) { events.WindowFocusIn(); });
+}
+
+void TQtWindow::focusOutEvent(QFocusEvent*) {
+    FlushPendingRelease();
+    Send([](IWindowEvents& events) { events.WindowFocusOut(); });
+}
+
+void TQtWindow::closeEvent(QCloseEvent* event) {
+    // The class library decides and destroys the window itself; it hears of the request once
+    // Qt's close handling is over, so that it may delete the window.
+    event->ignore();
+    QMetaObject::invokeMethod(
+        this, [this] { Send([](IWindowEvents& events) { events.WindowCloseRequested(); }); },
+        Qt::QueuedConnection);
+}
+
+bool TQtWindow::focusNextPrevChild(bool) {
+    // Tab and Backtab reach keyPressEvent; the class library keeps the Tab order.
+    return false;
+}
+
+bool TQtWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (!FMemo) return false;
+    QWidget* viewport = FMemo->viewport();
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (watched != FMemo.get()) return false;
+        KeyPressed(key);
+        // The editor would move the focus on Tab; the class library does that itself.
+        return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+    }
+    case QEvent::KeyRelease:
+        if (watched == FMemo.get()) KeyReleased(static_cast<const QKeyEvent&>(*event));
+        return false;
+    case QEvent::FocusIn:
+        if (watched == FMemo.get()) Send([](IWindowEvents& events) { events.WindowFocusIn(); });
+        return false;
+    case QEvent::FocusOut:
+        if (watched == FMemo.get()) {
+            FlushPendingRelease();
+            Send([](IWindowEvents& events) { events.WindowFocusOut(); });
+        }
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        if (watched == viewport) {
+            const auto& mouse = static_cast<const QMouseEvent&>(*event);
+            const QPoint p = viewport->mapTo(this, mouse.position().toPoint());
+            MouseEvent(mouse, ToClient(p), event->type() == QEvent::MouseButtonDblClick);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
