@@ -1,5 +1,30 @@
-// Keyboard, mouse and spin-button input.
+// Keyboard, mouse and spin-button input, and the module's auto-repeat times.
+#include <cmath>
+
 #include "control/Fixadial.h"
+#include "toolkit/SystemSettings.h"
+
+std::uint16_t RepeatDelay = 0;
+std::uint16_t RepeatInterval = 0;
+
+std::uint16_t RepeatDelayOf(int delaySetting) {
+    return static_cast<std::uint16_t>((delaySetting + 1) * 250);
+}
+
+std::uint16_t RepeatIntervalOf(int speedSetting) {
+    // The default rounding mode rounds a half to the even neighbour: speed 15 gives 62.
+    return static_cast<std::uint16_t>(
+        std::lrint(1000.0L / static_cast<long double>(speedSetting + 1)));
+}
+
+void ReadRepeatSettings() {
+    int delay = 0;
+    int speed = 0;
+    SystemParametersInfoA(SPI_GETKEYBOARDDELAY, 0, &delay, 0);
+    SystemParametersInfoA(SPI_GETKEYBOARDSPEED, 0, &speed, 0);
+    RepeatDelay = RepeatDelayOf(delay);
+    RepeatInterval = RepeatIntervalOf(speed);
+}
 
 void TFixadial::StepUp(TObject* sender) {
     (void)sender;

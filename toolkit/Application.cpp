@@ -5,6 +5,7 @@
 
 #include "toolkit/Backend.h"
 #include "toolkit/Exceptions.h"
+#include "toolkit/Form.h"
 #include "toolkit/SystemSettings.h"
 
 namespace {
@@ -18,9 +19,24 @@ TApplication* const Application = &TheApplication();
 
 void TApplication::Initialize() { ReadLocaleSettings(); }
 
+void TApplication::FormCreated(TForm& form) {
+    if (FMainForm == nullptr) FMainForm = &form;
+}
+
+void TApplication::FormDestroyed(const TForm& form) {
+    if (FMainForm == &form) FMainForm = nullptr;
+}
+
 void TApplication::Run() {
     FTerminated = false;
+    if (FMainForm) FMainForm->Show();
     if (IBackend* backend = Backend()) backend->RunLoop();
+}
+
+void TApplication::DestroyComponents() {
+    // A component's destructor takes it off this list.
+    while (!Components().empty())
+        delete Components().back();
 }
 
 void TApplication::Terminate() {

@@ -31,6 +31,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     FTop = top;
     FWidth = width;
     FHeight = height;
+    FrameChanged();
 }
 
 void TControl::SetClientWidth(int v) { SetWidth(FWidth - ClientWidth() + v); }
@@ -40,6 +41,7 @@ void TControl::SetVisible(bool v) {
     if (v == FVisible) return;
     FVisible = v;
     VisibleChanged();
+    FrameChanged();
 }
 
 void TControl::SetEnabled(bool v) {
@@ -78,6 +80,7 @@ void TControl::SetCtl3D(bool v) {
     if (v == FCtl3D) return;
     FCtl3D = v;
     Invalidate();
+    FrameChanged();
 }
 
 void TControl::SetParentCtl3D(bool v) {
@@ -112,6 +115,7 @@ void TControl::TakeParentProperties() {
     if (FParentCtl3D && FParent->Ctl3D() != FCtl3D) {
         FCtl3D = FParent->Ctl3D();
         Invalidate();
+        FrameChanged();
     }
     if (auto* self = dynamic_cast<TWinControl*>(this)) {
         for (TControl* child : self->Controls()) child->TakeParentProperties();
@@ -132,6 +136,10 @@ void TControl::SetName(const std::string& name) {
 }
 
 void TControl::Invalidate() {}
+
+void TControl::FrameChanged() {
+    if (FParent && (FControlStyle & csFramed)) FParent->Invalidate();
+}
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (FOnMouseDown) FOnMouseDown(this, button, shift, x, y);

@@ -146,8 +146,13 @@ protected:
     virtual void ColorChanged() { Invalidate(); }
     virtual void TextChanged() {}
     virtual void VisibleChanged() { Invalidate(); }
+    // The parent's client area changed size; an aligned control keeps its place in it.
+    virtual void ParentClientResized() {}
     // Takes colour, font and 3-D setting from the parent where the Parent* flags say so.
     void TakeParentProperties();
+    // A framed control's 3-D frame is the parent's to draw: the parent repaints when the
+    // control moves, shows, hides or turns its 3-D setting.
+    void FrameChanged();
     friend class TWinControl;
 
 private:
@@ -310,6 +315,10 @@ private:
     // Whether this control or a parent is being destroyed.
     bool BeingDestroyed() const;
     void SyncSurfaceSize();
+    // The client area changed size: the children hear of it.
+    void ClientResized();
+    // The 3-D frames of the framed children, drawn on this control's surface.
+    void PaintChildFrames();
     void Present();
     void SurfaceDrawn();
 

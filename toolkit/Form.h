@@ -39,8 +39,19 @@ enum TPosition : std::uint8_t {
 class TForm : public TWinControl {
   public:
     // A form with the class library's defaults: caption from its name, border sizeable with
-    // all three border icons, button-face colour, its own font (not a parent's).
+    // all three border icons, button-face colour, its own font (not a parent's), hidden.
     explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    // Showing a form creates its windows (its own, a top-level one, and those of its controls)
+    // and gives the focus to the first control of its Tab order unless a control of the form
+    // has it already. A form is not shown until Show (or the application's Run, for the main
+    // form).
+    void Show();
+    void Hide();
+    // What the close button does: closing the application's main form ends its event loop;
+    // any other form hides.
+    void Close();
 
     const std::string& Caption() const { return Text(); }
     void SetCaption(std::string_view caption) { SetText(caption); }
@@ -73,6 +84,14 @@ class TForm : public TWinControl {
     const TField* FindField(std::string_view name) const;
 
   protected:
+    // A top-level window of ClientWidth x ClientHeight: the window system's frame and caption
+    // lie outside Width x Height, which are all client area. bsSingle and bsDialog make the
+    // frame fixed-size with only a close button; poScreenCenter centres it on the screen, so
+    // that Left and Top are superseded.
+    void CreateParams(TCreateParams& params) override;
+    void VisibleChanged() override;
+    void CloseRequested() override { Close(); }
+
     // A form class declares its member references in its constructor, in declaration order,
     // before it loads its description.
     template <class T> void DeclareField(std::string name, T*& member) {

@@ -23,7 +23,7 @@ void TStringList::Changed() {
 
 TMemo::TMemo(TComponent* owner) : TWinControl(owner) {
     // The text of a memo is its lines, never its name.
-    SetControlStyle(ControlStyle() & ~csSetCaption);
+    SetControlStyle((ControlStyle() & ~csSetCaption) | csFramed);
     SetBounds(0, 0, 185, 89);
     SetTabStop(true);
     SetParentColor(false);
@@ -40,6 +40,37 @@ void TMemo::SetAlign(TAlign align) {
 void TMemo::Loaded() {
     TWinControl::Loaded();
     ApplyAlign();
+}
+
+void TMemo::CreateParams(TCreateParams& params) {
+    TWinControl::CreateParams(params);
+    params.Kind = TWindowKind::Memo;
+    params.Style |= WS_BORDER;
+}
+
+void TMemo::CreateWnd() {
+    TWinControl::CreateWnd();
+    ShowLines();
+}
+
+void TMemo::FontChanged() {
+    TWinControl::FontChanged();
+    ShowLines();
+}
+
+void TMemo::ColorChanged() {
+    TWinControl::ColorChanged();
+    ShowLines();
+}
+
+void TMemo::ShowLines() {
+    if (!HandleAllocated()) return;
+    if (IBackend* backend = Backend())
+        backend->SetMemoLines(Handle(), FLines.Items(), Font(), Color());
+}
+
+void TMemo::ParentClientResized() {
+    if (!Loading()) ApplyAlign();
 }
 
 void TMemo::ApplyAlign() {

@@ -31,6 +31,10 @@ class TStringList : public TPersistent {
 // Where a control keeps itself in its parent's client area.
 enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
+// Its window is the backend's memo window, which shows the lines in the memo's font and colour,
+// inside a flat one-pixel border. The window is always read-only: nothing here needs editing,
+// so ReadOnly is only kept. While its Ctl3D is on, the parent draws a sunken frame around that
+// border (csFramed).
 class TMemo : public TWinControl {
   public:
     // A new memo is 185 x 89, a Tab stop, window-coloured, without alignment, editable.
@@ -48,12 +52,23 @@ class TMemo : public TWinControl {
 
     void Loaded() override;
 
+    // Arrow keys and characters are the memo's own (its window scrolls with the arrows); Tab
+    // moves on to the next control.
+    unsigned WMGetDlgCode() override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+
   protected:
+    void CreateParams(TCreateParams& params) override;
+    void CreateWnd() override;
     // The lines changed: shown anew.
-    virtual void LinesChanged() { Invalidate(); }
+    virtual void LinesChanged() { ShowLines(); }
+    void FontChanged() override;
+    void ColorChanged() override;
+    void ParentClientResized() override;
 
   private:
     void ApplyAlign();
+    // Hands the lines, font and colour to the memo window, when there is one.
+    void ShowLines();
 
     TAlign FAlign = alNone;
     TStringList FLines;

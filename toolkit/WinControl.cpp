@@ -131,12 +131,25 @@ void TWinControl::SetParent(TWinControl* parent) {
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
     const TRect before = BoundsRect();
+    const int clientWidth = ClientWidth();
+    const int clientHeight = ClientHeight();
     TControl::SetBounds(left, top, width, height);
-    if (!HandleAllocated() || BoundsRect() == before) return;
-    if (IBackend* backend = Backend())
-        backend->SetWindowBounds(FHandle, Left(), Top(), Width(), Height());
-    SyncSurfaceSize();
-    Invalidate();
+    if (BoundsRect() == before) return;
+    if (HandleAllocated()) {
+        if (IBackend* backend = Backend())
+            backend->SetWindowBounds(FHandle, Left(), Top(), Width(), Height());
+        SyncSurfaceSize();
+        Invalidate();
+    }
+    if (ClientWidth() != clientWidth || ClientHeight() != clientHeight) ClientResized();
+}
+
+void TWinControl::ClientResized() {
+    if (BeingDestroyed()) return;
+    // A copy: a child's handling may add or remove children.
+    const std::vector<TControl*> children = FControls;
+    for (TControl* child : children)
+        if (Holds(child)) child->ParentClientResized();
 }
 
 // ---- The window ----
@@ -154,6 +167,8 @@ void TWinControl::CreateHandle() {
     }
     CreateWnd();
     if (!HandleAllocated()) return;
+    // A border takes its part of the client area only while the window exists.
+    if (ClientWidth() != Width() || ClientHeight() != Height()) ClientResized();
     // A copy: a creation may add or remove children.
     const std::vector<TControl*> children = FControls;
     for (TControl* child : children) {
@@ -208,6 +223,7 @@ void TWinControl::DestroyWnd() {
     if (!HandleAllocated()) return;
     if (CaretState().Owner == FHandle) DestroyCaret();
     const TWindowId handle = FHandle;
+    const std::uint32_t style = FWindowStyle;
     FHandle = 0;
     FWindowStyle = 0;
     FCaptureControl = nullptr;
@@ -215,6 +231,7 @@ void TWinControl::DestroyWnd() {
     FButtonsDown = 0;
     FSurface = TPixelImage();
     if (backend) backend->DestroyNativeWindow(handle);
+    if (style & WS_BORDER) ClientResized();
 }
 
 void TWinControl::RecreateWnd() {
@@ -278,8 +295,24 @@ void TWinControl::HandlePaint() {
             auto* graphic = dynamic_cast<TGraphicControl*>(child);
             if (graphic && graphic->Visible()) graphic->PaintOnto(*FSurfaceDC);
         }
+        // Windowed children lie above the graphic ones, and so do their frames.
+        PaintChildFrames();
     }
     Present();
+}
+
+void TWinControl::PaintChildFrames() {
+    for (const TControl* child : FControls) {
+        if (!child->Visible() || !child->Ctl3D() || !(child->ControlStyle() & csFramed))
+            continue;
+        // Sunken: shadow along the top and left, highlight along the bottom and right, one
+        // pixel outside the control; the highlight takes the two far corners.
+        const TRect r = child->BoundsRect();
+        FillRect(*FSurfaceDC, {r.Left - 1, r.Top - 1, r.Right, r.Top}, clBtnShadow);
+        FillRect(*FSurfaceDC, {r.Left - 1, r.Top, r.Left, r.Bottom}, clBtnShadow);
+        FillRect(*FSurfaceDC, {r.Left - 1, r.Bottom, r.Right + 1, r.Bottom + 1}, clBtnHighlight);
+        FillRect(*FSurfaceDC, {r.Right, r.Top - 1, r.Right + 1, r.Bottom}, clBtnHighlight);
+    }
 }
 
 void TWinControl::Present() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "toolkit/Font.h"
 #include "toolkit/headless/HeadlessFont.h"
 
 namespace {
@@ -109,8 +110,13 @@ void THeadlessBackend::PresentWindow(TWindowId window, const TPixelImage& client
 }
 
 void THeadlessBackend::SetMemoLines(TWindowId window, const std::vector<std::string>& lines,
-                                    const TFont&, TColor) {
-    if (TWindowRecord* record = Find(window)) record->MemoLines = lines;
+                                    const TFont& font, TColor background) {
+    TWindowRecord* record = Find(window);
+    if (!record) return;
+    record->MemoLines = lines;
+    record->MemoFontName = font.Name();
+    record->MemoFontHeight = font.Height();
+    record->MemoBackground = background;
 }
 
 const THeadlessBackend::TWindowRecord& THeadlessBackend::Window(TWindowId window) const {

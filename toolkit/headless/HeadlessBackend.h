@@ -62,7 +62,12 @@ public:
         int PresentCount = 0;
         // What the window shows: the surface as last presented.
         TPixelImage Presented;
+        // A memo window's lines as last handed over, with the font's name and height and the
+        // background they came with.
         std::vector<std::string> MemoLines;
+        std::string MemoFontName;
+        int MemoFontHeight = 0;
+        TColor MemoBackground = clNone;
     };
     bool WindowExists(TWindowId window) const { return FWindows.count(window) != 0; }
     // The record of a window that exists; throws std::out_of_range for any other.
