@@ -86,6 +86,18 @@ public:
     virtual void DoChange();
 
     void SetBounds(int left, int top, int width, int height) override;
+    // Places both spin buttons, rebuilds their glyphs, sets TextRight and TextTop, and locates
+    // the active digit.
+    void ArrangeLayout();
+
+    // Input and focus (the class library raises the published events first).
+    void KeyDown(std::uint16_t& key, TShiftState shift) override;
+    void KeyPress(char& key) override;
+    void KeyUp(std::uint16_t& key, TShiftState shift) override;
+    void DoEnter() override;
+    void DoExit() override;
+    unsigned WMGetDlgCode() override;
+    bool WMEraseBkgnd() override;
 
     // The spin buttons' mouse handlers.
     void SpinButtonDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
@@ -93,6 +105,12 @@ public:
 
 protected:
     void Paint() override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void DblClick() override;
+    void CreateParams(TCreateParams& params) override;
+    void CreateWnd() override;
+    // The class library's font-changed notification.
+    void FontChanged() override;
     // A spin by arrow key or spin button starts and ends here; while it runs with TrackSpin
     // off, changes are held back and reported once at its end.
     void BeginSpin();

@@ -38,3 +38,11 @@ void TFixadial::SetBorderStyle(TBorderStyle v) {
 void TFixadial::SetBounds(int left, int top, int width, int height) {
     TCustomControl::SetBounds(left, top, width, height);
 }
+
+void TFixadial::ArrangeLayout() {}
+
+void TFixadial::CreateParams(TCreateParams& params) { TCustomControl::CreateParams(params); }
+
+void TFixadial::CreateWnd() { TCustomControl::CreateWnd(); }
+
+void TFixadial::FontChanged() { TCustomControl::FontChanged(); }

@@ -49,3 +49,15 @@ void TFixadial::EndSpin() {
         FChangePending = false;
     }
 }
+
+void TFixadial::KeyDown(std::uint16_t& key, TShiftState shift) { TCustomControl::KeyDown(key, shift); }
+
+void TFixadial::KeyPress(char& key) { TCustomControl::KeyPress(key); }
+
+void TFixadial::KeyUp(std::uint16_t& key, TShiftState shift) { TCustomControl::KeyUp(key, shift); }
+
+void TFixadial::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    TCustomControl::MouseDown(button, shift, x, y);
+}
+
+void TFixadial::DblClick() { TCustomControl::DblClick(); }
