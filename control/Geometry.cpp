@@ -1,16 +1,86 @@
-// Size and border: the AutoSize write, the BorderStyle write and the bounds operation.
+// Size and shape: the spin buttons and their glyphs, the text's place, the AutoSize and
+// BorderStyle writes, the bounds operation, window creation and the font-change handling.
+#include "control/Geometry.h"
+
+#include <cmath>
 #include <cstdlib>
 
 #include "control/Fixadial.h"
+#include "toolkit/Caret.h"
+
+// ---- Plain arithmetic ----
+
+int SpinButtonWidth(int charWidth, int clientHeight) {
+    int width = charWidth + charWidth / 2 + 4;
+    if (width > clientHeight / 2) width = clientHeight / 2;
+    if (width < 10) width = 10;
+    return width;
+}
+
+TButtonBounds UpButtonBounds(int buttonWidth, int clientWidth, int clientHeight) {
+    return {clientWidth - buttonWidth + 1, 0, buttonWidth, clientHeight / 2 + 1};
+}
+
+TButtonBounds DownButtonBounds(int buttonWidth, int clientWidth, int clientHeight) {
+    return {clientWidth - buttonWidth + 1, clientHeight / 2 + 1, buttonWidth,
+            clientHeight - clientHeight / 2};
+}
+
+int GlyphBase(int buttonWidth) {
+    // The steps in this order at extended precision: a value close to a half rounds the way
+    // this product does, not the way a pow(W, 0.75) would.
+    const long double w = buttonWidth;
+    const long double fourthRoot = std::sqrt(std::sqrt(1.0L / w));
+    const long double g = 1.3L * w * fourthRoot;
+    int base = static_cast<int>(std::nearbyint(g)) - 2;
+    if (base < 4) base = 4;
+    if (base % 2 != 0) base -= 1;
+    return base;
+}
 
 namespace {
-// The auto-size height: the character height plus a third, always odd.
+void PrepareGlyph(TBitmap& bitmap, int glyphBase) {
+    const int h = GlyphHalf(glyphBase);
+    bitmap.SetSize(glyphBase + 1, h + 2);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Brush().SetStyle(bsSolid);
+    canvas.Brush().SetColor(clWhite);
+    canvas.FillRect({0, 0, bitmap.Width(), bitmap.Height()});
+    canvas.Brush().SetColor(clBlack);
+}
+} // namespace
+
+void DrawUpGlyph(TBitmap& bitmap, int glyphBase) {
+    PrepareGlyph(bitmap, glyphBase);
+    const int h = GlyphHalf(glyphBase);
+    bitmap.Canvas().Polygon({{0, h}, {h, 0}, {glyphBase, h}});
+}
+
+void DrawDownGlyph(TBitmap& bitmap, int glyphBase) {
+    PrepareGlyph(bitmap, glyphBase);
+    const int h = GlyphHalf(glyphBase);
+    bitmap.Canvas().Polygon({{0, 1}, {h, h + 1}, {glyphBase, 1}});
+}
+
 int AutoSizeHeight(int charHeight) {
     int height = charHeight + charHeight / 3;
     if (height % 2 == 0) height += 1;
     return height;
 }
-} // namespace
+
+TSpinLayout SpinLayout(int charWidth, int charHeight, int clientWidth, int clientHeight) {
+    TSpinLayout layout;
+    layout.ButtonWidth = SpinButtonWidth(charWidth, clientHeight);
+    layout.Up = UpButtonBounds(layout.ButtonWidth, clientWidth, clientHeight);
+    layout.Down = DownButtonBounds(layout.ButtonWidth, clientWidth, clientHeight);
+    layout.GlyphBase = GlyphBase(layout.ButtonWidth);
+    layout.GlyphHalf = GlyphHalf(layout.GlyphBase);
+    layout.TextRight = TextRightOf(layout.Up.Left, charWidth);
+    layout.TextTop = TextTopOf(clientHeight, charHeight);
+    return layout;
+}
+
+// ---- The control ----
 
 void TFixadial::SetAutoSize(bool v) {
     FAutoSize = v;
@@ -21,9 +91,15 @@ void TFixadial::SetAutoSize(bool v) {
         const double kept = FValue;
         FValue = LeadExponent(FMaxValue) > LeadExponent(FMinValue) ? FMaxValue : FMinValue;
         FormatValue();
-        // Without a window nothing can be measured: estimate one font height per character,
-        // plus one.
-        width = std::abs(Font().Height()) * (static_cast<int>(Text().size()) + 1);
+        if (HandleAllocated()) {
+            TCanvas& canvas = Canvas();
+            canvas.Font().Assign(Font());
+            width = canvas.TextWidth(Text()) + height;
+        } else {
+            // Nothing can be measured without a window: estimate one font height per
+            // character, plus one.
+            width = std::abs(Font().Height()) * (static_cast<int>(Text().size()) + 1);
+        }
         FValue = kept;
         FormatValue();
     }
@@ -33,16 +109,61 @@ void TFixadial::SetAutoSize(bool v) {
 void TFixadial::SetBorderStyle(TBorderStyle v) {
     if (v == FBorderStyle) return;
     FBorderStyle = v;
+    // The border is a creation parameter: only a new window takes it.
+    RecreateWnd();
 }
 
 void TFixadial::SetBounds(int left, int top, int width, int height) {
     TCustomControl::SetBounds(left, top, width, height);
+    // Also when nothing changed: whoever asks for the present bounds gets a fresh layout.
+    if (HandleAllocated()) ArrangeLayout();
 }
 
-void TFixadial::ArrangeLayout() {}
+void TFixadial::ArrangeLayout() {
+    const TSpinLayout layout = SpinLayout(FCharWidth, FCharHeight, ClientWidth(), ClientHeight());
+    FUpButton->SetBounds(layout.Up.Left, layout.Up.Top, layout.Up.Width, layout.Up.Height);
+    FDownButton->SetBounds(layout.Down.Left, layout.Down.Top, layout.Down.Width,
+                           layout.Down.Height);
 
-void TFixadial::CreateParams(TCreateParams& params) { TCustomControl::CreateParams(params); }
+    // The buttons keep copies, so one bitmap serves both.
+    TBitmap glyph;
+    DrawUpGlyph(glyph, layout.GlyphBase);
+    FUpButton->SetGlyph(glyph);
+    DrawDownGlyph(glyph, layout.GlyphBase);
+    FDownButton->SetGlyph(glyph);
 
-void TFixadial::CreateWnd() { TCustomControl::CreateWnd(); }
+    FTextRight = TextRightOf(FUpButton->Left(), FCharWidth);
+    FTextTop = layout.TextTop;
+    LocateActiveDigit();
+}
 
-void TFixadial::FontChanged() { TCustomControl::FontChanged(); }
+void TFixadial::CreateParams(TCreateParams& params) {
+    TCustomControl::CreateParams(params);
+    if (FBorderStyle == bsSingle) params.Style |= WS_BORDER;
+}
+
+void TFixadial::CreateWnd() {
+    TCustomControl::CreateWnd();
+    // Measured and sized before the window is first painted.
+    FontChanged();
+}
+
+void TFixadial::FontChanged() {
+    TCustomControl::FontChanged();
+    if (!HandleAllocated()) return;
+    TCanvas& canvas = Canvas();
+    canvas.Font().Assign(Font());
+    FCharHeight = canvas.TextHeight("0");
+    FCharWidth = canvas.TextWidth("0");
+    // The AutoSize write ends in a bounds request, which arranges.
+    if (FAutoSize)
+        SetAutoSize(true);
+    else
+        ArrangeLayout();
+    if (Focused()) {
+        DestroyCaret();
+        CreateCaret(Handle(), FActiveRect.Right - FActiveRect.Left, 2);
+        SetCaretPos(FActiveRect.Left, FActiveRect.Bottom);
+        ShowCaret(Handle());
+    }
+}
