@@ -26,6 +26,11 @@ pixel() { convert "$shot" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$
 # The darkest grey level (0..255) inside a box WxH+X+Y.
 darkest() { convert "$shot" -crop "$1" +repage -colorspace gray -format "%[fx:int(255*minima)]" info:; }
 is_dark() { [ "$(darkest "$1")" -lt 100 ] && echo dark || echo light; }
+# Whether a box WxH+X+Y holds a pixel of exactly the given colour.
+has_colour() {
+  [ "$(convert "$shot" -crop "$1" +repage -fill black +opaque "$2" -format "%[fx:maxima>0?1:0]" info:)" = 1 ] \
+    && echo yes || echo no
+}
 
 # The window, found by its caption: its own top-level window, all client area.
 check "caption" "$(fact name)" "Fixadial Demo"
@@ -44,5 +49,10 @@ check "nothing dark between Label1 and Label2" "$(is_dark 20x49+186+16)" "light"
 check "sunken frame above Fixadial3: shadow" "$(pixel 470 67)" "128,128,128"
 check "no frame above Fixadial1" "$(pixel 100 67)" "192,192,192"
 check "memo text at the bottom" "$(is_dark 600x40+4+268)" "dark"
+# What the controls drew: the first one has the focus and shows its active digit in a blue box.
+check "Fixadial1's blue active digit" "$(has_colour 148x23+32+68 'rgb(0,0,255)')" "yes"
+check "Fixadial1's digits" "$(is_dark 148x23+32+68)" "dark"
+check "Fixadial4's aqua background" "$(has_colour 100x23+48+188 'rgb(0,255,255)')" "yes"
+check "no blue box in the unfocused Fixadial3" "$(has_colour 104x23+424+68 'rgb(0,0,255)')" "no"
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]
