@@ -1,7 +1,14 @@
 // Keyboard, mouse and spin-button input, and the module's auto-repeat times.
+#include "control/Input.h"
+
+#include <climits>
 #include <cmath>
 
 #include "control/Fixadial.h"
+#include "control/WorkText.h"
+#include "toolkit/Caret.h"
+#include "toolkit/FloatText.h"
+#include "toolkit/Locale.h"
 #include "toolkit/SystemSettings.h"
 
 std::uint16_t RepeatDelay = 0;
@@ -26,21 +33,67 @@ void ReadRepeatSettings() {
     RepeatInterval = RepeatIntervalOf(speed);
 }
 
+namespace {
+// The caret belongs to the control's window. Without a window there is nothing to hide, and
+// window 0 would stand for whichever window owns the caret.
+void HideCaretOf(const TFixadial& control) {
+    if (control.HandleAllocated()) HideCaret(control.Handle());
+}
+
+void ShowCaretOf(const TFixadial& control) {
+    if (control.HandleAllocated()) ShowCaret(control.Handle());
+}
+} // namespace
+
 void TFixadial::StepUp(TObject* sender) {
-    (void)sender;
+    if (auto* timer = dynamic_cast<TTimer*>(sender)) {
+        // Every tick after the first comes RepeatInterval after the previous one; dragged off
+        // its button, the spin pauses while the ticks go on.
+        timer->SetInterval(RepeatInterval);
+        if (!FUpButton->ShownPressed()) return;
+    }
     SetValue(static_cast<double>(static_cast<long double>(FValue) + FIncrement));
 }
 
 void TFixadial::StepDown(TObject* sender) {
-    (void)sender;
+    if (auto* timer = dynamic_cast<TTimer*>(sender)) {
+        timer->SetInterval(RepeatInterval);
+        if (!FDownButton->ShownPressed()) return;
+    }
     SetValue(static_cast<double>(static_cast<long double>(FValue) - FIncrement));
 }
 
-void TFixadial::SpinButtonDown(TObject*, TMouseButton, TShiftState, int, int) {}
+void TFixadial::SpinButtonDown(TObject* sender, TMouseButton button, TShiftState, int, int) {
+    if (button != mbLeft) return;
+    if (!Focused()) SetFocus();
+    BeginSpin();
+    // Hidden at every press, as the release shows it at every release.
+    HideCaretOf(*this);
+    FRepeatTimer->SetInterval(RepeatDelay);
+    FRepeatTimer->SetEnabled(true);
+    // OnTimer is assigned last: that restarts the count, so the first repeat comes RepeatDelay
+    // after the press.
+    if (sender == FUpButton) {
+        StepUp(nullptr);
+        FRepeatTimer->SetOnTimer([this](TObject* timer) { StepUp(timer); });
+    } else {
+        StepDown(nullptr);
+        FRepeatTimer->SetOnTimer([this](TObject* timer) { StepDown(timer); });
+    }
+}
 
-void TFixadial::SpinButtonUp(TObject*, TMouseButton, TShiftState, int, int) {}
+void TFixadial::SpinButtonUp(TObject*, TMouseButton, TShiftState, int, int) {
+    // A key-up may already have ended the spin.
+    if (!FSpinning) return;
+    FSpinning = false;
+    ShowCaretOf(*this);
+    FRepeatTimer->SetEnabled(false);
+    EndSpin();
+}
 
-void TFixadial::BeginSpin() { FSpinning = true; }
+void TFixadial::BeginSpin() {
+    FSpinning = true;
+}
 
 void TFixadial::EndSpin() {
     FSpinning = false;
@@ -50,14 +103,87 @@ void TFixadial::EndSpin() {
     }
 }
 
-void TFixadial::KeyDown(std::uint16_t& key, TShiftState shift) { TCustomControl::KeyDown(key, shift); }
+void TFixadial::KeyDown(std::uint16_t& key, TShiftState shift) {
+    TCustomControl::KeyDown(key, shift);
+    switch (key) {
+    case VK_LEFT:
+        // Only while a cell fits left of the active one; INT_MAX guards the place's arithmetic
+        // when equal limits leave it unbounded.
+        if (FActiveRect.Left > FCharWidth - 2 && FDigitPos < INT_MAX) SetDigitPos(FDigitPos + 1);
+        break;
+    case VK_RIGHT:
+        if (FDigitPos > -FDecimals) SetDigitPos(FDigitPos - 1);
+        break;
+    case VK_UP:
+    case VK_DOWN:
+        // A held arrow key repeats its key-down; the caret is hidden only at the first.
+        if (!FSpinning) HideCaretOf(*this);
+        BeginSpin();
+        if (key == VK_UP)
+            StepUp(this);
+        else
+            StepDown(this);
+        key = 0;
+        break;
+    case '0':
+    case VK_NUMPAD0:
+        if (shift & ssCtrl) ZeroRightDigits();
+        break;
+    default:
+        break;
+    }
+}
 
-void TFixadial::KeyPress(char& key) { TCustomControl::KeyPress(key); }
+void TFixadial::KeyPress(char& key) {
+    TCustomControl::KeyPress(key);
+    if (key < '0' || key > '9' || !FEditorEnabled) return;
+    WorkText.Assign(Text());
+    const int length = WorkText.Length();
+    // An active digit right of the last decimal shown has no character: the digit is dropped
+    // rather than written past the text.
+    if (FActiveIndex < 1 || FActiveIndex > length) return;
+    WorkText.Put(FActiveIndex, key);
+    for (int i = FActiveIndex + 1; i <= length; ++i)
+        if (WorkText.At(i) == PlaceholderChar) WorkText.Put(i, '0');
+    if (FSeparatorChar != 0) {
+        char* chars = WorkText.Data();
+        int kept = 0;
+        for (int i = 0; i < length; ++i)
+            if (chars[i] != FSeparatorChar) chars[kept++] = chars[i];
+        WorkText.SetLength(kept);
+    }
+    // A text that does not parse raises here, before anything has changed.
+    const double typed = TextToFloat(WorkText.View(), DecimalSeparator());
+    // Digits typed one after another fill the number from left to right.
+    if (FDigitPos > -FDecimals) SetDigitPos(FDigitPos - 1);
+    SetValue(typed);
+}
 
-void TFixadial::KeyUp(std::uint16_t& key, TShiftState shift) { TCustomControl::KeyUp(key, shift); }
+void TFixadial::KeyUp(std::uint16_t& key, TShiftState shift) {
+    TCustomControl::KeyUp(key, shift);
+    // Any key going up ends a spin, also one started by a spin button.
+    if (!FSpinning) return;
+    FSpinning = false;
+    ShowCaretOf(*this);
+    EndSpin();
+}
 
 void TFixadial::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     TCustomControl::MouseDown(button, shift, x, y);
+    if (button == mbLeft) {
+        TCanvas& canvas = Canvas();
+        // Measured in the control's own font, as the active cell is.
+        canvas.Font().Assign(Font());
+        const auto width = [&canvas](std::string_view text) { return canvas.TextWidth(text); };
+        SetDigitPos(DigitPlaceAt(Text(), FDecimals, FSeparatorChar, width, FTextLeft, x));
+    }
+    if (Focused())
+        Paint();
+    else
+        SetFocus();
 }
 
-void TFixadial::DblClick() { TCustomControl::DblClick(); }
+void TFixadial::DblClick() {
+    ZeroRightDigits();
+    TCustomControl::DblClick();
+}

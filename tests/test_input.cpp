@@ -1,0 +1,824 @@
+// The control's input: the click hit test, typed digits, the arrow keys, Ctrl+0, clicks and
+// double clicks, and the spin buttons with their auto-repeat on the headless clock.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "FixadialFixture.h"
+#include "HeadlessFixture.h"
+#include "control/Fixadial.h"
+#include "control/Input.h"
+#include "toolkit/Caret.h"
+#include "toolkit/Exceptions.h"
+#include "toolkit/Locale.h"
+
+namespace {
+
+// The headless default metrics: digits 8 px, the separators and the minus sign 4 px.
+int HeadlessWidth(std::string_view text) {
+    int width = 0;
+    for (char c : text)
+        width += (c >= '0' && c <= '9') ? 8 : 4;
+    return width;
+}
+
+const std::string P(1, PlaceholderChar);
+
+// A row prints as its name, not as its bytes.
+template <class Row>
+requires requires(const Row& row) {
+    row.name;
+}
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
+
+// ---- The hit test ----
+
+struct HitRow {
+    const char* name;
+    std::string text;
+    int decimals;
+    char separator;
+    int textLeft;
+    int x;
+    int place;
+};
+
+class HitTest : public ::testing::TestWithParam<HitRow> {};
+
+TEST_P(HitTest, GivesThePlaceUnderThePointer) {
+    const HitRow& row = GetParam();
+    EXPECT_EQ(
+        DigitPlaceAt(row.text, row.decimals, row.separator, HeadlessWidth, row.textLeft, row.x),
+        row.place);
+}
+
+// 1,234.56 at 44: 1 44-51, comma 52-55, 2 56-63, 3 64-71, 4 72-79, point 80-83, 5 84-91,
+// 6 92-99. 1,234.567,8 goes on with 7 100-107, comma 108-111 and 8 112-119.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HitTest,
+    ::testing::Values(
+        HitRow{"GroupedOnTheLastDecimal", "1,234.56", 2, ',', 44, 95, -2},
+        HitRow{"GroupedOnTheTenths", "1,234.56", 2, ',', 44, 90, -1},
+        HitRow{"GroupedOnThePointCountsForTheUnits", "1,234.56", 2, ',', 44, 82, 0},
+        HitRow{"GroupedOnTheUnits", "1,234.56", 2, ',', 44, 75, 0},
+        HitRow{"GroupedOnTheTens", "1,234.56", 2, ',', 44, 66, 1},
+        HitRow{"GroupedOnTheHundreds", "1,234.56", 2, ',', 44, 60, 2},
+        HitRow{"GroupedOnTheCommaCountsForTheDigitRightOfIt", "1,234.56", 2, ',', 44, 53, 2},
+        HitRow{"GroupedOnTheThousands", "1,234.56", 2, ',', 44, 47, 3},
+        HitRow{"GroupedLeftOfTheText", "1,234.56", 2, ',', 44, 40, 4},
+        HitRow{"GroupedRightOfTheText", "1,234.56", 2, ',', 44, 130, -2},
+        HitRow{"NegativeOnTheSign", "-5.00", 2, 0, 44, 46, 1},
+        HitRow{"NegativeOnTheUnits", "-5.00", 2, 0, 44, 50, 0},
+        HitRow{"NegativeOnTheTenths", "-5.00", 2, 0, 44, 62, -1},
+        HitRow{"NegativeOnTheHundredths", "-5.00", 2, 0, 44, 72, -2},
+        HitRow{"NegativeLeftOfTheText", "-5.00", 2, 0, 44, 40, 2},
+        HitRow{"FourDecimalsOnTheCommaBetween7And8", "1,234.567,8", 4, ',', 44, 108, -4},
+        HitRow{"FourDecimalsOnTheCommaRightEdge", "1,234.567,8", 4, ',', 44, 111, -4},
+        HitRow{"FourDecimalsOnThe8", "1,234.567,8", 4, ',', 44, 115, -4},
+        HitRow{"FourDecimalsOnThe7Left", "1,234.567,8", 4, ',', 44, 100, -3},
+        HitRow{"FourDecimalsOnThe7Right", "1,234.567,8", 4, ',', 44, 107, -3},
+        HitRow{"FourDecimalsOnThe6", "1,234.567,8", 4, ',', 44, 95, -2},
+        HitRow{"FourDecimalsOnThe5", "1,234.567,8", 4, ',', 44, 88, -1},
+        HitRow{"FourDecimalsOnThePoint", "1,234.567,8", 4, ',', 44, 81, 0},
+        HitRow{"FourDecimalsOnThe4", "1,234.567,8", 4, ',', 44, 75, 0},
+        HitRow{"FourDecimalsOnThe3", "1,234.567,8", 4, ',', 44, 66, 1},
+        HitRow{"FourDecimalsOnThe2", "1,234.567,8", 4, ',', 44, 60, 2},
+        HitRow{"FourDecimalsOnThe1", "1,234.567,8", 4, ',', 44, 47, 3},
+        HitRow{"PlaceholderMeasuredAsZero", P + "5.00", 2, 0, 44, 50, 1},
+        HitRow{"UnitsNextToAPlaceholder", P + "5.00", 2, 0, 44, 53, 0},
+        HitRow{"LeftOfAPlaceholder", P + "5.00", 2, 0, 44, 40, 2},
+        HitRow{"NoDecimalsOnTheUnits", "123", 0, 0, 44, 62, 0},
+        HitRow{"NoDecimalsOnTheHundreds", "123", 0, 0, 44, 45, 2},
+        HitRow{"NoDecimalsLeftOfTheText", "123", 0, 0, 44, 10, 3},
+        HitRow{"EmptyTextRightOfItsStart", "", 2, 0, 44, 50, -2},
+        HitRow{"EmptyTextLeftOfItsStart", "", 2, 0, 44, 40, -1}),
+    [](const ::testing::TestParamInfo<HitRow>& info) { return std::string(info.param.name); });
+
+// ---- Typed digits, without a window ----
+
+struct TypedRow {
+    const char* name;
+    char decimalSeparator;
+    char thousandSeparator;
+    double value;
+    int digitPos;
+    std::string textBefore;
+    char typed;
+    double newValue;
+    int digitPosAfter;
+    std::string textAfter;
+};
+
+class TypedDigit : public FixadialTest, public ::testing::WithParamInterface<TypedRow> {};
+
+TEST_P(TypedDigit, OverwritesTheActiveDigitAndMovesRight) {
+    const TypedRow& row = GetParam();
+    SetDecimalSeparator(row.decimalSeparator);
+    Limits(-1e6, 1e6);
+    fx->SetThousandSeparator(row.thousandSeparator);
+    fx->SetValue(row.value);
+    fx->SetDigitPos(row.digitPos);
+    ASSERT_EQ(fx->Text(), row.textBefore);
+    changes = 0;
+
+    char key = row.typed;
+    fx->KeyPress(key);
+
+    EXPECT_EQ(key, row.typed);
+    EXPECT_DOUBLE_EQ(fx->Value(), row.newValue);
+    EXPECT_EQ(fx->DigitPos(), row.digitPosAfter);
+    EXPECT_EQ(fx->Text(), row.textAfter);
+    EXPECT_EQ(changes, fx->Value() == row.value ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TypedDigit,
+    ::testing::Values(TypedRow{"OnTheUnits", '.', ',', 1234.56, 0, "1,234.56", '7', 1237.56, -1,
+                               "1,237.56"},
+                      TypedRow{"OnTheLastDecimalStaysThere", '.', ',', 1234.56, -2, "1,234.56", '9',
+                               1234.59, -2, "1,234.59"},
+                      TypedRow{"LeftOfTheLeadingDigitFillsPlaceholdersWithZeros", '.', ',', 1234.56,
+                               5, P + P + "1,234.56", '4', 401234.56, 4, "401,234.56"},
+                      TypedRow{"OnZero", '.', ',', 0, 0, "0.00", '3', 3, -1, "3.00"},
+                      TypedRow{"ZeroTypedAsACharacterIsADigit", '.', ',', 1234.56, 1, "1,234.56",
+                               '0', 1204.56, 0, "1,204.56"},
+                      TypedRow{"SameDigitAgainChangesNothingButMoves", '.', 0, 1234.56, 1,
+                               "1234.56", '3', 1234.56, 0, "1234.56"},
+                      TypedRow{"CommaLocaleWithPointGroups", ',', '.', 1234.56, 0, "1.234,56", '7',
+                               1237.56, -1, "1.237,56"},
+                      TypedRow{"BlankSeparatorsAreDropped", '.', '-', 234567, 5, "234 567.00", '9',
+                               934567, 4, "934 567.00"},
+                      TypedRow{"NegativeOnItsUnits", '.', 0, -5, 0, "-5.00", '7', -7, -1, "-7.00"},
+                      TypedRow{"NegativeLeftOfItsLeadingDigit", '.', 0, -5, 2, "-" + P + P + "5.00",
+                               '3', -305, 1, "-305.00"}),
+    [](const ::testing::TestParamInfo<TypedRow>& info) { return std::string(info.param.name); });
+
+TEST_F(FixadialTest, TypedDigitRightOfTheLastDecimalIsIgnored) {
+    fx->SetValue(12.5);
+    // A step of 0.0001 puts the active digit two places right of the last of two decimals,
+    // past the end of the text.
+    fx->SetIncrement(0.0001);
+    ASSERT_EQ(fx->DigitPos(), -4);
+    ASSERT_GT(fx->ActiveIndex(), static_cast<int>(fx->Text().size()));
+    const std::string text = fx->Text();
+    changes = 0;
+
+    char key = '7';
+    fx->KeyPress(key);
+
+    EXPECT_EQ(fx->Text(), text);
+    EXPECT_DOUBLE_EQ(fx->Value(), 12.5);
+    EXPECT_EQ(fx->DigitPos(), -4);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(FixadialTest, NoTypedDigitOnANegativeValueFailsToParse) {
+    // Places left of a negative value's leading digit are padded after the sign, so every
+    // edited text still reads as a number.
+    struct Case {
+        const char* name;
+        char thousandSeparator;
+        double value;
+    };
+    const Case cases[] = {{"Plain", 0, -5}, {"Grouped", ',', -1234.56}, {"Blanks", '-', -7.25}};
+    for (const Case& c : cases) {
+        for (int place = -2; place <= 5; ++place) {
+            for (char digit = '0'; digit <= '9'; ++digit) {
+                SCOPED_TRACE(std::string(c.name) + " place " + std::to_string(place) + " digit " +
+                             digit);
+                Limits(-10000, 10000);
+                fx->SetThousandSeparator(c.thousandSeparator);
+                fx->SetValue(c.value);
+                fx->SetDigitPos(place);
+                ASSERT_EQ(fx->DigitPos(), place);
+                const int placeBefore = fx->DigitPos();
+                char key = digit;
+                EXPECT_NO_THROW(fx->KeyPress(key));
+                EXPECT_EQ(fx->DigitPos(), placeBefore > -2 ? placeBefore - 1 : -2);
+            }
+        }
+    }
+}
+
+struct IgnoredKeyRow {
+    const char* name;
+    bool editorEnabled;
+    char key;
+};
+
+class IgnoredCharacter : public FixadialTest,
+                         public ::testing::WithParamInterface<IgnoredKeyRow> {};
+
+TEST_P(IgnoredCharacter, ChangesNothing) {
+    const IgnoredKeyRow& row = GetParam();
+    fx->SetEditorEnabled(row.editorEnabled);
+    fx->SetValue(1234.56);
+    fx->SetDigitPos(1);
+    changes = 0;
+    char key = row.key;
+    fx->KeyPress(key);
+    EXPECT_DOUBLE_EQ(fx->Value(), 1234.56);
+    EXPECT_EQ(fx->DigitPos(), 1);
+    EXPECT_EQ(fx->Text(), "1234.56");
+    EXPECT_EQ(changes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, IgnoredCharacter,
+    ::testing::Values(IgnoredKeyRow{"DigitWithEditorDisabled", false, '7'},
+                      IgnoredKeyRow{"ZeroWithEditorDisabled", false, '0'},
+                      IgnoredKeyRow{"Letter", true, 'a'}, IgnoredKeyRow{"Minus", true, '-'},
+                      IgnoredKeyRow{"Point", true, '.'}, IgnoredKeyRow{"Blank", true, ' '},
+                      IgnoredKeyRow{"BelowZero", true, '/'}, IgnoredKeyRow{"AboveNine", true, ':'},
+                      IgnoredKeyRow{"HighCharacter", true, '\xB9'}),
+    [](const ::testing::TestParamInfo<IgnoredKeyRow>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(FixadialTest, OnKeyPressCancelsOrChangesTheTypedDigit) {
+    fx->SetValue(1234.56);
+    fx->SetDigitPos(0);
+    fx->SetOnKeyPress([](TObject*, char& key) { key = 0; });
+    char key = '7';
+    fx->KeyPress(key);
+    EXPECT_DOUBLE_EQ(fx->Value(), 1234.56);
+    EXPECT_EQ(fx->DigitPos(), 0);
+
+    fx->SetOnKeyPress([](TObject*, char& key) {
+        if (key == '7') key = '9';
+    });
+    key = '7';
+    fx->KeyPress(key);
+    EXPECT_DOUBLE_EQ(fx->Value(), 1239.56);
+    EXPECT_EQ(fx->DigitPos(), -1);
+}
+
+// ---- Keys going down, without a window ----
+
+TEST_F(FixadialTest, RightArrowStopsAtTheLastDecimal) {
+    fx->SetDigitPos(1);
+    const int expected[] = {0, -1, -2, -2, -2};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("press " + std::to_string(i + 1));
+        std::uint16_t key = VK_RIGHT;
+        fx->KeyDown(key, 0);
+        EXPECT_EQ(key, VK_RIGHT);
+        EXPECT_EQ(fx->DigitPos(), expected[i]);
+    }
+}
+
+TEST_F(FixadialTest, LeftArrowStopsAtTheUpperBound) {
+    // Without a window the cell is never measured, so only SetDigitPos's bound applies: one
+    // place above the leading digit of 999.
+    Limits(0, 999);
+    const int expected[] = {1, 2, 3, 3, 3};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("press " + std::to_string(i + 1));
+        std::uint16_t key = VK_LEFT;
+        fx->KeyDown(key, 0);
+        EXPECT_EQ(key, VK_LEFT);
+        EXPECT_EQ(fx->DigitPos(), expected[i]);
+    }
+}
+
+struct ZeroKeyRow {
+    const char* name;
+    std::uint16_t key;
+    TShiftState shift;
+    double value;
+};
+
+class ZeroKey : public FixadialTest, public ::testing::WithParamInterface<ZeroKeyRow> {};
+
+TEST_P(ZeroKey, ZeroesTheDigitsRightOfTheActiveOneOnlyWithCtrl) {
+    const ZeroKeyRow& row = GetParam();
+    fx->SetValue(1234.56);
+    fx->SetDigitPos(1);
+    std::uint16_t key = row.key;
+    fx->KeyDown(key, row.shift);
+    EXPECT_EQ(key, row.key);
+    EXPECT_DOUBLE_EQ(fx->Value(), row.value);
+    EXPECT_EQ(fx->DigitPos(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ZeroKey,
+    ::testing::Values(ZeroKeyRow{"CtrlZero", '0', ssCtrl, 1230},
+                      ZeroKeyRow{"CtrlNumpadZero", VK_NUMPAD0, ssCtrl, 1230},
+                      ZeroKeyRow{"CtrlShiftAltZero", '0', ssCtrl | ssShift | ssAlt, 1230},
+                      ZeroKeyRow{"PlainZero", '0', 0, 1234.56},
+                      ZeroKeyRow{"PlainNumpadZero", VK_NUMPAD0, 0, 1234.56},
+                      ZeroKeyRow{"ShiftZero", '0', ssShift, 1234.56},
+                      ZeroKeyRow{"AltZero", '0', ssAlt, 1234.56},
+                      ZeroKeyRow{"CtrlOne", '1', ssCtrl, 1234.56}),
+    [](const ::testing::TestParamInfo<ZeroKeyRow>& info) { return std::string(info.param.name); });
+
+struct CancelledKeyRow {
+    const char* name;
+    std::uint16_t key;
+    TShiftState shift;
+};
+
+class CancelledKey : public FixadialTest, public ::testing::WithParamInterface<CancelledKeyRow> {};
+
+TEST_P(CancelledKey, OnKeyDownThatZeroesTheKeyCancelsTheReaction) {
+    const CancelledKeyRow& row = GetParam();
+    fx->SetValue(1234.56);
+    fx->SetDigitPos(0);
+    std::uint16_t seen = 0;
+    fx->SetOnKeyDown([&seen](TObject*, std::uint16_t& key, TShiftState) {
+        seen = key;
+        key = 0;
+    });
+    changes = 0;
+    std::uint16_t key = row.key;
+    fx->KeyDown(key, row.shift);
+    EXPECT_EQ(seen, row.key);
+    EXPECT_DOUBLE_EQ(fx->Value(), 1234.56);
+    EXPECT_EQ(fx->DigitPos(), 0);
+    EXPECT_FALSE(fx->Spinning());
+    EXPECT_EQ(changes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CancelledKey,
+                         ::testing::Values(CancelledKeyRow{"Up", VK_UP, 0},
+                                           CancelledKeyRow{"Down", VK_DOWN, 0},
+                                           CancelledKeyRow{"Left", VK_LEFT, 0},
+                                           CancelledKeyRow{"Right", VK_RIGHT, 0},
+                                           CancelledKeyRow{"CtrlZero", '0', ssCtrl}),
+                         [](const ::testing::TestParamInfo<CancelledKeyRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(FixadialTest, OnKeyDownThatChangesTheKeyChangesTheReaction) {
+    fx->SetValue(5);
+    fx->SetOnKeyDown([](TObject*, std::uint16_t& key, TShiftState) {
+        if (key == VK_UP) key = VK_DOWN;
+    });
+    std::uint16_t key = VK_UP;
+    fx->KeyDown(key, 0);
+    EXPECT_DOUBLE_EQ(fx->Value(), 4);
+    EXPECT_EQ(key, 0);
+}
+
+// ---- Key spins, without a window ----
+
+struct KeySpinRow {
+    const char* name;
+    bool trackSpin;
+    std::uint16_t key;
+    double start;
+    double endValue;
+    int changesDuring;
+    int changesAtRelease;
+};
+
+class KeySpin : public FixadialTest, public ::testing::WithParamInterface<KeySpinRow> {};
+
+TEST_P(KeySpin, StepsAtEachKeyDownAndEndsAtAnyKeyUp) {
+    const KeySpinRow& row = GetParam();
+    Limits(-100, 100);
+    fx->SetTrackSpin(row.trackSpin);
+    fx->SetValue(row.start);
+    changes = 0;
+    for (int i = 0; i < 10; ++i) {
+        std::uint16_t key = row.key;
+        fx->KeyDown(key, 0);
+        EXPECT_EQ(key, 0) << "the arrow key is consumed";
+        EXPECT_TRUE(fx->Spinning());
+    }
+    EXPECT_DOUBLE_EQ(fx->Value(), row.endValue);
+    EXPECT_EQ(changes, row.changesDuring);
+
+    // Shift going up ends it as well as the arrow key would.
+    std::uint16_t up = VK_SHIFT;
+    fx->KeyUp(up, 0);
+    EXPECT_FALSE(fx->Spinning());
+    EXPECT_FALSE(fx->ChangePending());
+    EXPECT_EQ(changes, row.changesDuring + row.changesAtRelease);
+
+    // A key-up with no spin under way adds nothing.
+    up = VK_UP;
+    fx->KeyUp(up, 0);
+    EXPECT_EQ(changes, row.changesDuring + row.changesAtRelease);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, KeySpin,
+    ::testing::Values(KeySpinRow{"TrackedUp", true, VK_UP, 0, 10, 10, 0},
+                      KeySpinRow{"HeldBackUp", false, VK_UP, 0, 10, 0, 1},
+                      KeySpinRow{"TrackedDown", true, VK_DOWN, 0, -10, 10, 0},
+                      KeySpinRow{"HeldBackDown", false, VK_DOWN, 0, -10, 0, 1},
+                      KeySpinRow{"TrackedAtTheLimit", true, VK_UP, 100, 100, 0, 0},
+                      KeySpinRow{"HeldBackAtTheLimit", false, VK_DOWN, -100, -100, 0, 0},
+                      KeySpinRow{"HeldBackUpToTheLimit", false, VK_UP, 95, 100, 0, 1}),
+    [](const ::testing::TestParamInfo<KeySpinRow>& info) { return std::string(info.param.name); });
+
+TEST_F(FixadialTest, EditorDisabledStillTakesArrowKeys) {
+    fx->SetEditorEnabled(false);
+    fx->SetValue(1234.56);
+    std::uint16_t key = VK_RIGHT;
+    fx->KeyDown(key, 0);
+    EXPECT_EQ(fx->DigitPos(), -1);
+    key = VK_LEFT;
+    fx->KeyDown(key, 0);
+    EXPECT_EQ(fx->DigitPos(), 0);
+    key = VK_UP;
+    fx->KeyDown(key, 0);
+    std::uint16_t up = VK_UP;
+    fx->KeyUp(up, 0);
+    EXPECT_DOUBLE_EQ(fx->Value(), 1235.56);
+    key = VK_DOWN;
+    fx->KeyDown(key, 0);
+    fx->KeyUp(up, 0);
+    EXPECT_DOUBLE_EQ(fx->Value(), 1234.56);
+}
+
+// ---- On a window: clicks, the focus, the caret, the spin buttons and the clock ----
+
+class InputOnWindow : public HeadlessTest {
+  protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        savedDelay = RepeatDelay;
+        savedInterval = RepeatInterval;
+        RepeatDelay = 500;
+        RepeatInterval = 33;
+        host = std::make_unique<TCustomControl>(nullptr);
+        host->SetBounds(0, 0, 300, 100);
+        control = new TFixadial(host.get()); // owned by host
+        control->SetParent(host.get());
+        control->SetBounds(10, 10, 150, 23);
+        control->SetOnChange([this](TObject*) {
+            ++changes;
+            changeTimes.push_back(backend.Now());
+        });
+        host->HandleNeeded();
+        backend.ProcessPaints();
+    }
+    void TearDown() override {
+        host.reset();
+        RepeatDelay = savedDelay;
+        RepeatInterval = savedInterval;
+        HeadlessTest::TearDown();
+    }
+
+    // Focuses the control and gives it a caret of a known state: shown, no hides owed.
+    void FocusWithVisibleCaret() {
+        control->SetFocus();
+        ASSERT_TRUE(control->Focused());
+        CreateCaret(control->Handle(), 2, 16);
+        ShowCaret(control->Handle());
+        ASSERT_EQ(CaretHideCount(), 0);
+    }
+
+    static TPoint Centre(const TControl* c) {
+        const TRect r = c->BoundsRect();
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+    void Press(const TControl* button) {
+        const TPoint p = Centre(button);
+        backend.MouseDown(control->Handle(), mbLeft, p.X, p.Y);
+    }
+    void MoveTo(int x, int y) { backend.MouseMove(control->Handle(), x, y); }
+    void MoveOnto(const TControl* button) {
+        const TPoint p = Centre(button);
+        MoveTo(p.X, p.Y);
+    }
+    void Release(int x, int y) { backend.MouseUp(control->Handle(), mbLeft, x, y); }
+    // Client x of the middle of the i-th character (1-based) of the display text.
+    int CharMiddle(int index) const {
+        const std::string& text = control->Text();
+        return control->TextLeft() + HeadlessWidth(std::string_view(text).substr(0, index - 1)) +
+               HeadlessWidth(std::string_view(text).substr(index - 1, 1)) / 2;
+    }
+
+    std::unique_ptr<TCustomControl> host;
+    TFixadial* control = nullptr;
+    int changes = 0;
+    std::vector<std::uint64_t> changeTimes;
+    std::uint16_t savedDelay = 0;
+    std::uint16_t savedInterval = 0;
+};
+
+TEST_F(InputOnWindow, HeldUpButtonStepsAtThePressThenAfterTheDelayThenEveryInterval) {
+    FocusWithVisibleCaret();
+    const std::uint64_t start = backend.Now();
+    Press(control->UpButton());
+    EXPECT_TRUE(control->Spinning());
+    EXPECT_EQ(CaretHideCount(), 1);
+    backend.AdvanceTime(600);
+
+    std::vector<std::uint64_t> offsets;
+    for (std::uint64_t t : changeTimes)
+        offsets.push_back(t - start);
+    EXPECT_EQ(offsets, (std::vector<std::uint64_t>{0, 500, 533, 566, 599}));
+    EXPECT_DOUBLE_EQ(control->Value(), 5);
+
+    Release(Centre(control->UpButton()).X, Centre(control->UpButton()).Y);
+    EXPECT_FALSE(control->Spinning());
+    EXPECT_FALSE(control->RepeatTimer()->Enabled());
+    EXPECT_EQ(CaretHideCount(), 0);
+    backend.AdvanceTime(1000);
+    EXPECT_DOUBLE_EQ(control->Value(), 5);
+}
+
+TEST_F(InputOnWindow, HeldDownButtonStepsDown) {
+    control->SetValue(10);
+    Press(control->DownButton());
+    backend.AdvanceTime(533);
+    EXPECT_DOUBLE_EQ(control->Value(), 7);
+    Release(0, 0);
+    EXPECT_FALSE(control->Spinning());
+}
+
+TEST_F(InputOnWindow, DraggingOffPausesAndBackOnResumesAndReleaseAnywhereEnds) {
+    Press(control->UpButton());
+    backend.AdvanceTime(500);
+    ASSERT_DOUBLE_EQ(control->Value(), 2);
+
+    MoveTo(-40, 60);
+    ASSERT_FALSE(control->UpButton()->ShownPressed());
+    backend.AdvanceTime(33 * 4);
+    EXPECT_DOUBLE_EQ(control->Value(), 2) << "ticks skip while dragged off";
+    EXPECT_TRUE(control->Spinning());
+
+    MoveOnto(control->UpButton());
+    backend.AdvanceTime(33);
+    EXPECT_DOUBLE_EQ(control->Value(), 3) << "back on, the next tick steps";
+
+    Release(-40, 60);
+    EXPECT_FALSE(control->Spinning());
+    EXPECT_FALSE(control->RepeatTimer()->Enabled());
+    backend.AdvanceTime(1000);
+    EXPECT_DOUBLE_EQ(control->Value(), 3);
+}
+
+struct ButtonSpinRow {
+    const char* name;
+    bool trackSpin;
+    double start;
+    int changesDuring;
+    int changesAtRelease;
+    double endValue;
+};
+
+class ButtonSpin : public InputOnWindow, public ::testing::WithParamInterface<ButtonSpinRow> {};
+
+TEST_P(ButtonSpin, ReportsChangesPerStepOrOnceAtTheRelease) {
+    const ButtonSpinRow& row = GetParam();
+    control->SetMaxValue(100);
+    control->SetValue(row.start);
+    control->SetTrackSpin(row.trackSpin);
+    changes = 0;
+    // The press and the first tick after the delay make two steps, then eight more intervals.
+    Press(control->UpButton());
+    backend.AdvanceTime(500 + 8 * 33);
+    EXPECT_DOUBLE_EQ(control->Value(), row.endValue);
+    EXPECT_EQ(changes, row.changesDuring);
+    Release(-5, -5);
+    EXPECT_EQ(changes, row.changesDuring + row.changesAtRelease);
+    EXPECT_FALSE(control->ChangePending());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ButtonSpin,
+    ::testing::Values(ButtonSpinRow{"TenTrackedSteps", true, 0, 10, 0, 10},
+                      ButtonSpinRow{"TenHeldBackSteps", false, 0, 0, 1, 10},
+                      ButtonSpinRow{"TrackedOnlyClamping", true, 100, 0, 0, 100},
+                      ButtonSpinRow{"HeldBackOnlyClamping", false, 100, 0, 0, 100}),
+    [](const ::testing::TestParamInfo<ButtonSpinRow>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(InputOnWindow, KeyUpDuringAButtonSpinEndsItAndTheReleaseDoesNothingMore) {
+    FocusWithVisibleCaret();
+    control->SetTrackSpin(false);
+    Press(control->UpButton());
+    backend.AdvanceTime(500);
+    ASSERT_EQ(changes, 0);
+    ASSERT_EQ(CaretHideCount(), 1);
+
+    backend.KeyUp(VK_SHIFT);
+    EXPECT_FALSE(control->Spinning());
+    EXPECT_EQ(CaretHideCount(), 0);
+    EXPECT_EQ(changes, 1);
+
+    const TPoint p = Centre(control->UpButton());
+    Release(p.X, p.Y);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(CaretHideCount(), 0);
+    EXPECT_TRUE(control->RepeatTimer()->Enabled()) << "only the release of a spin disables it";
+    const double value = control->Value();
+    backend.AdvanceTime(1000);
+    EXPECT_DOUBLE_EQ(control->Value(), value) << "ticks skip once the button is up";
+}
+
+TEST_F(InputOnWindow, SpinButtonTakesTheFocus) {
+    ASSERT_FALSE(control->Focused());
+    Press(control->UpButton());
+    EXPECT_TRUE(control->Focused());
+    EXPECT_DOUBLE_EQ(control->Value(), 1);
+}
+
+struct OtherButtonRow {
+    const char* name;
+    TMouseButton button;
+};
+
+class OtherMouseButtonOnSpinButton : public InputOnWindow,
+                                     public ::testing::WithParamInterface<OtherButtonRow> {};
+
+TEST_P(OtherMouseButtonOnSpinButton, DoesNothing) {
+    const TPoint p = Centre(control->UpButton());
+    backend.MouseDown(control->Handle(), GetParam().button, p.X, p.Y);
+    EXPECT_FALSE(control->Spinning());
+    EXPECT_FALSE(control->Focused());
+    EXPECT_DOUBLE_EQ(control->Value(), 0);
+    backend.AdvanceTime(2000);
+    EXPECT_DOUBLE_EQ(control->Value(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OtherMouseButtonOnSpinButton,
+                         ::testing::Values(OtherButtonRow{"Right", mbRight},
+                                           OtherButtonRow{"Middle", mbMiddle}),
+                         [](const ::testing::TestParamInfo<OtherButtonRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(InputOnWindow, ArrowKeySpinHidesTheCaretOnceAndShowsItAtTheKeyUp) {
+    FocusWithVisibleCaret();
+    // Three key-downs, as a held key repeats them.
+    for (int i = 0; i < 3; ++i)
+        backend.KeyDown(VK_UP);
+    EXPECT_TRUE(control->Spinning());
+    EXPECT_EQ(CaretHideCount(), 1);
+    backend.KeyUp(VK_UP);
+    EXPECT_FALSE(control->Spinning());
+    EXPECT_EQ(CaretHideCount(), 0);
+    EXPECT_DOUBLE_EQ(control->Value(), 3);
+}
+
+TEST_F(InputOnWindow, LeftArrowMovesOnlyWhileACellFitsLeftOfTheActiveOne) {
+    control->SetValue(12.5);
+    control->SetFocus();
+    ASSERT_TRUE(control->LayoutValid());
+    bool stopped = false;
+    for (int press = 1; press <= 40 && !stopped; ++press) {
+        SCOPED_TRACE("press " + std::to_string(press));
+        const bool room = control->ActiveRect().Left > control->CharWidth() - 2;
+        const int before = control->DigitPos();
+        backend.KeyDown(VK_LEFT);
+        EXPECT_EQ(control->DigitPos(), room ? before + 1 : before);
+        stopped = !room;
+    }
+    EXPECT_TRUE(stopped) << "the left edge of the client area stops the active digit";
+    EXPECT_GT(control->DigitPos(), 1) << "there was room for more than one place at first";
+}
+
+TEST_F(InputOnWindow, LeftClickMovesTheActiveDigitAndTakesTheFocus) {
+    control->SetThousandSeparator(',');
+    control->SetValue(1234.56);
+    ASSERT_TRUE(control->LayoutValid());
+    // "1,234.56": the 3 is the fourth character.
+    backend.Click(control->Handle(), mbLeft, CharMiddle(4), 5);
+    EXPECT_TRUE(control->Focused());
+    EXPECT_EQ(control->DigitPos(), 1);
+    // Once focused, a click on the 6 moves it again.
+    backend.Click(control->Handle(), mbLeft, CharMiddle(8), 5);
+    EXPECT_EQ(control->DigitPos(), -2);
+    backend.Click(control->Handle(), mbLeft, control->TextLeft() - 3, 5);
+    EXPECT_EQ(control->DigitPos(), 4);
+}
+
+TEST_F(InputOnWindow, RightClickTakesTheFocusButKeepsTheActiveDigit) {
+    control->SetValue(1234.56);
+    ASSERT_FALSE(control->Focused());
+    backend.Click(control->Handle(), mbRight, CharMiddle(1), 5);
+    EXPECT_TRUE(control->Focused());
+    EXPECT_EQ(control->DigitPos(), 0);
+}
+
+TEST_F(InputOnWindow, OnMouseDownRunsBeforeTheDigitMoves) {
+    control->SetValue(1234.56);
+    int placeSeen = 99;
+    control->SetOnMouseDown(
+        [&](TObject*, TMouseButton, TShiftState, int, int) { placeSeen = control->DigitPos(); });
+    backend.Click(control->Handle(), mbLeft, CharMiddle(1), 5);
+    EXPECT_EQ(placeSeen, 0);
+    EXPECT_EQ(control->DigitPos(), 3);
+}
+
+TEST_F(InputOnWindow, DoubleClickZeroesRightOfTheClickedDigitBeforeOnDblClick) {
+    control->SetValue(1234.56);
+    double valueSeen = 0;
+    control->SetOnDblClick([&](TObject*) { valueSeen = control->Value(); });
+    const int x = CharMiddle(3); // the 3 of "1234.56"
+    backend.Click(control->Handle(), mbLeft, x, 5);
+    backend.DoubleClickPress(control->Handle(), mbLeft, x, 5);
+    backend.MouseUp(control->Handle(), mbLeft, x, 5);
+    EXPECT_EQ(control->DigitPos(), 1);
+    EXPECT_DOUBLE_EQ(control->Value(), 1230);
+    EXPECT_DOUBLE_EQ(valueSeen, 1230);
+}
+
+TEST_F(InputOnWindow, TypedDigitsGoThroughTheFocusedWindow) {
+    control->SetValue(1234.56);
+    FocusWithVisibleCaret();
+    control->SetDigitPos(3);
+    for (char c : std::string("9876"))
+        backend.Char(c);
+    EXPECT_DOUBLE_EQ(control->Value(), 9876.56);
+    EXPECT_EQ(control->DigitPos(), -1);
+    EXPECT_TRUE(backend.Errors().empty());
+}
+
+TEST_F(InputOnWindow, CtrlZeroGoesThroughTheFocusedWindowPlainZeroKeyDoesNot) {
+    control->SetValue(1234.56);
+    FocusWithVisibleCaret();
+    control->SetDigitPos(2);
+    backend.PressKey('0');
+    EXPECT_DOUBLE_EQ(control->Value(), 1234.56);
+    backend.PressKey(VK_NUMPAD0, ssCtrl);
+    EXPECT_DOUBLE_EQ(control->Value(), 1200);
+}
+
+TEST_F(InputOnWindow, EditorDisabledIgnoresDigitsButTheRestWorks) {
+    control->SetEditorEnabled(false);
+    control->SetValue(1234.56);
+    FocusWithVisibleCaret();
+
+    backend.Char('7');
+    EXPECT_DOUBLE_EQ(control->Value(), 1234.56) << "typed digit";
+
+    Press(control->DownButton());
+    Release(0, 0);
+    EXPECT_DOUBLE_EQ(control->Value(), 1233.56) << "spin button";
+
+    backend.Click(control->Handle(), mbLeft, CharMiddle(2), 5);
+    EXPECT_EQ(control->DigitPos(), 2) << "click";
+
+    backend.PressKey('0', ssCtrl);
+    EXPECT_DOUBLE_EQ(control->Value(), 1200) << "Ctrl+0";
+    EXPECT_TRUE(backend.Errors().empty());
+
+    control->SetValue(1234.56);
+    const int x = CharMiddle(4);
+    backend.Click(control->Handle(), mbLeft, x, 5);
+    backend.DoubleClickPress(control->Handle(), mbLeft, x, 5);
+    backend.MouseUp(control->Handle(), mbLeft, x, 5);
+    EXPECT_DOUBLE_EQ(control->Value(), 1234) << "double click";
+}
+
+TEST_F(InputOnWindow, TextThatFailsToParseIsReportedAndChangesNothing) {
+    // The display text keeps the decimal separator it was built with until the value is next
+    // written; after the user switches the locale to a comma, a typed digit edits a text with
+    // a point, which no longer reads as a number.
+    control->SetValue(1234.56);
+    FocusWithVisibleCaret();
+    control->SetDigitPos(0);
+    backend.SetLocaleDecimalSeparator(',');
+    ASSERT_EQ(DecimalSeparator(), ',');
+    ASSERT_EQ(control->Text(), "1234.56");
+    changes = 0;
+
+    backend.Char('7');
+
+    EXPECT_EQ(backend.Errors(),
+              std::vector<std::string>{"'1237.56' is not a valid floating point value"});
+    EXPECT_EQ(control->DigitPos(), 0);
+    EXPECT_DOUBLE_EQ(control->Value(), 1234.56);
+    EXPECT_EQ(control->Text(), "1234.56");
+    EXPECT_EQ(changes, 0);
+
+    // The loop goes on: a new value is built with the comma, and typing works again.
+    control->SetValue(1000);
+    ASSERT_EQ(control->Text(), "1000,00");
+    backend.Char('2');
+    EXPECT_DOUBLE_EQ(control->Value(), 1002);
+    EXPECT_EQ(control->Text(), "1002,00");
+    EXPECT_EQ(control->DigitPos(), -1);
+    EXPECT_EQ(backend.Errors().size(), 1u);
+}
+
+TEST_F(InputOnWindow, FailingParseRaisesTheConversionErrorFromTheHandler) {
+    control->SetValue(1234.56);
+    control->SetDigitPos(0);
+    SetDecimalSeparator(',');
+    char key = '7';
+    try {
+        control->KeyPress(key);
+        FAIL() << "no error raised";
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'1237.56' is not a valid floating point value");
+    }
+    EXPECT_EQ(control->DigitPos(), 0);
+}
+
+} // namespace
