@@ -188,9 +188,7 @@ void TFixadial::LocateActiveDigit() {
 }
 
 void TFixadial::MeasureLayout() {
-    TCanvas& canvas = Canvas();
-    // Measured in the control's own font; the canvas keeps it from here on.
-    canvas.Font().Assign(Font());
+    TCanvas& canvas = FontCanvas();
     const auto width = [&canvas](std::string_view text) { return canvas.TextWidth(text); };
     const TActiveCell cell = LocateActiveCell(WorkText.View(), FActiveIndex, width,
                                               canvas.TextHeight("0"), FTextRight, FTextTop);

@@ -123,6 +123,8 @@ private:
     // The window's half of LocateActiveDigit: the cell of the active character, the text's left
     // end and the caret, measured on the window's canvas.
     void MeasureLayout();
+    // The control's canvas in the control's font: what every measure and paint works on.
+    TCanvas& FontCanvas();
 
     // Fields in declaration order; a new instance starts with all of them zero.
     double FMinValue = 0;

@@ -92,9 +92,7 @@ void TFixadial::SetAutoSize(bool v) {
         FValue = LeadExponent(FMaxValue) > LeadExponent(FMinValue) ? FMaxValue : FMinValue;
         FormatValue();
         if (HandleAllocated()) {
-            TCanvas& canvas = Canvas();
-            canvas.Font().Assign(Font());
-            width = canvas.TextWidth(Text()) + height;
+            width = FontCanvas().TextWidth(Text()) + height;
         } else {
             // Nothing can be measured without a window: estimate one font height per
             // character, plus one.
@@ -151,8 +149,7 @@ void TFixadial::CreateWnd() {
 void TFixadial::FontChanged() {
     TCustomControl::FontChanged();
     if (!HandleAllocated()) return;
-    TCanvas& canvas = Canvas();
-    canvas.Font().Assign(Font());
+    TCanvas& canvas = FontCanvas();
     FCharHeight = canvas.TextHeight("0");
     FCharWidth = canvas.TextWidth("0");
     // The AutoSize write ends in a bounds request, which arranges.
@@ -166,4 +163,11 @@ void TFixadial::FontChanged() {
         SetCaretPos(FActiveRect.Left, FActiveRect.Bottom);
         ShowCaret(Handle());
     }
+}
+
+TCanvas& TFixadial::FontCanvas() {
+    TCanvas& canvas = Canvas();
+    // Assigning the font it already has changes nothing, so the face stays resolved.
+    canvas.Font().Assign(Font());
+    return canvas;
 }

@@ -171,9 +171,8 @@ void TFixadial::KeyUp(std::uint16_t& key, TShiftState shift) {
 void TFixadial::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     TCustomControl::MouseDown(button, shift, x, y);
     if (button == mbLeft) {
-        TCanvas& canvas = Canvas();
         // Measured in the control's own font, as the active cell is.
-        canvas.Font().Assign(Font());
+        TCanvas& canvas = FontCanvas();
         const auto width = [&canvas](std::string_view text) { return canvas.TextWidth(text); };
         SetDigitPos(DigitPlaceAt(Text(), FDecimals, FSeparatorChar, width, FTextLeft, x));
     }

@@ -99,11 +99,10 @@ void TFixadial::Paint() {
     if (!FLayoutValid) LocateActiveDigit();
     if (!HandleAllocated()) return;
 
-    TCanvas& canvas = Canvas();
+    // The canvas keeps the control's font, so its face is resolved once, not at every paint.
+    TCanvas& canvas = FontCanvas();
     TDeviceContext* const target = canvas.Handle();
     if (!target) return;
-    // The canvas keeps the control's font, so its face is resolved once, not at every paint.
-    canvas.Font().Assign(Font());
     canvas.Brush().SetColor(Color());
 
     WorkText.Assign(Text());
