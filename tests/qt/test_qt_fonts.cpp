@@ -39,17 +39,17 @@ class QtFontsTest : public testing::Test {
 protected:
     TQtBackend Backend;
 
-    std::shared_ptr<const TFontFace> ResolveFont(const TFontSpec& spec) {
+    std::shared_ptr<const TFontFace> ResolveFont(const TFontSpec& request) {
         TFont font;
-        font.SetName(spec.Name);
-        font.SetHeight(spec.Height);
-        font.SetStyle(spec.Style);
-        font.SetColor(spec.Color);
+        font.SetName(request.Name);
+        font.SetHeight(request.Height);
+        font.SetStyle(request.Style);
+        font.SetColor(request.Color);
         return Backend.ResolveFont(font);
     }
 
-    std::shared_ptr<const TQtFontFace> Resolve(const TFontSpec& spec) {
-        auto face = std::dynamic_pointer_cast<const TQtFontFace>(ResolveFont(spec));
+    std::shared_ptr<const TQtFontFace> Resolve(const TFontSpec& request) {
+        auto face = std::dynamic_pointer_cast<const TQtFontFace>(ResolveFont(request));
         EXPECT_NE(face, nullptr);
         return face;
     }
