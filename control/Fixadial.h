@@ -112,7 +112,7 @@ protected:
     // The class library's font-changed notification.
     void FontChanged() override;
     // A spin by arrow key or spin button starts and ends here; while it runs with TrackSpin
-    // off, changes are held back and reported once at its end.
+    // off, changes are held back and reported once at its end, after the caret is shown again.
     void BeginSpin();
     void EndSpin();
 

@@ -85,8 +85,6 @@ void TFixadial::SpinButtonDown(TObject* sender, TMouseButton button, TShiftState
 void TFixadial::SpinButtonUp(TObject*, TMouseButton, TShiftState, int, int) {
     // A key-up may already have ended the spin.
     if (!FSpinning) return;
-    FSpinning = false;
-    ShowCaretOf(*this);
     FRepeatTimer->SetEnabled(false);
     EndSpin();
 }
@@ -97,6 +95,8 @@ void TFixadial::BeginSpin() {
 
 void TFixadial::EndSpin() {
     FSpinning = false;
+    ShowCaretOf(*this);
+    // The change held back during the spin is reported once, after the caret is back.
     if (!FTrackSpin && FChangePending) {
         DoChange();
         FChangePending = false;
@@ -163,8 +163,6 @@ void TFixadial::KeyUp(std::uint16_t& key, TShiftState shift) {
     TCustomControl::KeyUp(key, shift);
     // Any key going up ends a spin, also one started by a spin button.
     if (!FSpinning) return;
-    FSpinning = false;
-    ShowCaretOf(*this);
     EndSpin();
 }
 

@@ -20,25 +20,20 @@ namespace {
 using u64 = std::uint64_t;
 using u128 = unsigned __int128;
 
-constexpr auto kPow10 = [] {
-    std::array<u64, 20> table{};
-    u64 power = 1;
+// Powers of ten 10^0 .. 10^(N-1) in the integer type T.
+template <class T, std::size_t N>
+constexpr std::array<T, N> PowersOfTen() {
+    std::array<T, N> table{};
+    T power = 1;
     for (auto& entry : table) {
         entry = power;
         power *= 10;
     }
     return table;
-}();
+}
 
-constexpr auto kPow10Wide = [] {
-    std::array<u128, 39> table{};
-    u128 power = 1;
-    for (auto& entry : table) {
-        entry = power;
-        power *= 10;
-    }
-    return table;
-}();
+constexpr auto kPow10 = PowersOfTen<u64, 20>();
+constexpr auto kPow10Wide = PowersOfTen<u128, 39>();
 
 // n / 10^K rounded half up; constant divisors become multiplications.
 template <std::size_t K> u64 DivideHalfUp(u64 n) {

@@ -661,10 +661,28 @@ const char* FormValueKindName(TFormValueKind kind) {
     return "a value";
 }
 
-TFormValue TFormValue::Integer(std::int64_t value, TFormPos pos) {
+TFormValue TFormValue::Make(TFormValueKind kind, TFormPos pos) {
     TFormValue v;
-    v.FKind = TFormValueKind::Integer;
+    v.FKind = kind;
     v.FPos = pos;
+    return v;
+}
+
+TFormValue TFormValue::WithText(TFormValueKind kind, std::string text, TFormPos pos) {
+    TFormValue v = Make(kind, pos);
+    v.FText = std::move(text);
+    return v;
+}
+
+TFormValue TFormValue::WithItems(TFormValueKind kind, std::vector<std::string> items,
+                                 TFormPos pos) {
+    TFormValue v = Make(kind, pos);
+    v.FItems = std::move(items);
+    return v;
+}
+
+TFormValue TFormValue::Integer(std::int64_t value, TFormPos pos) {
+    TFormValue v = Make(TFormValueKind::Integer, pos);
     v.FInteger = value;
     return v;
 }
@@ -674,44 +692,25 @@ TFormValue TFormValue::Float(double value, TFormPos pos) {
 }
 
 TFormValue TFormValue::Float(double value, std::string text, TFormPos pos) {
-    TFormValue v;
-    v.FKind = TFormValueKind::Float;
-    v.FPos = pos;
+    TFormValue v = WithText(TFormValueKind::Float, std::move(text), pos);
     v.FFloat = value;
-    v.FText = std::move(text);
     return v;
 }
 
 TFormValue TFormValue::String(std::string value, TFormPos pos) {
-    TFormValue v;
-    v.FKind = TFormValueKind::String;
-    v.FPos = pos;
-    v.FText = std::move(value);
-    return v;
+    return WithText(TFormValueKind::String, std::move(value), pos);
 }
 
 TFormValue TFormValue::Ident(std::string value, TFormPos pos) {
-    TFormValue v;
-    v.FKind = TFormValueKind::Ident;
-    v.FPos = pos;
-    v.FText = std::move(value);
-    return v;
+    return WithText(TFormValueKind::Ident, std::move(value), pos);
 }
 
 TFormValue TFormValue::Set(std::vector<std::string> items, TFormPos pos) {
-    TFormValue v;
-    v.FKind = TFormValueKind::Set;
-    v.FPos = pos;
-    v.FItems = std::move(items);
-    return v;
+    return WithItems(TFormValueKind::Set, std::move(items), pos);
 }
 
 TFormValue TFormValue::Strings(std::vector<std::string> items, TFormPos pos) {
-    TFormValue v;
-    v.FKind = TFormValueKind::Strings;
-    v.FPos = pos;
-    v.FItems = std::move(items);
-    return v;
+    return WithItems(TFormValueKind::Strings, std::move(items), pos);
 }
 
 void TFormValue::WrongKind(const char* expected) const {

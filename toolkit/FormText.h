@@ -103,6 +103,11 @@ class TFormValue {
     friend bool operator==(const TFormValue& a, const TFormValue& b);
 
   private:
+    // A value of the kind at pos, its content still empty.
+    static TFormValue Make(TFormValueKind kind, TFormPos pos);
+    // A value whose content is text (string, identifier) or items (set, string list).
+    static TFormValue WithText(TFormValueKind kind, std::string text, TFormPos pos);
+    static TFormValue WithItems(TFormValueKind kind, std::vector<std::string> items, TFormPos pos);
     [[noreturn]] void WrongKind(const char* expected) const;
 
     TFormValueKind FKind = TFormValueKind::Integer;
