@@ -1,6 +1,6 @@
 // The number conversions run at every spin step; compared here with the standard library's
 // fixed formatting (which rounds once, on the binary value) on the same typical values.
-#include "toolkit/FloatText.h"
+#include "fixadial/text/FloatText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 #include <charconv>
 #include <cstdio>
 
-#include "control/DisplayText.h"
-#include "control/Fixadial.h"
-#include "toolkit/Locale.h"
+#include "fixadial/control/DisplayText.h"
+#include "fixadial/control/Fixadial.h"
+#include "fixadial/text/Locale.h"
 
 namespace {
 // Typical values of a spin: small and large magnitudes, negative, with fractions.

@@ -3,10 +3,10 @@
 // through the off-screen bitmap. Headless backend, so only our own code is timed.
 #include <benchmark/benchmark.h>
 
-#include "control/Fixadial.h"
-#include "toolkit/Backend.h"
-#include "toolkit/Locale.h"
-#include "toolkit/headless/HeadlessBackend.h"
+#include "fixadial/control/Fixadial.h"
+#include "fixadial/platform/Backend.h"
+#include "fixadial/text/Locale.h"
+#include "fixadial/headless/HeadlessBackend.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The active digit: SetDigitPos, the Increment write, LocateActiveDigit and ZeroRightDigits.
-#include "control/ActiveDigit.h"
+#include "fixadial/control/ActiveDigit.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <optional>
 
-#include "control/Fixadial.h"
-#include "control/ValueModel.h"
-#include "toolkit/Caret.h"
-#include "toolkit/FloatText.h"
-#include "toolkit/Locale.h"
+#include "fixadial/control/Fixadial.h"
+#include "fixadial/control/ValueModel.h"
+#include "fixadial/platform/Caret.h"
+#include "fixadial/text/FloatText.h"
+#include "fixadial/text/Locale.h"
 
 namespace {
 // ln 10 cut to 13 digits, and its reciprocal: the same short constant LeadExponent uses, so

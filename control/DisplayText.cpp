@@ -1,10 +1,10 @@
-#include "control/DisplayText.h"
+#include "fixadial/control/DisplayText.h"
 
 #include <algorithm>
 
-#include "control/Fixadial.h"
-#include "toolkit/FloatText.h"
-#include "toolkit/Locale.h"
+#include "fixadial/control/Fixadial.h"
+#include "fixadial/text/FloatText.h"
+#include "fixadial/text/Locale.h"
 
 TWorkText WorkText;
 

@@ -1,5 +1,5 @@
 // Construction and the published property list.
-#include "control/Fixadial.h"
+#include "fixadial/control/Fixadial.h"
 
 #include <cstdlib>
 

@@ -1,12 +1,12 @@
-#include "control/FixadialProperties.h"
+#include "fixadial/control/FixadialProperties.h"
 
 #include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
 
-#include "control/Fixadial.h"
-#include "toolkit/PropertyTable.h"
+#include "fixadial/control/Fixadial.h"
+#include "fixadial/forms/PropertyTable.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Size and shape: the spin buttons and their glyphs, the text's place, the AutoSize and
 // BorderStyle writes, the bounds operation, window creation and the font-change handling.
-#include "control/Geometry.h"
+#include "fixadial/control/Geometry.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "control/Fixadial.h"
-#include "toolkit/Caret.h"
+#include "fixadial/control/Fixadial.h"
+#include "fixadial/platform/Caret.h"
 
 // ---- Plain arithmetic ----
 

@@ -1,15 +1,15 @@
 // Keyboard, mouse and spin-button input, and the module's auto-repeat times.
-#include "control/Input.h"
+#include "fixadial/control/Input.h"
 
 #include <climits>
 #include <cmath>
 
-#include "control/Fixadial.h"
-#include "control/WorkText.h"
-#include "toolkit/Caret.h"
-#include "toolkit/FloatText.h"
-#include "toolkit/Locale.h"
-#include "toolkit/SystemSettings.h"
+#include "fixadial/control/Fixadial.h"
+#include "fixadial/control/WorkText.h"
+#include "fixadial/platform/Caret.h"
+#include "fixadial/text/FloatText.h"
+#include "fixadial/text/Locale.h"
+#include "fixadial/platform/SystemSettings.h"
 
 std::uint16_t RepeatDelay = 0;
 std::uint16_t RepeatInterval = 0;

@@ -1,11 +1,11 @@
 // Painting and focus indication.
-#include "control/Painting.h"
+#include "fixadial/control/Painting.h"
 
 #include <cstddef>
 
-#include "control/Fixadial.h"
-#include "control/WorkText.h"
-#include "toolkit/Caret.h"
+#include "fixadial/control/Fixadial.h"
+#include "fixadial/control/WorkText.h"
+#include "fixadial/platform/Caret.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "control/Fixadial.h"
-#include "control/ValueModel.h"
+#include "fixadial/control/Fixadial.h"
+#include "fixadial/control/ValueModel.h"
 
 std::optional<double> AcceptableReal(double x) {
     if (std::isnan(x)) return std::nullopt;

@@ -1,8 +1,8 @@
-#include "demo/Frmdemo.h"
+#include "Frmdemo.h"
 
-#include "control/FixadialProperties.h"
-#include "toolkit/FormClasses.h"
-#include "toolkit/FormLoader.h"
+#include "fixadial/control/FixadialProperties.h"
+#include "fixadial/forms/FormClasses.h"
+#include "fixadial/forms/FormLoader.h"
 
 TDemoForm* DemoForm = nullptr;
 

@@ -4,10 +4,10 @@
 // stored description is demo/Frmdemo.fdm, built into the program.
 #include <string_view>
 
-#include "control/Fixadial.h"
-#include "toolkit/Form.h"
-#include "toolkit/Label.h"
-#include "toolkit/Memo.h"
+#include "fixadial/control/Fixadial.h"
+#include "fixadial/controls/Form.h"
+#include "fixadial/controls/Label.h"
+#include "fixadial/controls/Memo.h"
 
 class TDemoForm : public TForm {
   public:

@@ -1,10 +1,10 @@
 // The demo program: its one form, DemoForm, on a real window. It has no command line, no files
 // and no settings of its own.
-#include "control/Fixadial.h"
-#include "demo/Frmdemo.h"
-#include "toolkit/Application.h"
-#include "toolkit/Backend.h"
-#include "toolkit/qt/QtBackend.h"
+#include "fixadial/control/Fixadial.h"
+#include "Frmdemo.h"
+#include "fixadial/controls/Application.h"
+#include "fixadial/platform/Backend.h"
+#include "fixadial/qt/QtBackend.h"
 
 int main() {
     // The modules start in link order. The class library first: the window system it runs on,

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "control/Fixadial.h"
-#include "toolkit/Locale.h"
+#include "fixadial/control/Fixadial.h"
+#include "fixadial/text/Locale.h"
 
 class FixadialTest : public ::testing::Test {
 protected:

@@ -3,11 +3,11 @@
 // separator, the font tables and the caret are pinned for each test and put back afterwards.
 #include <gtest/gtest.h>
 
-#include "toolkit/Backend.h"
-#include "toolkit/Caret.h"
-#include "toolkit/Locale.h"
-#include "toolkit/headless/HeadlessBackend.h"
-#include "toolkit/headless/HeadlessFont.h"
+#include "fixadial/platform/Backend.h"
+#include "fixadial/platform/Caret.h"
+#include "fixadial/text/Locale.h"
+#include "fixadial/headless/HeadlessBackend.h"
+#include "fixadial/headless/HeadlessFont.h"
 
 class HeadlessTest : public ::testing::Test {
 protected:

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/Control.h"
+#include "fixadial/controls/Control.h"
 
 using TCallLog = std::vector<std::string>;
 

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "control/ActiveDigit.h"
-#include "control/Fixadial.h"
-#include "control/ValueModel.h"
-#include "toolkit/FloatText.h"
-#include "toolkit/Locale.h"
+#include "fixadial/control/ActiveDigit.h"
+#include "fixadial/control/Fixadial.h"
+#include "fixadial/control/ValueModel.h"
+#include "fixadial/text/FloatText.h"
+#include "fixadial/text/Locale.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "HeadlessFixture.h"
-#include "control/Fixadial.h"
+#include "fixadial/control/Fixadial.h"
 
 class ActiveCellOnWindow : public HeadlessTest {
 protected:

@@ -9,7 +9,7 @@
 
 #include "HeadlessFixture.h"
 #include "ToolkitProbe.h"
-#include "toolkit/Caret.h"
+#include "fixadial/platform/Caret.h"
 
 class CaretTest : public HeadlessTest {
 protected:

@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
-#include "demo/Frmdemo.h"
-#include "toolkit/FormText.h"
-#include "toolkit/Locale.h"
+#include "Frmdemo.h"
+#include "fixadial/forms/FormText.h"
+#include "fixadial/text/Locale.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "demo/Frmdemo.h"
-#include "toolkit/FormText.h"
-#include "toolkit/FormWriter.h"
-#include "toolkit/Locale.h"
-#include "toolkit/headless/HeadlessFont.h"
+#include "Frmdemo.h"
+#include "fixadial/forms/FormText.h"
+#include "fixadial/forms/FormWriter.h"
+#include "fixadial/text/Locale.h"
+#include "fixadial/headless/HeadlessFont.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "HeadlessFixture.h"
-#include "demo/Frmdemo.h"
-#include "toolkit/Application.h"
+#include "Frmdemo.h"
+#include "fixadial/controls/Application.h"
 
 namespace {
 

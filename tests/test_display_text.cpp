@@ -1,7 +1,7 @@
 // The display text: number text, decimal separator, thousand separators, the Decimals and
 // ThousandSeparator writes.
 #include "FixadialFixture.h"
-#include "control/DisplayText.h"
+#include "fixadial/control/DisplayText.h"
 
 namespace {
 std::string Display(double value, int decimals, char separator, char decimalSeparator = '.') {

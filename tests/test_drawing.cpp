@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/Canvas.h"
-#include "toolkit/FontFace.h"
-#include "toolkit/Graphics.h"
-#include "toolkit/TableFontFace.h"
-#include "toolkit/headless/HeadlessFont.h"
+#include "fixadial/graphics/Canvas.h"
+#include "fixadial/graphics/FontFace.h"
+#include "fixadial/graphics/Graphics.h"
+#include "fixadial/graphics/TableFontFace.h"
+#include "fixadial/headless/HeadlessFont.h"
 
 // Readable values in failure messages.
 void PrintTo(const TPoint& p, std::ostream* os) { *os << "(" << p.X << ", " << p.Y << ")"; }

@@ -1,4 +1,4 @@
-#include "toolkit/FloatText.h"
+#include "fixadial/text/FloatText.h"
 
 #include <gtest/gtest.h>
 

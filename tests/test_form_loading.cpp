@@ -12,19 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "control/Fixadial.h"
-#include "control/FixadialProperties.h"
-#include "toolkit/ClassRegistry.h"
-#include "toolkit/Form.h"
-#include "toolkit/FormClasses.h"
-#include "toolkit/FormLoader.h"
-#include "toolkit/FormText.h"
-#include "toolkit/FormWriter.h"
-#include "toolkit/Label.h"
-#include "toolkit/Locale.h"
-#include "toolkit/Memo.h"
-#include "toolkit/PropertyTable.h"
-#include "toolkit/headless/HeadlessFont.h"
+#include "fixadial/control/Fixadial.h"
+#include "fixadial/control/FixadialProperties.h"
+#include "fixadial/forms/ClassRegistry.h"
+#include "fixadial/controls/Form.h"
+#include "fixadial/forms/FormClasses.h"
+#include "fixadial/forms/FormLoader.h"
+#include "fixadial/forms/FormText.h"
+#include "fixadial/forms/FormWriter.h"
+#include "fixadial/controls/Label.h"
+#include "fixadial/text/Locale.h"
+#include "fixadial/controls/Memo.h"
+#include "fixadial/forms/PropertyTable.h"
+#include "fixadial/headless/HeadlessFont.h"
 
 namespace {
 

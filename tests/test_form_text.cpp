@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/FormText.h"
+#include "fixadial/forms/FormText.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "HeadlessFixture.h"
 #include "ToolkitProbe.h"
-#include "toolkit/Application.h"
-#include "toolkit/Form.h"
-#include "toolkit/Label.h"
-#include "toolkit/Memo.h"
+#include "fixadial/controls/Application.h"
+#include "fixadial/controls/Form.h"
+#include "fixadial/controls/Label.h"
+#include "fixadial/controls/Memo.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "HeadlessFixture.h"
-#include "control/Fixadial.h"
-#include "control/Geometry.h"
-#include "toolkit/Caret.h"
+#include "fixadial/control/Fixadial.h"
+#include "fixadial/control/Geometry.h"
+#include "fixadial/platform/Caret.h"
 
 namespace {
 

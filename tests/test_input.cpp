@@ -10,11 +10,11 @@
 
 #include "FixadialFixture.h"
 #include "HeadlessFixture.h"
-#include "control/Fixadial.h"
-#include "control/Input.h"
-#include "toolkit/Caret.h"
-#include "toolkit/Exceptions.h"
-#include "toolkit/Locale.h"
+#include "fixadial/control/Fixadial.h"
+#include "fixadial/control/Input.h"
+#include "fixadial/platform/Caret.h"
+#include "fixadial/core/Exceptions.h"
+#include "fixadial/text/Locale.h"
 
 namespace {
 

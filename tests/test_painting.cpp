@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "HeadlessFixture.h"
-#include "control/Fixadial.h"
-#include "control/Painting.h"
-#include "toolkit/TableFontFace.h"
+#include "fixadial/control/Fixadial.h"
+#include "fixadial/control/Painting.h"
+#include "fixadial/graphics/TableFontFace.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "HeadlessFixture.h"
-#include "control/Fixadial.h"
+#include "fixadial/control/Fixadial.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "HeadlessFixture.h"
 #include "ToolkitProbe.h"
-#include "toolkit/SpeedButton.h"
+#include "fixadial/controls/SpeedButton.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

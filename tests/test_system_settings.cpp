@@ -6,9 +6,9 @@
 #include <ostream>
 
 #include "HeadlessFixture.h"
-#include "toolkit/Application.h"
-#include "toolkit/Canvas.h"
-#include "toolkit/SystemSettings.h"
+#include "fixadial/controls/Application.h"
+#include "fixadial/graphics/Canvas.h"
+#include "fixadial/platform/SystemSettings.h"
 
 class SystemSettingsTest : public HeadlessTest {};
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "HeadlessFixture.h"
-#include "toolkit/Exceptions.h"
-#include "toolkit/Timer.h"
+#include "fixadial/core/Exceptions.h"
+#include "fixadial/platform/Timer.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;

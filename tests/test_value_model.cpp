@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "FixadialFixture.h"
-#include "control/ValueModel.h"
+#include "fixadial/control/ValueModel.h"
 
 TEST_F(FixadialTest, NewControlHasItsConstructorState) {
     EXPECT_EQ(fx->Value(), 0);

@@ -11,8 +11,8 @@
 
 #include "HeadlessFixture.h"
 #include "ToolkitProbe.h"
-#include "toolkit/Application.h"
-#include "toolkit/Exceptions.h"
+#include "fixadial/controls/Application.h"
+#include "fixadial/core/Exceptions.h"
 
 using ::testing::ElementsAre;
 

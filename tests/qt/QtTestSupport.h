@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/Backend.h"
+#include "fixadial/platform/Backend.h"
 
 // One call the backend made, with the fields that call has.
 struct TRecordedEvent {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "demo/Frmdemo.h"
-#include "tests/qt/QtTestSupport.h"
-#include "toolkit/Application.h"
-#include "toolkit/Caret.h"
-#include "toolkit/qt/QtBackend.h"
+#include "Frmdemo.h"
+#include "QtTestSupport.h"
+#include "fixadial/controls/Application.h"
+#include "fixadial/platform/Caret.h"
+#include "fixadial/qt/QtBackend.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <stdexcept>
 
-#include "tests/qt/QtTestSupport.h"
-#include "toolkit/Locale.h"
-#include "toolkit/qt/QtBackend.h"
-#include "toolkit/qt/QtSettings.h"
+#include "QtTestSupport.h"
+#include "fixadial/text/Locale.h"
+#include "fixadial/qt/QtBackend.h"
+#include "fixadial/qt/QtSettings.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include <climits>
 
-#include "tests/qt/QtTestSupport.h"
-#include "toolkit/Font.h"
-#include "toolkit/Graphics.h"
-#include "toolkit/qt/QtBackend.h"
-#include "toolkit/qt/QtFont.h"
+#include "QtTestSupport.h"
+#include "fixadial/graphics/Font.h"
+#include "fixadial/graphics/Graphics.h"
+#include "fixadial/qt/QtBackend.h"
+#include "fixadial/qt/QtFont.h"
 
 namespace {
 

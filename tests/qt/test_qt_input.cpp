@@ -4,8 +4,8 @@
 
 #include <QLocale>
 
-#include "toolkit/qt/QtInput.h"
-#include "toolkit/qt/QtSettings.h"
+#include "fixadial/qt/QtInput.h"
+#include "fixadial/qt/QtSettings.h"
 
 namespace {
 

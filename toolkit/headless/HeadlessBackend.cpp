@@ -1,10 +1,10 @@
-#include "toolkit/headless/HeadlessBackend.h"
+#include "fixadial/headless/HeadlessBackend.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "toolkit/Font.h"
-#include "toolkit/headless/HeadlessFont.h"
+#include "fixadial/graphics/Font.h"
+#include "fixadial/headless/HeadlessFont.h"
 
 namespace {
 

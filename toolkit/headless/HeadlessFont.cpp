@@ -1,4 +1,4 @@
-#include "toolkit/headless/HeadlessFont.h"
+#include "fixadial/headless/HeadlessFont.h"
 
 #include <limits>
 #include <map>

@@ -1,4 +1,4 @@
-#include "toolkit/qt/QtBackend.h"
+#include "fixadial/qt/QtBackend.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -11,14 +11,14 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "toolkit/Font.h"
-#include "toolkit/Graphics.h"
-#include "toolkit/Locale.h"
-#include "toolkit/qt/QtFont.h"
-#include "toolkit/qt/QtSettings.h"
-#include "toolkit/qt/QtText.h"
-#include "toolkit/qt/QtWindow.h"
-#include "toolkit/qt/X11Keyboard.h"
+#include "fixadial/graphics/Font.h"
+#include "fixadial/graphics/Graphics.h"
+#include "fixadial/text/Locale.h"
+#include "fixadial/qt/QtFont.h"
+#include "fixadial/qt/QtSettings.h"
+#include "fixadial/qt/QtText.h"
+#include "fixadial/qt/QtWindow.h"
+#include "fixadial/qt/X11Keyboard.h"
 
 // The backend's own QObject: the locale-change filter on the application, and the context of
 // its deferred calls (deleted with it, so none runs after the backend is gone).

@@ -1,4 +1,4 @@
-#include "toolkit/qt/QtFont.h"
+#include "fixadial/qt/QtFont.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "toolkit/qt/QtText.h"
+#include "fixadial/qt/QtText.h"
 
 namespace {
 

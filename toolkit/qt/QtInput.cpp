@@ -1,4 +1,4 @@
-#include "toolkit/qt/QtInput.h"
+#include "fixadial/qt/QtInput.h"
 
 namespace {
 

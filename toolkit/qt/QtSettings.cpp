@@ -1,4 +1,4 @@
-#include "toolkit/qt/QtSettings.h"
+#include "fixadial/qt/QtSettings.h"
 
 #include <algorithm>
 #include <cmath>

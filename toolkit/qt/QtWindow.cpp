@@ -1,4 +1,4 @@
-#include "toolkit/qt/QtWindow.h"
+#include "fixadial/qt/QtWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,10 +11,10 @@
 
 #include <algorithm>
 
-#include "toolkit/Graphics.h"
-#include "toolkit/qt/QtBackend.h"
-#include "toolkit/qt/QtInput.h"
-#include "toolkit/qt/QtText.h"
+#include "fixadial/graphics/Graphics.h"
+#include "fixadial/qt/QtBackend.h"
+#include "fixadial/qt/QtInput.h"
+#include "fixadial/qt/QtText.h"
 
 namespace {
 

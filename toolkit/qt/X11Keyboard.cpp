@@ -3,7 +3,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
-#include "toolkit/qt/X11Keyboard.h"
+#include "fixadial/qt/X11Keyboard.h"
 
 std::optional<TX11KeyboardRepeat> ReadX11KeyboardRepeat(void* display) {
     Display* dpy = static_cast<Display*>(display);

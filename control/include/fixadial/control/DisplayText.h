@@ -1,0 +1,12 @@
+#pragma once
+// The display text of a value: fixed-point with exactly `decimals` decimals, the locale's
+// decimal separator and, when separatorChar is not 0, digits grouped by three on both sides of
+// the decimal separator.
+#include "fixadial/control/WorkText.h"
+
+void FormatDisplayText(TWorkText& text, double value, int decimals, char separatorChar,
+                       char decimalSeparator);
+
+// The separator a ThousandSeparator write puts in the text: a blank for characters that would
+// read as part of the number ('+', '-', digits, the decimal separator), else the character.
+char SeparatorCharFor(char thousandSeparator, char decimalSeparator);

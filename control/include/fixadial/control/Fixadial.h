@@ -1,0 +1,177 @@
+#pragma once
+// TFixadial: a control for entering and showing a real number in fixed-point format, with one
+// active digit that the arrow keys, the spin buttons, typed digits and clicks work on.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fixadial/controls/Control.h"
+#include "fixadial/controls/SpeedButton.h"
+#include "fixadial/platform/Timer.h"
+
+// Stands in the display text for an empty digit place left of the leading digit while the
+// active digit lies out there. Measured as "0", drawn as a small box, read as 0.
+inline constexpr char PlaceholderChar = '\x01';
+
+class TFixadial : public TCustomControl {
+public:
+    explicit TFixadial(TComponent* owner);
+
+    // ---- Published properties ----
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool v);
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle v);
+    int Decimals() const { return FDecimals; }
+    void SetDecimals(int v);
+    double Increment() const { return FIncrement; }
+    void SetIncrement(double x);
+    double MaxValue() const { return FMaxValue; }
+    void SetMaxValue(double x);
+    double MinValue() const { return FMinValue; }
+    void SetMinValue(double x);
+    double Value() const { return FValue; }
+    void SetValue(double x);
+    bool EditorEnabled() const { return FEditorEnabled; }
+    void SetEditorEnabled(bool v) { FEditorEnabled = v; }
+    char ThousandSeparator() const { return FThousandSeparator; }
+    void SetThousandSeparator(char c);
+    bool TrackSpin() const { return FTrackSpin; }
+    void SetTrackSpin(bool v) { FTrackSpin = v; }
+    const TNotifyEvent& OnChange() const { return FOnChange; }
+    void SetOnChange(TNotifyEvent e) { FOnChange = std::move(e); }
+    const TNotifyEvent& OnSetIncrement() const { return FOnSetIncrement; }
+    void SetOnSetIncrement(TNotifyEvent e) { FOnSetIncrement = std::move(e); }
+
+    // A published property and its declared default as a form description writes it; an
+    // empty default means the property has none and is stored whenever it is not 0.
+    struct TPublishedProperty {
+        const char* Name;
+        const char* DeclaredDefault;
+    };
+    // The properties TFixadial declares itself, in property-list order.
+    static const std::vector<TPublishedProperty>& DeclaredProperties();
+
+    // ---- State that tests and descendants read ----
+    int DigitPos() const { return FDigitPos; }
+    int ActiveIndex() const { return FActiveIndex; }
+    const TRect& ActiveRect() const { return FActiveRect; }
+    int TextLeft() const { return FTextLeft; }
+    int TextRight() const { return FTextRight; }
+    int TextTop() const { return FTextTop; }
+    int CharWidth() const { return FCharWidth; }
+    int CharHeight() const { return FCharHeight; }
+    bool LayoutValid() const { return FLayoutValid; }
+    bool Spinning() const { return FSpinning; }
+    bool ChangePending() const { return FChangePending; }
+    char SeparatorChar() const { return FSeparatorChar; }
+    TSpeedButton* UpButton() const { return FUpButton; }
+    TSpeedButton* DownButton() const { return FDownButton; }
+    TTimer* RepeatTimer() const { return FRepeatTimer; }
+
+    // ---- Operations ----
+    // Moves the active digit within its bounds and makes Increment its power of ten.
+    void SetDigitPos(int p);
+    // Finds the active character in the display text, padding or trimming the text's left end,
+    // and, with a window, its cell and the text's left end in pixels.
+    void LocateActiveDigit();
+    // Sets every digit right of the active one to zero.
+    void ZeroRightDigits();
+    // Rebuilds the display text from Value, Decimals and SeparatorChar.
+    void FormatValue();
+    void StepUp(TObject* sender);
+    void StepDown(TObject* sender);
+    // Raises OnChange; a descendant may add to it.
+    virtual void DoChange();
+
+    void SetBounds(int left, int top, int width, int height) override;
+    // Places both spin buttons, rebuilds their glyphs, sets TextRight and TextTop, and locates
+    // the active digit.
+    void ArrangeLayout();
+
+    // Input and focus (the class library raises the published events first).
+    void KeyDown(std::uint16_t& key, TShiftState shift) override;
+    void KeyPress(char& key) override;
+    void KeyUp(std::uint16_t& key, TShiftState shift) override;
+    void DoEnter() override;
+    void DoExit() override;
+    unsigned WMGetDlgCode() override;
+    bool WMEraseBkgnd() override;
+
+    // The spin buttons' mouse handlers.
+    void SpinButtonDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void SpinButtonUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+
+protected:
+    void Paint() override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void DblClick() override;
+    void CreateParams(TCreateParams& params) override;
+    void CreateWnd() override;
+    // The class library's font-changed notification.
+    void FontChanged() override;
+    // A spin by arrow key or spin button starts and ends here; while it runs with TrackSpin
+    // off, changes are held back and reported once at its end, after the caret is shown again.
+    void BeginSpin();
+    void EndSpin();
+
+private:
+    void StoreValue(double x);
+    // Writes the present value again, so that new limits apply.
+    void ReapplyLimits();
+    // The window's half of LocateActiveDigit: the cell of the active character, the text's left
+    // end and the caret, measured on the window's canvas.
+    void MeasureLayout();
+    // The control's canvas in the control's font: what every measure and paint works on.
+    TCanvas& FontCanvas();
+
+    // Fields in declaration order; a new instance starts with all of them zero.
+    double FMinValue = 0;
+    double FMaxValue = 0;
+    double FValue = 0;
+    double FIncrement = 0;
+    int FDecimals = 0;
+    bool FAutoSize = false;
+    bool FTrackSpin = false;
+    bool FChangePending = false;
+    bool FEditorEnabled = false;
+    TBorderStyle FBorderStyle = bsNone;
+    TNotifyEvent FOnChange;
+    TNotifyEvent FOnSetIncrement;
+    char FThousandSeparator = 0;
+    int FDigitPos = 0;
+    int FCharWidth = 0;
+    int FCharHeight = 0;
+    int FTextLeft = 0;
+    int FTextRight = 0;
+    int FTextTop = 0;
+    int FActiveIndex = 0;
+    TSpeedButton* FUpButton = nullptr;
+    TSpeedButton* FDownButton = nullptr;
+    TRect FActiveRect;
+    bool FLayoutValid = false;
+    bool FSpinning = false;
+    char FSeparatorChar = 0;
+    TTimer* FRepeatTimer = nullptr;
+};
+
+// The auto-repeat times of the spin buttons, in milliseconds: from a press to the first repeat,
+// and between later repeats. One pair for the whole program, read from the system's keyboard
+// settings once at start-up (ReadRepeatSettings), before any control exists; a later change of
+// the settings is not picked up.
+extern std::uint16_t RepeatDelay;
+extern std::uint16_t RepeatInterval;
+// The control module's start-up: RepeatDelay and RepeatInterval from SPI_GETKEYBOARDDELAY and
+// SPI_GETKEYBOARDSPEED.
+void ReadRepeatSettings();
+// (delay + 1) x 250 for the delay setting (0 to 3).
+std::uint16_t RepeatDelayOf(int delaySetting);
+// 1000 / (speed + 1) for the speed setting (0 to 31), rounded to nearest, a half to even.
+std::uint16_t RepeatIntervalOf(int speedSetting);
+
+// An integer estimate of x's leading power of ten: for |x| >= 10, one less than the number of
+// digits before the point; never below 1; one more for a negative x. Computed with a short
+// ln 10 at extended precision, so a value within about 1e-13 below a power of ten gets that
+// power's exponent.
+int LeadExponent(double x);

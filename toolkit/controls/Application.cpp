@@ -1,0 +1,49 @@
+#include "fixadial/controls/Application.h"
+
+#include "fixadial/platform/Backend.h"
+#include "fixadial/platform/ErrorSink.h"
+#include "fixadial/platform/SystemSettings.h"
+
+namespace {
+TApplication& TheApplication() {
+    static TApplication application;
+    return application;
+}
+} // namespace
+
+TApplication* const Application = &TheApplication();
+
+void TApplication::Initialize() { ReadLocaleSettings(); }
+
+void TApplication::FormCreated(TForm& form) {
+    if (FMainForm != nullptr) return;
+    FMainForm = &form;
+    FMainFormComponent = &form;
+    // Closing the main form ends the program rather than hiding it.
+    form.SetCloseAction([this] { Terminate(); });
+}
+
+void TApplication::ComponentRemoved(TComponent& component) {
+    if (&component != FMainFormComponent) return;
+    FMainForm = nullptr;
+    FMainFormComponent = nullptr;
+}
+
+void TApplication::Run() {
+    FTerminated = false;
+    if (FMainForm) FMainForm->Show();
+    if (IBackend* backend = Backend()) backend->RunLoop();
+}
+
+void TApplication::DestroyComponents() {
+    // A component's destructor takes it off this list.
+    while (!Components().empty())
+        delete Components().back();
+}
+
+void TApplication::Terminate() {
+    FTerminated = true;
+    if (IBackend* backend = Backend()) backend->QuitLoop();
+}
+
+void TApplication::HandleException() noexcept { ReportException(); }

@@ -1,0 +1,167 @@
+#include "fixadial/controls/Control.h"
+
+#include <algorithm>
+
+// ---- TControl ----
+
+TControl::TControl(TComponent* owner) : TComponent(owner) {
+    FFont.SetOnChange([this](TObject*) { FontAttributesChanged(); });
+}
+
+TControl::~TControl() {
+    if (FParent) FParent->RemoveControl(this);
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == FParent) return;
+    if (FParent) FParent->RemoveControl(this);
+    FParent = nullptr;
+    if (parent) {
+        parent->InsertControl(this);
+        FParent = parent;
+        // While a form description is read, what the parent gives is passed once every
+        // stored property is written (Loaded).
+        if (!Loading()) TakeParentProperties();
+    }
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
+    FLeft = left;
+    FTop = top;
+    FWidth = width;
+    FHeight = height;
+    FrameChanged();
+}
+
+void TControl::SetClientWidth(int v) { SetWidth(FWidth - ClientWidth() + v); }
+void TControl::SetClientHeight(int v) { SetHeight(FHeight - ClientHeight() + v); }
+
+void TControl::SetVisible(bool v) {
+    if (v == FVisible) return;
+    FVisible = v;
+    VisibleChanged();
+    FrameChanged();
+}
+
+void TControl::SetEnabled(bool v) {
+    if (v == FEnabled) return;
+    FEnabled = v;
+    Invalidate();
+}
+
+bool TControl::CanReceiveInput() const {
+    for (const TControl* c = this; c; c = c->FParent)
+        if (!c->FVisible || !c->FEnabled) return false;
+    return true;
+}
+
+void TControl::SetColor(TColor color) {
+    FParentColor = false;
+    if (color == FColor) return;
+    FColor = color;
+    ColorChanged();
+}
+
+void TControl::SetParentColor(bool v) {
+    if (v == FParentColor) return;
+    FParentColor = v;
+    if (v && FParent && !Loading()) TakeParentProperties();
+}
+
+void TControl::SetParentFont(bool v) {
+    if (v == FParentFont) return;
+    FParentFont = v;
+    if (v && FParent && !Loading()) TakeParentProperties();
+}
+
+void TControl::SetCtl3D(bool v) {
+    FParentCtl3D = false;
+    if (v == FCtl3D) return;
+    FCtl3D = v;
+    Invalidate();
+    FrameChanged();
+}
+
+void TControl::SetParentCtl3D(bool v) {
+    if (v == FParentCtl3D) return;
+    FParentCtl3D = v;
+    if (v && FParent && !Loading()) TakeParentProperties();
+}
+
+void TControl::FontAttributesChanged() {
+    // A font written by its owner is no longer the parent's.
+    if (!FTakingParentFont) FParentFont = false;
+    if (auto* self = dynamic_cast<TWinControl*>(this)) {
+        for (TControl* child : self->Controls()) child->TakeParentFont();
+    }
+    FontChanged();
+}
+
+void TControl::TakeParentFont() {
+    if (!FParentFont || !FParent) return;
+    FTakingParentFont = true;
+    FFont.Assign(FParent->Font());
+    FTakingParentFont = false;
+}
+
+void TControl::TakeParentProperties() {
+    if (!FParent) return;
+    if (FParentColor && FParent->Color() != FColor) {
+        FColor = FParent->Color();
+        ColorChanged();
+    }
+    TakeParentFont();
+    if (FParentCtl3D && FParent->Ctl3D() != FCtl3D) {
+        FCtl3D = FParent->Ctl3D();
+        Invalidate();
+        FrameChanged();
+    }
+    if (auto* self = dynamic_cast<TWinControl*>(this)) {
+        for (TControl* child : self->Controls()) child->TakeParentProperties();
+    }
+}
+
+void TControl::SetText(std::string_view text) {
+    if (text.size() > kMaxTextLength) text = text.substr(0, kMaxTextLength);
+    if (text == FText) return;
+    FText.assign(text);
+    TextChanged();
+}
+
+void TControl::SetName(const std::string& name) {
+    const bool textIsName = (FControlStyle & csSetCaption) && FText == TComponent::Name();
+    TComponent::SetName(name);
+    if (textIsName) SetText(name);
+}
+
+void TControl::Invalidate() {}
+
+void TControl::FrameChanged() {
+    if (FParent && (FControlStyle & csFramed)) FParent->Invalidate();
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (FOnMouseDown) FOnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (FOnMouseUp) FOnMouseUp(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+    if (FOnMouseMove) FOnMouseMove(this, shift, x, y);
+}
+
+void TControl::Click() {
+    if (FOnClick) FOnClick(this);
+}
+
+void TControl::DblClick() {
+    if (FOnDblClick) FOnDblClick(this);
+}
+
+void TControl::Loaded() {
+    TComponent::Loaded();
+    TakeParentProperties();
+}

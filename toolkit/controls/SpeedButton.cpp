@@ -1,0 +1,94 @@
+#include "fixadial/controls/SpeedButton.h"
+
+TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner) {
+    SetControlStyle(csCaptureMouse | csClickEvents | csDoubleClicks);
+    SetBounds(0, 0, 23, 22);
+}
+
+void TSpeedButton::SetGlyph(const TBitmap& glyph) {
+    FGlyph.Assign(glyph);
+    Invalidate();
+}
+
+int TSpeedButton::NumGlyphs() const {
+    const int w = FGlyph.Width();
+    const int h = FGlyph.Height();
+    if (h <= 0 || w % h != 0) return 1;
+    const int n = w / h;
+    return n >= 1 && n <= 4 ? n : 1;
+}
+
+void TSpeedButton::SetPointerOver(bool over) {
+    if (over == FPointerOver) return;
+    const bool was = ShownPressed();
+    FPointerOver = over;
+    if (ShownPressed() != was) Invalidate();
+}
+
+void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (button == mbLeft && !FLeftHeld) {
+        FLeftHeld = true;
+        // A press that comes while the mouse is held for another button may lie outside.
+        FPointerOver = Inside(x, y);
+        if (ShownPressed()) Invalidate();
+    }
+    TGraphicControl::MouseDown(button, shift, x, y);
+}
+
+void TSpeedButton::MouseMove(TShiftState shift, int x, int y) {
+    if (FLeftHeld) SetPointerOver(Inside(x, y));
+    TGraphicControl::MouseMove(shift, x, y);
+}
+
+void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (button == mbLeft && FLeftHeld) {
+        const bool was = ShownPressed();
+        FLeftHeld = false;
+        FPointerOver = false;
+        if (was) Invalidate();
+    }
+    TGraphicControl::MouseUp(button, shift, x, y);
+}
+
+void TSpeedButton::Paint() {
+    TCanvas& canvas = Canvas();
+    const int w = Width();
+    const int h = Height();
+    const bool pressed = ShownPressed();
+
+    canvas.Brush().SetStyle(bsSolid);
+    canvas.Brush().SetColor(clBtnFace);
+    canvas.FillRect({0, 0, w, h});
+
+    // The edge: lines leave out their end points, so each runs one pixel past its corner.
+    canvas.Pen().SetStyle(psSolid);
+    canvas.Pen().SetWidth(1);
+    canvas.Pen().SetColor(pressed ? clBtnShadow : clBtnHighlight);
+    canvas.MoveTo(0, h - 1);
+    canvas.LineTo(0, 0);
+    canvas.LineTo(w, 0);
+    canvas.Pen().SetColor(pressed ? clBtnHighlight : clBtnShadow);
+    canvas.MoveTo(0, h - 1);
+    canvas.LineTo(w - 1, h - 1);
+    canvas.LineTo(w - 1, -1);
+
+    if (FGlyph.Empty()) return;
+    const int images = NumGlyphs();
+    const int gw = FGlyph.Width() / images;
+    const int gh = FGlyph.Height();
+    int image = 0;
+    if (!Enabled() && images >= 2) image = 1;
+    else if (pressed && images >= 3) image = 2;
+    const int offset = pressed ? 1 : 0;
+    const int gx = (w - gw) / 2 + offset;
+    const int gy = (h - gh) / 2 + offset;
+    const TPixelImage& source = FGlyph.Image();
+    const TPixel transparent = ColorToPixel(FGlyph.TransparentColor());
+    TPixelImage& target = canvas.Handle()->Target();
+    for (int y = 0; y < gh; ++y) {
+        for (int x = 0; x < gw; ++x) {
+            const TPixel p = source.Pixel(image * gw + x, y);
+            if (p != transparent) target.SetPixel(gx + x, gy + y, p);
+        }
+    }
+}

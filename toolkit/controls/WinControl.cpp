@@ -1,0 +1,543 @@
+// The window side of controls: window creation and destruction, the client surface and its
+// painting, focus, the dialog keys, and the routing of mouse input to windowless children.
+#include <algorithm>
+
+#include "fixadial/platform/ErrorSink.h"
+#include "fixadial/platform/Caret.h"
+#include "fixadial/controls/Control.h"
+
+namespace {
+
+constexpr unsigned ButtonBit(TMouseButton button) { return 1u << static_cast<unsigned>(button); }
+
+bool IsArrowKey(std::uint16_t key) {
+    return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN;
+}
+
+bool IsDialogKey(std::uint16_t key) {
+    return IsArrowKey(key) || key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE;
+}
+
+bool WantsKey(unsigned code, std::uint16_t key) {
+    if (code & DLGC_WANTALLKEYS) return true;
+    if (IsArrowKey(key)) return (code & DLGC_WANTARROWS) != 0;
+    if (key == VK_TAB) return (code & DLGC_WANTTAB) != 0;
+    return false;
+}
+
+// Sets a flag for as long as it lives, so that it is lowered however a handler leaves.
+class TFlagScope {
+public:
+    explicit TFlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~TFlagScope() { FFlag = false; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+} // namespace
+
+// What the backend reports for a window, passed on to its control; every call through the
+// application's guard.
+class TWindowEvents final : public IWindowEvents {
+public:
+    explicit TWindowEvents(TWinControl& control) : FControl(control) {}
+
+    void WindowPaint() override {
+        SafeDispatch([this] { FControl.HandlePaint(); });
+    }
+    void WindowKeyDown(std::uint16_t key, TShiftState shift) override {
+        SafeDispatch([&] { FControl.HandleKeyDown(key, shift); });
+    }
+    void WindowKeyUp(std::uint16_t key, TShiftState shift) override {
+        SafeDispatch([&] { FControl.HandleKeyUp(key, shift); });
+    }
+    void WindowChar(char ch) override {
+        SafeDispatch([&] { FControl.HandleChar(ch); });
+    }
+    void WindowMouseDown(TMouseButton button, TShiftState shift, int x, int y,
+                         bool doubleClick) override {
+        SafeDispatch([&] { FControl.HandleMouseDown(button, shift, x, y, doubleClick); });
+    }
+    void WindowMouseUp(TMouseButton button, TShiftState shift, int x, int y) override {
+        SafeDispatch([&] { FControl.HandleMouseUp(button, shift, x, y); });
+    }
+    void WindowMouseMove(TShiftState shift, int x, int y) override {
+        SafeDispatch([&] { FControl.HandleMouseMove(shift, x, y); });
+    }
+    void WindowFocusIn() override {
+        SafeDispatch([this] { FControl.DoEnter(); });
+    }
+    void WindowFocusOut() override {
+        SafeDispatch([this] { FControl.DoExit(); });
+    }
+    void WindowCloseRequested() override {
+        SafeDispatch([this] { FControl.CloseRequested(); });
+    }
+
+private:
+    TWinControl& FControl;
+};
+
+// ---- TWinControl: life ----
+
+TWinControl::TWinControl(TComponent* owner)
+    : TControl(owner), FEvents(std::make_unique<TWindowEvents>(*this)),
+      FSurfaceDC(CreateSurfaceDC(FSurface)) {
+    FSurfaceDC->SetOnChanged([this](const TRect&) { SurfaceDrawn(); });
+}
+
+TWinControl::~TWinControl() {
+    FDestroying = true;
+    DestroyHandle();
+    // Children go first, while this control is still whole: a child's destructor takes it
+    // off this list (and off its owner's).
+    while (!FControls.empty()) delete FControls.back();
+}
+
+void TWinControl::InsertControl(TControl* control) { FControls.push_back(control); }
+
+void TWinControl::RemoveControl(TControl* control) {
+    auto it = std::find(FControls.begin(), FControls.end(), control);
+    if (it != FControls.end()) FControls.erase(it);
+    control->FParent = nullptr;
+    if (FCaptureControl == control) {
+        FCaptureControl = nullptr;
+        FButtonsDown = 0;
+    }
+    if (FClickControl == control) FClickControl = nullptr;
+}
+
+bool TWinControl::Holds(const TControl* control) const {
+    return control == this ||
+           std::find(FControls.begin(), FControls.end(), control) != FControls.end();
+}
+
+bool TWinControl::BeingDestroyed() const {
+    for (const TWinControl* c = this; c; c = c->Parent())
+        if (c->FDestroying) return true;
+    return false;
+}
+
+void TWinControl::SetParent(TWinControl* parent) {
+    if (parent == Parent()) return;
+    // A window lives under its parent's window: a move takes a new one.
+    DestroyHandle();
+    TControl::SetParent(parent);
+    if (parent && parent->HandleAllocated()) CreateHandle();
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height) {
+    const TRect before = BoundsRect();
+    const int clientWidth = ClientWidth();
+    const int clientHeight = ClientHeight();
+    TControl::SetBounds(left, top, width, height);
+    if (BoundsRect() == before) return;
+    if (HandleAllocated()) {
+        if (IBackend* backend = Backend())
+            backend->SetWindowBounds(FHandle, Left(), Top(), Width(), Height());
+        SyncSurfaceSize();
+        Invalidate();
+    }
+    if (ClientWidth() != clientWidth || ClientHeight() != clientHeight) ClientResized();
+}
+
+void TWinControl::ClientResized() {
+    if (BeingDestroyed()) return;
+    // A copy: a child's handling may add or remove children.
+    const std::vector<TControl*> children = FControls;
+    for (TControl* child : children)
+        if (Holds(child)) child->ParentClientResized();
+}
+
+// ---- The window ----
+
+void TWinControl::HandleNeeded() {
+    if (!HandleAllocated()) CreateHandle();
+}
+
+void TWinControl::CreateHandle() {
+    if (HandleAllocated() || FDestroying || !Backend()) return;
+    if (TWinControl* parent = Parent()) {
+        // The parent's creation creates this window among its children's.
+        parent->HandleNeeded();
+        if (HandleAllocated() || !parent->HandleAllocated()) return;
+    }
+    CreateWnd();
+    if (!HandleAllocated()) return;
+    // A border takes its part of the client area only while the window exists.
+    if (ClientWidth() != Width() || ClientHeight() != Height()) ClientResized();
+    // A copy: a creation may add or remove children.
+    const std::vector<TControl*> children = FControls;
+    for (TControl* child : children) {
+        if (!Holds(child)) continue;
+        if (auto* win = dynamic_cast<TWinControl*>(child)) win->CreateHandle();
+    }
+    if (HandleAllocated() && Visible()) {
+        if (IBackend* backend = Backend()) backend->ShowWindow(FHandle, true);
+    }
+}
+
+void TWinControl::CreateParams(TCreateParams& params) {
+    params.Kind = TWindowKind::Child;
+    params.Caption = Text();
+    params.Style = FTabStop ? WS_TABSTOP : 0;
+    params.X = Left();
+    params.Y = Top();
+    params.Width = Width();
+    params.Height = Height();
+    params.Parent = Parent() ? Parent()->Handle() : 0;
+}
+
+void TWinControl::CreateWnd() {
+    IBackend* backend = Backend();
+    if (!backend) return;
+    TCreateParams params;
+    CreateParams(params);
+    FWindowStyle = params.Style;
+    FWindowKind = params.Kind;
+    FHandle = backend->CreateNativeWindow(params, FEvents.get());
+    if (!HandleAllocated()) {
+        FWindowStyle = 0;
+        return;
+    }
+    SyncSurfaceSize();
+}
+
+void TWinControl::DestroyHandle() {
+    if (!HandleAllocated()) return;
+    for (TControl* child : FControls) {
+        if (auto* win = dynamic_cast<TWinControl*>(child)) win->DestroyHandle();
+    }
+    DestroyWnd();
+}
+
+void TWinControl::DestroyWnd() {
+    if (!HandleAllocated()) return;
+    IBackend* backend = Backend();
+    // A control that is still whole leaves the focus properly (its exit handling runs); one
+    // being destroyed, or inside one, just goes.
+    if (backend && !BeingDestroyed() && Focused()) backend->FocusWindow(0);
+    if (!HandleAllocated()) return;
+    if (CaretState().Owner == FHandle) DestroyCaret();
+    const TWindowId handle = FHandle;
+    const std::uint32_t style = FWindowStyle;
+    FHandle = 0;
+    FWindowStyle = 0;
+    FCaptureControl = nullptr;
+    FClickControl = nullptr;
+    FButtonsDown = 0;
+    FSurface = TPixelImage();
+    if (backend) backend->DestroyNativeWindow(handle);
+    if (style & WS_BORDER) ClientResized();
+}
+
+void TWinControl::RecreateWnd() {
+    if (!HandleAllocated()) return;
+    const bool hadFocus = Focused();
+    DestroyHandle();
+    CreateHandle();
+    if (hadFocus) SetFocus();
+}
+
+int TWinControl::ClientWidth() const {
+    if (!HandleAllocated() || !(FWindowStyle & WS_BORDER)) return Width();
+    return std::max(Width() - 2, 0);
+}
+
+int TWinControl::ClientHeight() const {
+    if (!HandleAllocated() || !(FWindowStyle & WS_BORDER)) return Height();
+    return std::max(Height() - 2, 0);
+}
+
+void TWinControl::VisibleChanged() {
+    if (HandleAllocated()) {
+        if (IBackend* backend = Backend()) backend->ShowWindow(FHandle, Visible());
+    }
+}
+
+void TWinControl::TextChanged() {
+    if (!HandleAllocated() || FWindowKind != TWindowKind::TopLevel) return;
+    if (IBackend* backend = Backend()) backend->SetWindowCaption(FHandle, Text());
+}
+
+// ---- Painting ----
+
+void TWinControl::SyncSurfaceSize() {
+    const int width = HandleAllocated() ? ClientWidth() : 0;
+    const int height = HandleAllocated() ? ClientHeight() : 0;
+    if (width != FSurface.Width() || height != FSurface.Height())
+        FSurface.SetSize(width, height, ColorToPixel(Color()));
+}
+
+void TWinControl::Invalidate() {
+    if (!HandleAllocated()) return;
+    if (IBackend* backend = Backend()) backend->InvalidateWindow(FHandle);
+}
+
+bool TWinControl::WMEraseBkgnd() {
+    FillRect(*FSurfaceDC, ClientRect(), Color());
+    return true;
+}
+
+void TWinControl::HandlePaint() {
+    if (!HandleAllocated()) return;
+    SyncSurfaceSize();
+    {
+        TFlagScope painting(FInPaint);
+        WMEraseBkgnd();
+        PaintWindow();
+        const std::vector<TControl*> children = FControls;
+        for (TControl* child : children) {
+            if (!Holds(child)) continue; // freed by an earlier child's painting
+            auto* graphic = dynamic_cast<TGraphicControl*>(child);
+            if (graphic && graphic->Visible()) graphic->PaintOnto(*FSurfaceDC);
+        }
+        // Windowed children lie above the graphic ones, and so do their frames.
+        PaintChildFrames();
+    }
+    Present();
+}
+
+void TWinControl::PaintChildFrames() {
+    for (const TControl* child : FControls) {
+        if (!child->Visible() || !child->Ctl3D() || !(child->ControlStyle() & csFramed))
+            continue;
+        // Sunken: shadow along the top and left, highlight along the bottom and right, one
+        // pixel outside the control; the highlight takes the two far corners.
+        const TRect r = child->BoundsRect();
+        FillRect(*FSurfaceDC, {r.Left - 1, r.Top - 1, r.Right, r.Top}, clBtnShadow);
+        FillRect(*FSurfaceDC, {r.Left - 1, r.Top, r.Left, r.Bottom}, clBtnShadow);
+        FillRect(*FSurfaceDC, {r.Left - 1, r.Bottom, r.Right + 1, r.Bottom + 1}, clBtnHighlight);
+        FillRect(*FSurfaceDC, {r.Right, r.Top - 1, r.Right + 1, r.Bottom}, clBtnHighlight);
+    }
+}
+
+void TWinControl::Present() {
+    if (!HandleAllocated()) return;
+    if (IBackend* backend = Backend()) backend->PresentWindow(FHandle, FSurface);
+}
+
+void TWinControl::SurfaceDrawn() {
+    // During a paint the picture is shown once it is whole.
+    if (!FInPaint) Present();
+}
+
+// ---- Focus ----
+
+bool TWinControl::Focused() const {
+    const IBackend* backend = Backend();
+    return HandleAllocated() && backend && backend->FocusedWindow() == FHandle;
+}
+
+bool TWinControl::CanFocus() const { return HandleAllocated() && CanReceiveInput(); }
+
+void TWinControl::SetFocus() {
+    if (!CanFocus() || Focused()) return;
+    Backend()->FocusWindow(FHandle);
+}
+
+TWinControl* TWinControl::TopLevel() {
+    TWinControl* top = this;
+    while (top->Parent()) top = top->Parent();
+    return top;
+}
+
+std::vector<TWinControl*> TWinControl::TabOrderList() const {
+    std::vector<TWinControl*> children;
+    for (TControl* child : FControls)
+        if (auto* win = dynamic_cast<TWinControl*>(child)) children.push_back(win);
+    std::stable_sort(children.begin(), children.end(),
+                     [](const TWinControl* a, const TWinControl* b) {
+                         return a->TabOrder() < b->TabOrder();
+                     });
+    std::vector<TWinControl*> list;
+    for (TWinControl* child : children) {
+        list.push_back(child);
+        const std::vector<TWinControl*> inner = child->TabOrderList();
+        list.insert(list.end(), inner.begin(), inner.end());
+    }
+    return list;
+}
+
+bool TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabStop) {
+    const std::vector<TWinControl*> list = TabOrderList();
+    if (list.empty()) return false;
+    const int n = static_cast<int>(list.size());
+    const auto found = std::find(list.begin(), list.end(), current);
+    // Without a current control the search starts just before the first (or after the last).
+    int index = found != list.end() ? static_cast<int>(found - list.begin()) : (forward ? -1 : n);
+    for (int step = 0; step < n; ++step) {
+        index = forward ? (index + 1) % n : (index - 1 + n) % n;
+        TWinControl* candidate = list[static_cast<std::size_t>(index)];
+        if (candidate == current) break;
+        if (candidate->CanFocus() && (!checkTabStop || candidate->TabStop())) {
+            candidate->SetFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TWinControl::DialogKey(std::uint16_t key, TShiftState shift) {
+    if (key == VK_TAB && !(shift & (ssCtrl | ssAlt))) {
+        TWinControl* current = nullptr;
+        for (TWinControl* c : TabOrderList())
+            if (c->Focused()) current = c;
+        SelectNext(current, !(shift & ssShift), true);
+        return true;
+    }
+    // An arrow key nobody asked for moves nothing.
+    return IsArrowKey(key);
+}
+
+bool TWinControl::DialogChar(char) { return false; }
+
+// ---- Keys ----
+
+void TWinControl::KeyDown(std::uint16_t& key, TShiftState shift) {
+    if (FOnKeyDown) FOnKeyDown(this, key, shift);
+}
+
+void TWinControl::KeyPress(char& key) {
+    if (FOnKeyPress) FOnKeyPress(this, key);
+}
+
+void TWinControl::KeyUp(std::uint16_t& key, TShiftState shift) {
+    if (FOnKeyUp) FOnKeyUp(this, key, shift);
+}
+
+void TWinControl::DoEnter() {
+    if (FOnEnter) FOnEnter(this);
+}
+
+void TWinControl::DoExit() {
+    if (FOnExit) FOnExit(this);
+}
+
+void TWinControl::HandleKeyDown(std::uint16_t key, TShiftState shift) {
+    if (!CanReceiveInput()) return;
+    if (IsDialogKey(key) && !WantsKey(WMGetDlgCode(), key)) {
+        if (TopLevel()->DialogKey(key, shift)) return;
+    }
+    KeyDown(key, shift);
+}
+
+void TWinControl::HandleKeyUp(std::uint16_t key, TShiftState shift) {
+    if (!CanReceiveInput()) return;
+    KeyUp(key, shift);
+}
+
+void TWinControl::HandleChar(char ch) {
+    if (!CanReceiveInput()) return;
+    // The Tab key has already moved the focus unless the control asked for it.
+    if (ch == '\t' && !WantsKey(WMGetDlgCode(), VK_TAB)) return;
+    if (TopLevel()->DialogChar(ch)) return;
+    KeyPress(ch);
+}
+
+// ---- Mouse ----
+
+TControl* TWinControl::MouseTarget(int x, int y) {
+    for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
+        auto* graphic = dynamic_cast<TGraphicControl*>(*it);
+        if (!graphic || !graphic->Visible() || !graphic->Enabled()) continue;
+        const TRect r = graphic->BoundsRect();
+        if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) return graphic;
+    }
+    return this;
+}
+
+void TWinControl::ToTargetCoordinates(TControl* target, int& x, int& y) const {
+    if (target == this) return;
+    x -= target->Left();
+    y -= target->Top();
+}
+
+void TWinControl::HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y,
+                                  bool doubleClick) {
+    if (!CanReceiveInput()) return;
+    TControl* target = FCaptureControl ? FCaptureControl : MouseTarget(x, y);
+    ToTargetCoordinates(target, x, y);
+    FButtonsDown |= ButtonBit(button);
+    if (!FCaptureControl && (target->ControlStyle() & csCaptureMouse)) FCaptureControl = target;
+    const bool asDouble = doubleClick && (target->ControlStyle() & csDoubleClicks);
+    if (button == mbLeft)
+        FClickControl = (!asDouble && (target->ControlStyle() & csClickEvents)) ? target : nullptr;
+    if (asDouble) {
+        if (button == mbLeft) target->DblClick();
+        // The double-click handling may have taken the control off this window.
+        if (!Holds(target)) return;
+        target->MouseDown(button, shift | ssDouble, x, y);
+    } else {
+        target->MouseDown(button, shift, x, y);
+    }
+}
+
+void TWinControl::HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (!CanReceiveInput()) return;
+    TControl* target = FCaptureControl ? FCaptureControl : MouseTarget(x, y);
+    FButtonsDown &= ~ButtonBit(button);
+    if (FButtonsDown == 0) FCaptureControl = nullptr;
+    ToTargetCoordinates(target, x, y);
+    const bool click = button == mbLeft && FClickControl == target;
+    if (button == mbLeft) FClickControl = nullptr;
+    target->MouseUp(button, shift, x, y);
+    if (click && Holds(target) && x >= 0 && y >= 0 && x < target->Width() &&
+        y < target->Height())
+        target->Click();
+}
+
+void TWinControl::HandleMouseMove(TShiftState shift, int x, int y) {
+    if (!CanReceiveInput()) return;
+    TControl* target = FCaptureControl ? FCaptureControl : MouseTarget(x, y);
+    ToTargetCoordinates(target, x, y);
+    target->MouseMove(shift, x, y);
+}
+
+// ---- TCustomControl ----
+
+TCustomControl::TCustomControl(TComponent* owner)
+    : TWinControl(owner), FCanvas(std::make_unique<TCanvas>()) {
+    FCanvas->SetHandle(&SurfaceDC());
+}
+
+TCustomControl::~TCustomControl() = default;
+
+// ---- TGraphicControl ----
+
+TGraphicControl::TGraphicControl(TComponent* owner)
+    : TControl(owner), FDC(CreateSurfaceDC(FImage)), FCanvas(std::make_unique<TCanvas>()) {
+    FCanvas->SetHandle(FDC.get());
+}
+
+TGraphicControl::~TGraphicControl() {
+    if (Parent()) Parent()->Invalidate();
+}
+
+void TGraphicControl::SetBounds(int left, int top, int width, int height) {
+    const TRect before = BoundsRect();
+    TControl::SetBounds(left, top, width, height);
+    if (BoundsRect() != before) Invalidate();
+}
+
+void TGraphicControl::SetParent(TWinControl* parent) {
+    if (parent == Parent()) return;
+    Invalidate();
+    TControl::SetParent(parent);
+    Invalidate();
+}
+
+void TGraphicControl::Invalidate() {
+    if (Parent()) Parent()->Invalidate();
+}
+
+void TGraphicControl::PaintOnto(TDeviceContext& parentDC) {
+    if (Width() <= 0 || Height() <= 0) return;
+    FImage.SetSize(Width(), Height());
+    BitBlt(*FDC, 0, 0, Width(), Height(), parentDC, Left(), Top(), SRCCOPY);
+    Paint();
+    BitBlt(parentDC, Left(), Top(), Width(), Height(), *FDC, 0, 0, SRCCOPY);
+}

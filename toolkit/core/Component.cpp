@@ -1,0 +1,34 @@
+#include "fixadial/core/Component.h"
+
+#include <algorithm>
+
+TComponent::TComponent(TComponent* owner) {
+    if (owner) owner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+    while (!FComponents.empty()) {
+        // The owned component's destructor takes it off this list.
+        delete FComponents.back();
+    }
+    if (FOwner) FOwner->RemoveComponent(this);
+}
+
+void TComponent::InsertComponent(TComponent* component) {
+    component->FOwner = this;
+    FComponents.push_back(component);
+}
+
+void TComponent::RemoveComponent(TComponent* component) {
+    auto it = std::find(FComponents.begin(), FComponents.end(), component);
+    if (it == FComponents.end()) return;
+    FComponents.erase(it);
+    component->FOwner = nullptr;
+    ComponentRemoved(*component);
+}
+
+TComponent* TComponent::FindComponent(const std::string& name) const {
+    for (TComponent* c : FComponents)
+        if (!name.empty() && c->Name() == name) return c;
+    return nullptr;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Writing a component back as a form description: its class and name, and the properties that
+// a description stores (those that differ from their declared defaults, by the rules of its
+// class's table), in property-list order. A form's components follow as child objects, in
+// creation order, each inside the object of its parent.
+#include <string>
+
+#include "fixadial/core/Component.h"
+#include "fixadial/forms/FormText.h"
+
+// Throws an EFormError when the class of the component, or of one on the form, is not
+// registered.
+TFormObject WriteComponent(const TComponent& component);
+std::string WriteComponentText(const TComponent& component);

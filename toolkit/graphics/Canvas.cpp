@@ -1,0 +1,101 @@
+#include "fixadial/graphics/Canvas.h"
+
+#include <limits>
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::SetHandle(TDeviceContext* dc) {
+    FOwnedHandle.reset();
+    FHandle = dc;
+}
+
+void TCanvas::AdoptHandle(std::unique_ptr<TDeviceContext> dc) {
+    FOwnedHandle = std::move(dc);
+    FHandle = FOwnedHandle.get();
+}
+
+std::shared_ptr<const TFontFace> TCanvas::FontHandle() const {
+    const unsigned generation = FontResolverGeneration();
+    if (!FFace || FFaceGeneration != generation || FFaceName != FFont.Name() ||
+        FFaceHeight != FFont.Height() || FFaceStyle != FFont.Style() ||
+        FFaceCharset != FFont.Charset()) {
+        FFace = ResolveFontFace(FFont);
+        FFaceGeneration = generation;
+        FFaceName = FFont.Name();
+        FFaceHeight = FFont.Height();
+        FFaceStyle = FFont.Style();
+        FFaceCharset = FFont.Charset();
+    }
+    return FFace;
+}
+
+void TCanvas::RequirePenAndBrush() {
+    SelectObject(*FHandle, FPen.Handle());
+    SelectObject(*FHandle, FBrush.Handle());
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+    if (!FHandle) return;
+    ::FillRect(*FHandle, rect, FBrush.Handle());
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom) {
+    if (!FHandle) return;
+    RequirePenAndBrush();
+    ::Rectangle(*FHandle, left, top, right, bottom);
+}
+
+void TCanvas::MoveTo(int x, int y) {
+    if (FHandle) MoveToEx(*FHandle, x, y);
+}
+
+void TCanvas::LineTo(int x, int y) {
+    if (!FHandle) return;
+    RequirePenAndBrush();
+    ::LineTo(*FHandle, x, y);
+}
+
+TPoint TCanvas::PenPos() const { return FHandle ? GetCurrentPositionEx(*FHandle) : TPoint{}; }
+
+void TCanvas::Polygon(std::span<const TPoint> points) {
+    if (!FHandle) return;
+    RequirePenAndBrush();
+    ::Polygon(*FHandle, points);
+}
+
+void TCanvas::TextOut(int x, int y, std::string_view text) {
+    if (!FHandle) return;
+    RequirePenAndBrush();
+    SelectObject(*FHandle, FontHandle());
+    SetTextColor(*FHandle, ColorToRGB(FFont.Color()));
+    if (FBrush.Style() == bsClear) {
+        SetBkMode(*FHandle, TRANSPARENT);
+    } else {
+        SetBkMode(*FHandle, OPAQUE);
+        SetBkColor(*FHandle, ColorToRGB(FBrush.Color()));
+    }
+    TextOutA(*FHandle, x, y, text);
+    const long long end = static_cast<long long>(x) + TextWidth(text);
+    MoveToEx(*FHandle, static_cast<int>(std::min<long long>(end, std::numeric_limits<int>::max())),
+             y);
+}
+
+int TCanvas::TextWidth(std::string_view text) const { return FontHandle()->TextWidth(text); }
+
+int TCanvas::TextHeight(std::string_view text) const { return FontHandle()->TextHeight(text); }
+
+TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>()) {
+    FCanvas->AdoptHandle(CreateSurfaceDC(FImage));
+}
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetSize(int width, int height) {
+    if (width == FImage.Width() && height == FImage.Height()) return;
+    FImage.SetSize(width, height, ColorToPixel(clWhite));
+}
+
+void TBitmap::Assign(const TBitmap& source) {
+    if (&source == this) return;
+    FImage = source.FImage;
+}

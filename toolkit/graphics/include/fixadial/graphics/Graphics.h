@@ -1,0 +1,280 @@
+#pragma once
+// Our own drawing surface: a 32-bit RGB pixel image, colour resolution, and device contexts with
+// the rules of the Windows drawing calls the control's painting is written against. Every pixel
+// is drawn here except text glyphs, which come from the backend's font face (FontFace.h), so a
+// picture is the same on every backend and a test can read it.
+//
+// Rules kept by every operation: rectangles include left/top and exclude right/bottom; a line
+// leaves out its end point; everything clips to the target image. Coordinates handed to lines,
+// frames and polygons must lie within +-kMaxCoordinate (as on the platform whose rules these
+// are); a call with a point beyond that draws nothing and answers false.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "fixadial/core/Types.h"
+
+class TFontFace;
+
+// A resolved colour. Pixels store it packed as 0x00RRGGBB (TPixel).
+struct TRGB {
+    std::uint8_t R = 0;
+    std::uint8_t G = 0;
+    std::uint8_t B = 0;
+    friend bool operator==(const TRGB&, const TRGB&) = default;
+};
+
+inline constexpr TRGB RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return {r, g, b}; }
+
+// One pixel: 0x00RRGGBB. The top byte of a pixel in an image is always zero.
+using TPixel = std::uint32_t;
+// What reading outside an image answers: not a colour any image can hold.
+inline constexpr TPixel kPixelOutside = 0xFFFFFFFFu;
+
+inline constexpr TPixel PixelOf(TRGB c) {
+    return (TPixel(c.R) << 16) | (TPixel(c.G) << 8) | TPixel(c.B);
+}
+inline constexpr TRGB RGBOf(TPixel p) {
+    return {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)};
+}
+
+// System colours resolve to the classic scheme (face 192, shadow 128, highlight and window
+// white, texts and frame black; an unknown index is black). A plain colour is its low 24 bits
+// read as 0x00BBGGRR; the flag bits above them (clNone among others) are ignored.
+TRGB ColorToRGB(TColor color);
+inline TPixel ColorToPixel(TColor color) { return PixelOf(ColorToRGB(color)); }
+// The plain TColor (0x00BBGGRR) of a pixel; kPixelOutside gives clNone.
+TColor PixelToColor(TPixel pixel);
+
+// A width x height image of TPixel, row after row from the top. Reads outside answer
+// kPixelOutside; writes outside are dropped.
+class TPixelImage {
+public:
+    TPixelImage() = default;
+    // A negative size counts as zero.
+    TPixelImage(int width, int height, TPixel fill = 0);
+
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    bool Empty() const { return FWidth == 0 || FHeight == 0; }
+    TRect Bounds() const { return {0, 0, FWidth, FHeight}; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < FWidth && y < FHeight; }
+
+    std::span<const TPixel> Pixels() const { return FPixels; }
+    std::span<TPixel> Pixels() { return FPixels; }
+
+    TPixel Pixel(int x, int y) const {
+        return Contains(x, y) ? FPixels[Index(x, y)] : kPixelOutside;
+    }
+    void SetPixel(int x, int y, TPixel pixel) {
+        if (Contains(x, y)) FPixels[Index(x, y)] = pixel & 0x00FFFFFFu;
+    }
+    void Fill(TPixel pixel);
+    // Fills the part of rect inside the image; answers the part filled.
+    TRect Fill(const TRect& rect, TPixel pixel);
+    // Changes the size, keeping the pixels of the part both sizes share and giving the new part
+    // the fill value.
+    void SetSize(int width, int height, TPixel fill = 0);
+
+    friend bool operator==(const TPixelImage&, const TPixelImage&) = default;
+
+private:
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth) +
+               static_cast<std::size_t>(x);
+    }
+
+    int FWidth = 0;
+    int FHeight = 0;
+    std::vector<TPixel> FPixels;
+};
+
+// The intersection of two rectangles; an empty result is {0, 0, 0, 0}.
+TRect IntersectRect(const TRect& a, const TRect& b);
+inline bool IsRectEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
+
+inline constexpr int kMaxCoordinate = 1 << 27;
+
+// Pens and brushes are small values: a context holds a copy of the one selected.
+inline constexpr int PS_SOLID = 0;
+inline constexpr int PS_NULL = 5;
+inline constexpr int BS_SOLID = 0;
+inline constexpr int BS_NULL = 1;
+
+struct TDevicePen {
+    int Style = PS_SOLID;
+    // Pixels across; a wider pen stamps a Width x Width square centred on each pixel of the
+    // one-pixel path. Less than 1 counts as 1.
+    int Width = 1;
+    TRGB Color{0, 0, 0};
+    friend bool operator==(const TDevicePen&, const TDevicePen&) = default;
+};
+
+struct TDeviceBrush {
+    int Style = BS_SOLID;
+    TRGB Color{255, 255, 255};
+    friend bool operator==(const TDeviceBrush&, const TDeviceBrush&) = default;
+};
+
+inline TDevicePen CreatePen(int style, int width, TRGB color) { return {style, width, color}; }
+inline TDeviceBrush CreateSolidBrush(TRGB color) { return {BS_SOLID, color}; }
+
+class TDeviceContext;
+
+// An off-screen bitmap, drawn on while selected into a memory context. Its pixels start black.
+// While selected it cannot be deleted through DeleteObject; if it is destroyed anyway, the
+// context goes back to its own stock bitmap rather than keep a dangling target.
+class TDeviceBitmap {
+public:
+    TDeviceBitmap(int width, int height);
+    ~TDeviceBitmap();
+    TDeviceBitmap(const TDeviceBitmap&) = delete;
+    TDeviceBitmap& operator=(const TDeviceBitmap&) = delete;
+
+    int Width() const { return FImage.Width(); }
+    int Height() const { return FImage.Height(); }
+    const TPixelImage& Image() const { return FImage; }
+    TPixelImage& Image() { return FImage; }
+    // The context it is selected into, if any.
+    const TDeviceContext* SelectedIn() const { return FSelectedIn; }
+
+private:
+    friend class TDeviceContextAccess;
+    TPixelImage FImage;
+    TDeviceContext* FSelectedIn = nullptr;
+};
+
+// Background modes and text alignment.
+inline constexpr int TRANSPARENT = 1;
+inline constexpr int OPAQUE = 2;
+inline constexpr unsigned TA_NOUPDATECP = 0;
+inline constexpr unsigned TA_UPDATECP = 1;
+inline constexpr unsigned TA_LEFT = 0;
+inline constexpr unsigned TA_TOP = 0;
+
+// Raster operations BitBlt knows.
+inline constexpr std::uint32_t SRCCOPY = 0x00CC0020;
+
+using TSurfaceChangedEvent = std::function<void(const TRect& changed)>;
+
+// A device context. A memory context draws on the bitmap selected into it (a new one holds a
+// 1 x 1 stock bitmap); a surface context draws on an image it does not own, such as a window's
+// surface, which must outlive it. State of a new context: pen black 1 px solid, brush solid
+// white, text black, background white and OPAQUE, alignment TA_NOUPDATECP, position (0, 0), the
+// stock font (the default TFont resolved when first needed).
+class TDeviceContext {
+public:
+    // A memory context.
+    TDeviceContext();
+    // A context drawing on surface.
+    explicit TDeviceContext(TPixelImage& surface);
+    ~TDeviceContext();
+    TDeviceContext(const TDeviceContext&) = delete;
+    TDeviceContext& operator=(const TDeviceContext&) = delete;
+
+    bool IsMemory() const { return FSurface == nullptr; }
+    // The image drawing goes to: the selected bitmap's or the surface.
+    TPixelImage& Target();
+    const TPixelImage& Target() const;
+
+    // The window side learns here that its surface was drawn on: the handler gets the part of
+    // the target each drawing call changed (already clipped), and the flag stays up until
+    // cleared.
+    void SetOnChanged(TSurfaceChangedEvent handler) { FOnChanged = std::move(handler); }
+    bool Changed() const { return FChanged; }
+    void ClearChanged() { FChanged = false; }
+
+    const TDevicePen& Pen() const { return FPen; }
+    const TDeviceBrush& Brush() const { return FBrush; }
+    TDeviceBitmap* Bitmap() const { return FBitmap; }
+    // The selected font face; null while the stock font is in use.
+    const std::shared_ptr<const TFontFace>& Font() const { return FFont; }
+    // The face text is measured and drawn with: the selected one or the stock one.
+    const TFontFace& Face() const;
+
+private:
+    friend class TDeviceContextAccess;
+    void NotifyChanged(const TRect& rect);
+
+    TPixelImage* FSurface = nullptr;
+    std::unique_ptr<TDeviceBitmap> FStockBitmap;
+    TDeviceBitmap* FBitmap = nullptr;
+    std::shared_ptr<const TFontFace> FFont;
+    mutable std::shared_ptr<const TFontFace> FStockFont;
+    TDevicePen FPen;
+    TDeviceBrush FBrush;
+    TRGB FTextColor{0, 0, 0};
+    TRGB FBkColor{255, 255, 255};
+    int FBkMode = OPAQUE;
+    unsigned FTextAlign = TA_NOUPDATECP;
+    TPoint FPosition;
+    TSurfaceChangedEvent FOnChanged;
+    bool FChanged = false;
+};
+
+// Creation and deletion. The "compatible" argument may be null; every context is 32-bit RGB.
+std::unique_ptr<TDeviceContext> CreateCompatibleDC(const TDeviceContext* dc);
+// A negative size counts as zero; a zero-sized bitmap is valid and draws nothing.
+std::unique_ptr<TDeviceBitmap> CreateCompatibleBitmap(const TDeviceContext* dc, int width,
+                                                      int height);
+// A context over an existing image (a window's surface).
+std::unique_ptr<TDeviceContext> CreateSurfaceDC(TPixelImage& surface);
+// Fails (false, nothing deleted) while the bitmap is selected into a context.
+bool DeleteObject(std::unique_ptr<TDeviceBitmap>& bitmap);
+bool DeleteDC(std::unique_ptr<TDeviceContext>& dc);
+
+// Selection answers what it replaced. A bitmap selects only into a memory context and into one
+// context at a time; otherwise the answer is null and nothing changes. Selecting a null font
+// goes back to the stock font.
+TDeviceBitmap* SelectObject(TDeviceContext& dc, TDeviceBitmap* bitmap);
+std::shared_ptr<const TFontFace> SelectObject(TDeviceContext& dc,
+                                              std::shared_ptr<const TFontFace> face);
+TDevicePen SelectObject(TDeviceContext& dc, const TDevicePen& pen);
+TDeviceBrush SelectObject(TDeviceContext& dc, const TDeviceBrush& brush);
+
+// Text state; each answers the previous value.
+TRGB SetTextColor(TDeviceContext& dc, TRGB color);
+TRGB GetTextColor(const TDeviceContext& dc);
+TRGB SetBkColor(TDeviceContext& dc, TRGB color);
+int SetBkMode(TDeviceContext& dc, int mode);
+int GetBkMode(const TDeviceContext& dc);
+unsigned SetTextAlign(TDeviceContext& dc, unsigned align);
+unsigned GetTextAlign(const TDeviceContext& dc);
+
+// The current position. MoveToEx answers the previous one and also stores it in *previous.
+TPoint MoveToEx(TDeviceContext& dc, int x, int y, TPoint* previous = nullptr);
+TPoint GetCurrentPositionEx(const TDeviceContext& dc);
+
+// Fills rect (not normalised: an inverted rectangle is empty) with the brush; a null brush
+// draws nothing. The colour form fills with ColorToRGB(color).
+bool FillRect(TDeviceContext& dc, const TRect& rect, const TDeviceBrush& brush);
+bool FillRect(TDeviceContext& dc, const TRect& rect, TColor color);
+
+// Draws text with the selected face and text colour, reference point top-left. With
+// TA_UPDATECP it draws at the current position (x, y are ignored) and moves the position right
+// by the text's width; otherwise at (x, y), leaving the position alone. OPAQUE first fills the
+// text's cell box with the background colour.
+bool TextOutA(TDeviceContext& dc, int x, int y, std::string_view text);
+
+// Frame with the pen on the edges of [l, r) x [t, b) and the inside filled with the brush.
+// Swapped corners are put in order. With a null pen the brush fills [l, r-1) x [t, b-1).
+bool Rectangle(TDeviceContext& dc, int left, int top, int right, int bottom);
+// A line from the current position to (x, y) without its end point, which becomes the current
+// position. 45-degree lines cover exactly the diagonal pixels.
+bool LineTo(TDeviceContext& dc, int x, int y);
+// Inside filled with the brush (alternate rule, sampled at the pixel positions), then the closed
+// outline drawn with the pen. Needs at least two points; leaves the current position alone.
+bool Polygon(TDeviceContext& dc, std::span<const TPoint> points);
+inline bool Polygon(TDeviceContext& dc, std::initializer_list<TPoint> points) {
+    return Polygon(dc, std::span<const TPoint>(points.begin(), points.size()));
+}
+
+// Copies a w x h block from (sx, sy) of src to (x, y) of dst. Only SRCCOPY is known. Pixels
+// whose source or destination lies outside its image are left alone; src and dst may be the
+// same context, overlapping blocks included.
+bool BitBlt(TDeviceContext& dst, int x, int y, int width, int height, const TDeviceContext& src,
+            int sx, int sy, std::uint32_t rop);

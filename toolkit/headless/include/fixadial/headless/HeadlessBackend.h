@@ -1,0 +1,169 @@
+#pragma once
+// The headless backend: windows without a screen, a manual clock, injected input and recorded
+// caret and error reports, for tests and benchmarks.
+//
+// Windows exist as records (parameters, bounds, visibility, the last presented surface). A
+// repaint asked for is pending until the event loop's idle step (ProcessPaints), which every
+// injected event and every AdvanceTime ends with; a test may also run it itself. Injected input
+// goes through the window's IWindowEvents exactly as a real window system's would: keys and
+// characters to the focused window, mouse input to the window named, in client coordinates.
+// The held mouse buttons are tracked, and their flags (ssLeft, ssRight, ssMiddle) are added to
+// the modifiers of every mouse event.
+//
+// RunLoop runs the idle step and returns at once: a test drives the loop itself, one injected
+// event at a time.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "fixadial/platform/Backend.h"
+#include "fixadial/graphics/Graphics.h"
+
+class THeadlessBackend final : public IBackend {
+public:
+    THeadlessBackend();
+    ~THeadlessBackend() override;
+    THeadlessBackend(const THeadlessBackend&) = delete;
+    THeadlessBackend& operator=(const THeadlessBackend&) = delete;
+
+    // ---- IBackend ----
+    TWindowId CreateNativeWindow(const TCreateParams& params, IWindowEvents* events) override;
+    void DestroyNativeWindow(TWindowId window) override;
+    void SetWindowBounds(TWindowId window, int x, int y, int width, int height) override;
+    void ShowWindow(TWindowId window, bool visible) override;
+    void SetWindowCaption(TWindowId window, const std::string& caption) override;
+    void FocusWindow(TWindowId window) override;
+    TWindowId FocusedWindow() const override { return FFocused; }
+    void InvalidateWindow(TWindowId window) override;
+    void PresentWindow(TWindowId window, const TPixelImage& clientSurface) override;
+    void SetMemoLines(TWindowId window, const std::vector<std::string>& lines, const TFont& font,
+                      TColor background) override;
+    void CaretChanged(const TCaretState& caret) override;
+    TTimerId StartTimer(unsigned intervalMs, std::function<void()> tick) override;
+    void StopTimer(TTimerId timer) override;
+    std::shared_ptr<const TFontFace> ResolveFont(const TFont& font) override;
+    int KeyboardDelaySetting() const override { return FKeyboardDelay; }
+    int KeyboardSpeedSetting() const override { return FKeyboardSpeed; }
+    char LocaleDecimalSeparator() const override { return FDecimalSeparator; }
+    void ReportError(const std::string& message) override;
+    void RunLoop() override;
+    void QuitLoop() override { ++FQuitRequests; }
+
+    // ---- Windows, as tests see them ----
+    struct TWindowRecord {
+        TCreateParams Params;
+        IWindowEvents* Events = nullptr;
+        TRect Bounds;
+        bool Visible = false;
+        std::string Caption;
+        bool PaintPending = false;
+        int PaintCount = 0;
+        int PresentCount = 0;
+        // What the window shows: the surface as last presented.
+        TPixelImage Presented;
+        // A memo window's lines as last handed over, with the font's name and height and the
+        // background they came with.
+        std::vector<std::string> MemoLines;
+        std::string MemoFontName;
+        int MemoFontHeight = 0;
+        TColor MemoBackground = clNone;
+    };
+    bool WindowExists(TWindowId window) const { return FWindows.count(window) != 0; }
+    // The record of a window that exists; throws std::out_of_range for any other.
+    const TWindowRecord& Window(TWindowId window) const;
+    // The windows that exist, oldest first.
+    std::vector<TWindowId> Windows() const;
+    // Every window ever created, in creation order (ids are never reused).
+    const std::vector<TWindowId>& CreationLog() const { return FCreationLog; }
+    // Shown: visible, and so is every parent window.
+    bool WindowShown(TWindowId window) const;
+    bool PaintPending(TWindowId window) const;
+    // The idle step: WindowPaint for every shown window with a repaint pending, oldest (so
+    // parents) first, until none is left (a paint that asks for another gets it, within a bound).
+    void ProcessPaints();
+
+    // ---- Clock ----
+    std::uint64_t Now() const { return FNow; }
+    // Moves the clock on by ms, firing every tick that falls due on the way in time order (equal
+    // times in the order the timers were started), each at its own time: a timer restarted from
+    // its own tick counts from that tick's time. The idle step follows each tick.
+    void AdvanceTime(std::uint64_t ms);
+    std::size_t ActiveTimerCount() const { return FTimers.size(); }
+    // The interval of a running timer, 0 for one that is not running.
+    unsigned TimerInterval(TTimerId timer) const;
+
+    // ---- Input ---- Each answers whether a window received it. Focus changes are injected with
+    // FocusWindow (0: another application takes the focus), which the class library's SetFocus
+    // also uses.
+    bool KeyDown(std::uint16_t key, TShiftState shift = 0);
+    bool KeyUp(std::uint16_t key, TShiftState shift = 0);
+    bool Char(char ch);
+    // Key down, then up.
+    bool PressKey(std::uint16_t key, TShiftState shift = 0);
+    bool MouseDown(TWindowId window, TMouseButton button, int x, int y, TShiftState shift = 0);
+    bool MouseUp(TWindowId window, TMouseButton button, int x, int y, TShiftState shift = 0);
+    bool MouseMove(TWindowId window, int x, int y, TShiftState shift = 0);
+    // The second press of a double click (the first press and both releases are calls of their
+    // own).
+    bool DoubleClickPress(TWindowId window, TMouseButton button, int x, int y,
+                          TShiftState shift = 0);
+    // Press and release at one place.
+    bool Click(TWindowId window, TMouseButton button, int x, int y, TShiftState shift = 0);
+    bool RequestClose(TWindowId window);
+    // The mouse buttons held (ssLeft, ssRight, ssMiddle).
+    TShiftState HeldButtons() const { return FHeldButtons; }
+
+    // ---- Caret ----
+    const TCaretState& Caret() const { return FCaret; }
+    int CaretChanges() const { return FCaretChanges; }
+
+    // ---- Errors ----
+    const std::vector<std::string>& Errors() const { return FErrors; }
+    void ClearErrors() { FErrors.clear(); }
+
+    // ---- Settings ---- Defaults: delay 1, speed 31, separator '.'.
+    void SetKeyboardDelaySetting(int delay) { FKeyboardDelay = delay; }
+    void SetKeyboardSpeedSetting(int speed) { FKeyboardSpeed = speed; }
+    // Changes the locale's separator and announces it (SystemSettingsChanged), as a desktop
+    // does when the user changes the number format.
+    void SetLocaleDecimalSeparator(char separator);
+
+    // ---- The loop ----
+    int LoopRuns() const { return FLoopRuns; }
+    int QuitRequests() const { return FQuitRequests; }
+
+private:
+    struct TTimerRecord {
+        unsigned Interval = 0;
+        std::uint64_t Due = 0;
+        std::uint64_t Order = 0;
+        std::function<void()> Tick;
+    };
+
+    TWindowRecord* Find(TWindowId window);
+    // Whether window is ancestor or lies inside it.
+    bool IsWithin(TWindowId window, TWindowId ancestor) const;
+    // Runs an event of a window and then the idle step; false when the window does not exist.
+    template <class TCall> bool Deliver(TWindowId window, TCall&& call);
+
+    std::map<TWindowId, TWindowRecord> FWindows;
+    std::vector<TWindowId> FCreationLog;
+    TWindowId FNextWindow = 1;
+    TWindowId FFocused = 0;
+
+    std::map<TTimerId, TTimerRecord> FTimers;
+    TTimerId FNextTimer = 1;
+    std::uint64_t FTimerOrder = 0;
+    std::uint64_t FNow = 0;
+
+    TShiftState FHeldButtons = 0;
+    TCaretState FCaret;
+    int FCaretChanges = 0;
+    std::vector<std::string> FErrors;
+    int FKeyboardDelay = 1;
+    int FKeyboardSpeed = 31;
+    char FDecimalSeparator = '.';
+    int FLoopRuns = 0;
+    int FQuitRequests = 0;
+};

@@ -1,0 +1,30 @@
+#include "fixadial/platform/ErrorSink.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "fixadial/core/Exceptions.h"
+#include "fixadial/platform/Backend.h"
+
+void ReportException() noexcept {
+    try {
+        std::string message;
+        try {
+            throw;
+        } catch (const Exception& e) {
+            message = e.Message();
+        } catch (const std::exception& e) {
+            message = e.what();
+        } catch (...) {
+            message = "Unknown error";
+        }
+        if (IBackend* backend = Backend()) {
+            backend->ReportError(message);
+        } else {
+            std::fprintf(stderr, "%s\n", message.c_str());
+        }
+    } catch (...) {
+        // The report itself failed; there is nobody left to tell.
+    }
+}

@@ -1,0 +1,141 @@
+#pragma once
+// The narrow interface between the class library and a window system. Two implementations:
+// the Qt 6 backend (toolkit/qt/) for real windows, and the headless backend (toolkit/headless/)
+// with deterministic metrics, a manual clock and injected input for tests. Nothing outside
+// toolkit/qt/ includes Qt; nothing in control/ or toolkit/ knows which backend runs.
+//
+// Every window shows a pixel image that the class library draws (TPixelImage, Graphics.h):
+// the backend only presents it, draws the caret over it and reports input. The one exception
+// is the memo, whose text a backend may show with a native text widget.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fixadial/core/Types.h"
+
+class TFont;
+class TFontFace;
+class TPixelImage;
+
+// Identifies a native window; 0 is no window.
+using TWindowId = std::uintptr_t;
+using TTimerId = std::uint32_t;
+
+enum class TWindowKind : std::uint8_t {
+    Child,    // a child window inside its parent window (controls)
+    TopLevel, // a form: caption, frame, close button
+    Memo,     // a child window showing read-only lines of text
+};
+
+// What a window is created with. Style carries WS_* bits: WS_BORDER gives a flat one-pixel
+// border; the client area is then the window's size less two pixels each way. X, Y are in the
+// parent's client coordinates. A Child with no Parent (a control on its own) is made by the
+// headless backend, for tests; a backend that cannot make a window answers 0, and the class
+// library then goes on without one.
+struct TCreateParams {
+    TWindowKind Kind = TWindowKind::Child;
+    std::string Caption;
+    std::uint32_t Style = 0;
+    int X = 0, Y = 0, Width = 0, Height = 0;
+    TWindowId Parent = 0;
+    // TopLevel only: a fixed-size frame with only a close button, centred on the screen.
+    bool FixedSize = false;
+    bool CenterOnScreen = false;
+};
+
+// What a window reports back to the class library. All calls come on the one user-interface
+// thread, from the event loop (or, headless, from the test's injected input). Mouse positions
+// are client coordinates: (0, 0) is the first pixel inside the border. Once
+// DestroyNativeWindow(window) has begun, the backend calls nothing of its events any more.
+class IWindowEvents {
+public:
+    virtual ~IWindowEvents() = default;
+    // Draw the client area into the window's surface now (the window system wants it shown).
+    // The class library ends it with PresentWindow(window, surface): that image is what the
+    // window shows; a present inside WindowPaint must not ask for another paint.
+    virtual void WindowPaint() = 0;
+    virtual void WindowKeyDown(std::uint16_t key, TShiftState shift) = 0;
+    virtual void WindowKeyUp(std::uint16_t key, TShiftState shift) = 0;
+    virtual void WindowChar(char ch) = 0;
+    // A double click arrives as one call with doubleClick true for the second press.
+    virtual void WindowMouseDown(TMouseButton button, TShiftState shift, int x, int y,
+                                 bool doubleClick) = 0;
+    virtual void WindowMouseUp(TMouseButton button, TShiftState shift, int x, int y) = 0;
+    virtual void WindowMouseMove(TShiftState shift, int x, int y) = 0;
+    virtual void WindowFocusIn() = 0;
+    virtual void WindowFocusOut() = 0;
+    // The user asked to close a top-level window.
+    virtual void WindowCloseRequested() = 0;
+};
+
+// The caret: one for the application, drawn by the backend over its owner window's surface.
+struct TCaretState {
+    TWindowId Owner = 0;
+    int X = 0, Y = 0, Width = 0, Height = 0;
+    bool Visible = false;
+};
+
+class IBackend {
+public:
+    virtual ~IBackend() = default;
+
+    // ---- Windows ----
+    virtual TWindowId CreateNativeWindow(const TCreateParams& params, IWindowEvents* events) = 0;
+    virtual void DestroyNativeWindow(TWindowId window) = 0;
+    virtual void SetWindowBounds(TWindowId window, int x, int y, int width, int height) = 0;
+    virtual void ShowWindow(TWindowId window, bool visible) = 0;
+    virtual void SetWindowCaption(TWindowId window, const std::string& caption) = 0;
+    // Keyboard focus moves to the window; the old and new windows get their focus events, the
+    // old one's WindowFocusOut first, by which time FocusedWindow() already answers the new one.
+    // Window 0 takes the focus from every window. Destroying the focused window leaves no window
+    // focused, without focus events.
+    virtual void FocusWindow(TWindowId window) = 0;
+    virtual TWindowId FocusedWindow() const = 0;
+    // A deferred repaint: WindowPaint comes later from the event loop.
+    virtual void InvalidateWindow(TWindowId window) = 0;
+    // Show the window's client surface as it is now (its size is the client area's): at the end
+    // of every WindowPaint, and at once whenever the surface was drawn on outside a paint. The
+    // backend copies what it needs; the image is not kept.
+    virtual void PresentWindow(TWindowId window, const TPixelImage& clientSurface) = 0;
+    // Memo windows: the lines shown, read-only.
+    virtual void SetMemoLines(TWindowId window, const std::vector<std::string>& lines,
+                              const TFont& font, TColor background) = 0;
+
+    // ---- Caret ----
+    virtual void CaretChanged(const TCaretState& caret) = 0;
+
+    // ---- Timers ---- The tick comes from the event loop every `intervalMs` until stopped; the
+    // answer is never 0. The class library stops and starts anew to restart a count, also from
+    // inside the timer's own tick.
+    virtual TTimerId StartTimer(unsigned intervalMs, std::function<void()> tick) = 0;
+    virtual void StopTimer(TTimerId timer) = 0;
+
+    // ---- Fonts ---- SetBackend makes this the class library's font resolver (FontFace.h).
+    virtual std::shared_ptr<const TFontFace> ResolveFont(const TFont& font) = 0;
+
+    // ---- Settings ----
+    // The keyboard repeat delay setting, 0 (shortest) to 3, and speed setting, 0 (slowest) to 31.
+    virtual int KeyboardDelaySetting() const = 0;
+    virtual int KeyboardSpeedSetting() const = 0;
+    // The locale's decimal separator; '.' when it cannot be read as one 8-bit character.
+    virtual char LocaleDecimalSeparator() const = 0;
+
+    // ---- Errors and the loop ----
+    // Shows the message of an error that escaped an event handler; the loop goes on.
+    virtual void ReportError(const std::string& message) = 0;
+    // Dispatches events until QuitLoop.
+    virtual void RunLoop() = 0;
+    virtual void QuitLoop() = 0;
+};
+
+// The backend in use; set once by the program (or test) before any window is created. Setting
+// it also routes font resolution to it; null leaves the class library without windows, timers
+// or a caret display (logic still runs) and with its built-in cell font.
+IBackend* Backend();
+void SetBackend(IBackend* backend);
+
+// A backend calls this when the system's settings change (the locale's decimal separator in
+// particular): the class library reads them anew.
+void SystemSettingsChanged();

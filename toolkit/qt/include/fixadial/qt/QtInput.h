@@ -1,0 +1,27 @@
+#pragma once
+// Qt input in the class library's terms: virtual-key codes, shift states, typed 8-bit
+// characters. Plain functions of the event's fields, so tables of cases can check them.
+#include <QString>
+#include <Qt>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "fixadial/core/Types.h"
+
+// The virtual-key code of a Qt key, 0 when the class library has no code for it. Keys of the
+// numeric keypad (KeypadModifier) get their keypad codes; Backtab is Tab (its Shift comes
+// with the shift state). Punctuation follows the US layout, as the key codes do.
+std::uint16_t VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
+
+// The modifiers and mouse buttons held. Backtab always carries Shift, whatever the platform
+// reports with it.
+TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons, int qtKey = 0);
+
+// The 8-bit characters a key press types, one WindowChar each: printable Latin-1 and
+// Backspace only, and nothing while Ctrl or Alt is held (those are commands, not text).
+std::string TypedCharacters(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
+
+// The class library's button for a Qt button; none for the extra buttons it does not know.
+std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button);

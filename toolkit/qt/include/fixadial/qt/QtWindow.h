@@ -1,0 +1,101 @@
+#pragma once
+// One native window of the class library: a QWidget that shows the window's surface (or, for a
+// memo, a read-only QPlainTextEdit), draws its flat border and the caret, and reports input,
+// focus, paint and close requests to the window's IWindowEvents.
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+#include "fixadial/platform/Backend.h"
+
+class TQtBackend;
+class TPixelImage;
+
+class TQtWindow final : public QWidget {
+public:
+    TQtWindow(TQtBackend& backend, TWindowId id, const TCreateParams& params, IWindowEvents* events,
+              QWidget* parent);
+    ~TQtWindow() override;
+
+    TWindowId Id() const { return FId; }
+    TWindowKind Kind() const { return FKind; }
+    // 1 when the window draws a border around its client area, else 0.
+    int Border() const { return FBorder; }
+    QRect ClientRect() const;
+    // Sends nothing more: the class library has let the window go.
+    void Detach();
+    bool Detached() const { return FEvents == nullptr; }
+
+    void SetBounds(int x, int y, int width, int height);
+    void Present(const TPixelImage& surface);
+    void Invalidate();
+    void SetMemo(const QString& text, const QFont& font, const QColor& background,
+                 const QColor& textColor);
+    QPlainTextEdit* MemoEdit() const { return FMemo.get(); }
+    // The widget that holds the keyboard focus for this window.
+    QWidget* FocusTarget();
+    // Repaints the part of the window a caret state covers, when the caret is this window's.
+    void UpdateCaretArea(const TCaretState& caret);
+    // The surface as last presented (0xFFRRGGBB).
+    const QImage& Surface() const { return FSurface; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    template <class TCall> void Send(TCall&& call);
+    void KeyPressed(const QKeyEvent& event);
+    void KeyReleased(const QKeyEvent& event);
+    // Sends a key release held back (see FPendingRelease) before anything that follows it.
+    void FlushPendingRelease();
+    void MouseEvent(const QMouseEvent& event, QPoint clientPoint, bool doubleClick);
+    QRect CaretRect(const TCaretState& caret) const;
+    // A point of the widget in client coordinates.
+    QPoint ToClient(QPoint widgetPoint) const;
+    // Whether a point of the widget lies on the border rather than in the client area.
+    bool OnBorder(QPoint widgetPoint) const;
+
+    TQtBackend& FBackend;
+    const TWindowId FId;
+    const TWindowKind FKind;
+    const int FBorder;
+    // A top-level window's border, which the window system's frame replaces.
+    const int FFrameInset;
+    const bool FFixedSize;
+    IWindowEvents* FEvents;
+    QImage FSurface;
+    // WindowPaint is needed before the next paint shows the surface.
+    bool FNeedsPaint = true;
+    bool FInPaint = false;
+    std::unique_ptr<QPlainTextEdit> FMemo;
+
+    // On X11 a held key repeats as release-press pairs of one time stamp, which Qt marks as
+    // auto-repeats only when the press has already arrived as it reads the release; under load
+    // it sometimes has not. A release is therefore held back for a grace time (the backend's
+    // KeyReleaseGraceMs, 0 sends at once) and dropped when a press of the same key and time
+    // comes first.
+    struct TPendingRelease {
+        int QtKey = 0;
+        std::uint16_t Code = 0;
+        TShiftState Shift = 0;
+        quint64 Timestamp = 0;
+    };
+    std::optional<TPendingRelease> FPendingRelease;
+    QTimer FReleaseTimer;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// Number to text and text to number, with the exact rules the fixed-point control relies on.
+// All results are computed from the exact binary value of the double; nothing here allocates
+// on the heap except the message of a conversion error.
+#include <cstddef>
+#include <string_view>
+
+#include "fixadial/core/Exceptions.h"
+
+// Room a caller's buffer needs for any text written below.
+inline constexpr std::size_t kFloatTextCapacity = 64;
+
+struct TFloatText {
+    std::size_t Length = 0;
+    // True when the text is the plain fixed-point form ("-", digits, "." and decimals).
+    // False for the scientific form of magnitudes of 2^120 and more and for "NAN", "INF", "-INF".
+    bool Fixed = false;
+};
+
+// The display's number text: a "-" when the sign bit is set, the integer digits, and when
+// decimals > 0 a '.' and exactly `decimals` digits. The digits are those of |value| rounded
+// to 17 decimal places (below 10) or to 18 significant digits (from 10 up), ties to even,
+// then rounded half up to `decimals` places. Fixed form for every |value| below 2^120.
+// `decimals` is taken into 0..18. `out` must hold kFloatTextCapacity characters.
+TFloatText FixedNumberText(double value, int decimals, char* out) noexcept;
+
+// The 12-significant-digit fixed text: digits of value taken to 18 significant digits (ties
+// to even), then rounded half away from zero to at most 12 significant digits and at most
+// `decimals` decimals; digit places past the 12th significant digit are "0". The minus sign
+// stands for a negative value of magnitude at least 10^-(decimals + 1). The separator is
+// `decimalSeparator`. Fixed is false (and nothing is written) when the magnitude rounds to
+// 10^12 or more, or the value is not finite.
+TFloatText Fixed12Text(double value, int decimals, char decimalSeparator, char* out) noexcept;
+
+// Parses optional blanks, an optional sign, digits with an optional `decimalSeparator` and
+// more digits, an optional exponent (E or e, optional sign, digits) and optional blanks.
+// "-0" gives negative zero. Correctly rounded to the nearest double.
+bool TryTextToFloat(std::string_view text, char decimalSeparator, double& result) noexcept;
+
+// As TryTextToFloat, raising EConvertError "'<text>' is not a valid floating point value".
+double TextToFloat(std::string_view text, char decimalSeparator);

@@ -1,0 +1,6 @@
+#pragma once
+// Identifiers (names of components, classes, properties and their values) are compared
+// without regard to case, ASCII letters only.
+#include <string_view>
+
+bool SameIdent(std::string_view a, std::string_view b);
