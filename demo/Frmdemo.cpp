@@ -1,7 +1,7 @@
 #include "Frmdemo.h"
 
 #include "fixadial/control/FixadialProperties.h"
-#include "fixadial/forms/FormClasses.h"
+#include "fixadial/forms/StandardClasses.h"
 #include "fixadial/forms/FormLoader.h"
 
 TDemoForm* DemoForm = nullptr;

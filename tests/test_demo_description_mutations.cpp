@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Frmdemo.h"
-#include "fixadial/forms/FormText.h"
+#include "fixadial/forms/FormValue.h"
 #include "fixadial/text/Locale.h"
 
 namespace {

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "Frmdemo.h"
-#include "fixadial/forms/FormText.h"
-#include "fixadial/forms/FormWriter.h"
+#include "fixadial/forms/FormReader.h"
+#include "fixadial/forms/FormTextWriter.h"
+#include "fixadial/forms/ComponentWriter.h"
 #include "fixadial/text/Locale.h"
 #include "fixadial/headless/HeadlessFont.h"
 

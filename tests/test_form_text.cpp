@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "fixadial/forms/FormText.h"
+#include "fixadial/forms/FormReader.h"
+#include "fixadial/forms/FormTextWriter.h"
 
 namespace {
 

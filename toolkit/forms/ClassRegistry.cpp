@@ -3,6 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "fixadial/forms/FormReader.h"
+
 namespace {
 
 // unique_ptr keeps the entries where they are while the list grows, so pointers handed out

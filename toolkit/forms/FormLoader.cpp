@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "fixadial/forms/ClassRegistry.h"
-#include "fixadial/forms/FormClasses.h"
+#include "fixadial/forms/FormReader.h"
+#include "fixadial/forms/StandardClasses.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The classes a form description may name, and for each its published properties in
 // property-list order: how a property is read for storing, and the class's own write operation
-// that loading runs for it. Loading (FormLoader.h) and writing (FormWriter.h) both go by these
+// that loading runs for it. Loading (FormLoader.h) and writing (ComponentWriter.h) both go by these
 // tables, so what is stored and what is read back are the same list.
 #include <cstdint>
 #include <functional>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "fixadial/core/Component.h"
-#include "fixadial/forms/FormText.h"
+#include "fixadial/forms/FormValue.h"
 #include "fixadial/text/Identifiers.h"
 
 // When a description stores a property.

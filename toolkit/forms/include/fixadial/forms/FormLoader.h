@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fixadial/controls/Form.h"
-#include "fixadial/forms/FormText.h"
+#include "fixadial/forms/FormValue.h"
 
 // The root object must name the form's class. Every child object needs a name with a member
 // reference of the form to take it, and every member reference needs its object.

@@ -1,5 +1,5 @@
 // The property tables of TForm, TLabel and TMemo, in property-list order.
-#include "fixadial/forms/FormClasses.h"
+#include "fixadial/forms/StandardClasses.h"
 
 #include "fixadial/controls/Label.h"
 #include "fixadial/controls/Memo.h"

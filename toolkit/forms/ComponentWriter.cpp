@@ -1,9 +1,10 @@
-#include "fixadial/forms/FormWriter.h"
+#include "fixadial/forms/ComponentWriter.h"
 
 #include "fixadial/forms/ClassRegistry.h"
 #include "fixadial/controls/Control.h"
 #include "fixadial/controls/Form.h"
-#include "fixadial/forms/FormClasses.h"
+#include "fixadial/forms/FormTextWriter.h"
+#include "fixadial/forms/StandardClasses.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
-// The stored form description as text: a reader that turns it into a plain tree of objects and
-// properties, and a writer that turns such a tree back into text. Nothing here knows component
-// classes; the loader walks the tree, and reports its own errors at the positions kept here.
+// A stored form description as a plain tree of objects and properties, which the reader
+// (FormReader.h) makes from text and the text writer (FormTextWriter.h) turns back into text.
+// Nothing here knows component classes; the loader walks the tree, and reports its own errors
+// at the positions kept here.
 //
 //   object DemoForm: TDemoForm
 //     Caption = 'Fixadial Demo'
@@ -144,12 +145,3 @@ struct TFormObject {
     // Content only, children included; positions do not take part.
     friend bool operator==(const TFormObject& a, const TFormObject& b);
 };
-
-// Reads one description: a single root object and nothing after its final 'end'.
-TFormObject ParseFormText(std::string_view text);
-
-// Two spaces of indentation per level, properties in order, then children; long strings are
-// split with '+' over several lines. Throws an EFormError (at the item's position) for a tree
-// that could not be read back: names that are not identifiers, a property named 'object' or
-// 'end', a number that is not finite, and anything over the reader's limits.
-std::string WriteFormText(const TFormObject& root);

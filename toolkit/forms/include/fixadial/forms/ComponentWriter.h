@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fixadial/core/Component.h"
-#include "fixadial/forms/FormText.h"
+#include "fixadial/forms/FormValue.h"
 
 // Throws an EFormError when the class of the component, or of one on the form, is not
 // registered.

@@ -1,0 +1,11 @@
+#pragma once
+// Reads a stored form description. Descriptions come from files, so the reader trusts nothing:
+// input size, nesting depth and the lengths of identifiers, strings and numbers are bounded
+// (FormValue.h), and every error is an EFormError with the line and column where the text went
+// wrong.
+#include <string_view>
+
+#include "fixadial/forms/FormValue.h"
+
+// Reads one description: a single root object and nothing after its final 'end'.
+TFormObject ParseFormText(std::string_view text);
