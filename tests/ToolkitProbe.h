@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "fixadial/controls/Control.h"
+#include "fixadial/controls/CustomControl.h"
 
 using TCallLog = std::vector<std::string>;
 

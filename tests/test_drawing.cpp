@@ -10,7 +10,7 @@
 
 #include "fixadial/graphics/Canvas.h"
 #include "fixadial/graphics/FontFace.h"
-#include "fixadial/graphics/Graphics.h"
+#include "fixadial/graphics/DeviceContext.h"
 #include "fixadial/graphics/TableFontFace.h"
 #include "fixadial/headless/HeadlessFont.h"
 

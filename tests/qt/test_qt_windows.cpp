@@ -15,7 +15,7 @@
 
 #include "QtTestSupport.h"
 #include "fixadial/graphics/Font.h"
-#include "fixadial/graphics/Graphics.h"
+#include "fixadial/graphics/PixelImage.h"
 #include "fixadial/qt/QtBackend.h"
 #include "fixadial/qt/QtFont.h"
 

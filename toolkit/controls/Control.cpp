@@ -1,4 +1,4 @@
-#include "fixadial/controls/Control.h"
+#include "fixadial/controls/WinControl.h"
 
 #include <algorithm>
 

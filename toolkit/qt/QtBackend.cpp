@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "fixadial/graphics/Font.h"
-#include "fixadial/graphics/Graphics.h"
+#include "fixadial/graphics/PixelImage.h"
 #include "fixadial/text/Locale.h"
 #include "fixadial/qt/QtFont.h"
 #include "fixadial/qt/QtSettings.h"

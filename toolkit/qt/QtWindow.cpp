@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "fixadial/graphics/Graphics.h"
+#include "fixadial/graphics/PixelImage.h"
 #include "fixadial/qt/QtBackend.h"
 #include "fixadial/qt/QtInput.h"
 #include "fixadial/qt/QtText.h"

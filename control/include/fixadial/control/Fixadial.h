@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fixadial/controls/Control.h"
+#include "fixadial/controls/CustomControl.h"
 #include "fixadial/controls/SpeedButton.h"
 #include "fixadial/platform/Timer.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "fixadial/graphics/FontFace.h"
-#include "fixadial/graphics/Graphics.h"
+#include "fixadial/graphics/DeviceContext.h"
 #include "fixadial/core/Types.h"
 
 struct TTextAreaLook {

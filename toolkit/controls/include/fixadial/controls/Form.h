@@ -10,7 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "fixadial/controls/Control.h"
+#include "fixadial/controls/WinControl.h"
 
 using TBorderIcons = std::uint8_t;
 inline constexpr TBorderIcons biSystemMenu = 1 << 0;

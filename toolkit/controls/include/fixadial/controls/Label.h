@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fixadial/controls/Control.h"
+#include "fixadial/controls/GraphicControl.h"
 
 enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
 

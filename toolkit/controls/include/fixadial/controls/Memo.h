@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fixadial/controls/Control.h"
+#include "fixadial/controls/WinControl.h"
 
 // A list of 8-bit strings that reports each change.
 class TStringList : public TPersistent {

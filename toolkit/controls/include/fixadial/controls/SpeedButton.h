@@ -3,7 +3,7 @@
 // release of every mouse button through OnMouseDown and OnMouseUp. After a press it keeps the
 // mouse until every button is up, so a release is reported by it wherever the pointer is.
 #include "fixadial/graphics/Canvas.h"
-#include "fixadial/controls/Control.h"
+#include "fixadial/controls/GraphicControl.h"
 
 class TSpeedButton : public TGraphicControl {
 public:

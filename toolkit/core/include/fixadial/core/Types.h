@@ -24,7 +24,7 @@ struct TRect {
 };
 
 // Colours are 0x00BBGGRR; system colours have the top bit set and the system colour index
-// in the low byte, and are resolved to RGB by ColorToRGB (Graphics.h).
+// in the low byte, and are resolved to RGB by ColorToRGB (PixelImage.h).
 using TColor = std::int32_t;
 inline constexpr TColor SystemColor(int index) { return static_cast<TColor>(0x80000000u | unsigned(index)); }
 inline constexpr TColor clBlack = 0x000000;

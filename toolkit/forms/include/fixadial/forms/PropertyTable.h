@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "fixadial/forms/ClassRegistry.h"
-#include "fixadial/controls/Control.h"
+#include "fixadial/controls/WinControl.h"
 
 // An identifier of an enumeration or a set member, with its value (a set member's value is its
 // bit).

@@ -1,5 +1,5 @@
 #pragma once
-// TCanvas draws with a brush, a pen and a font through a device context (Graphics.h); TBitmap
+// TCanvas draws with a brush, a pen and a font through a device context (DeviceContext.h); TBitmap
 // is an image with a canvas of its own.
 #include <cstdint>
 #include <initializer_list>
@@ -11,7 +11,7 @@
 #include "fixadial/core/Component.h"
 #include "fixadial/graphics/Font.h"
 #include "fixadial/graphics/FontFace.h"
-#include "fixadial/graphics/Graphics.h"
+#include "fixadial/graphics/DeviceContext.h"
 #include "fixadial/core/Types.h"
 
 enum TBrushStyle : std::uint8_t { bsSolid, bsClear };

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "fixadial/graphics/Graphics.h"
+#include "fixadial/graphics/PixelImage.h"
 
 class TFont;
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "fixadial/platform/Backend.h"
-#include "fixadial/graphics/Graphics.h"
+#include "fixadial/graphics/PixelImage.h"
 
 class THeadlessBackend final : public IBackend {
 public:

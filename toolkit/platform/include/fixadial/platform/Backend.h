@@ -4,7 +4,7 @@
 // with deterministic metrics, a manual clock and injected input for tests. Nothing outside
 // toolkit/qt/ includes Qt; nothing in control/ or toolkit/ knows which backend runs.
 //
-// Every window shows a pixel image that the class library draws (TPixelImage, Graphics.h):
+// Every window shows a pixel image that the class library draws (TPixelImage, PixelImage.h):
 // the backend only presents it, draws the caret over it and reports input. The one exception
 // is the memo, whose text a backend may show with a native text widget.
 #include <cstdint>

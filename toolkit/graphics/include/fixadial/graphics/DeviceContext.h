@@ -1,6 +1,5 @@
 #pragma once
-// Our own drawing surface: a 32-bit RGB pixel image, colour resolution, and device contexts with
-// the rules of the Windows drawing calls the control's painting is written against. Every pixel
+// Device contexts with the rules of the Windows drawing calls the control's painting is written against. Every pixel
 // is drawn here except text glyphs, which come from the backend's font face (FontFace.h), so a
 // picture is the same on every backend and a test can read it.
 //
@@ -14,88 +13,11 @@
 #include <memory>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "fixadial/core/Types.h"
+#include "fixadial/graphics/PixelImage.h"
 
 class TFontFace;
-
-// A resolved colour. Pixels store it packed as 0x00RRGGBB (TPixel).
-struct TRGB {
-    std::uint8_t R = 0;
-    std::uint8_t G = 0;
-    std::uint8_t B = 0;
-    friend bool operator==(const TRGB&, const TRGB&) = default;
-};
-
-inline constexpr TRGB RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return {r, g, b}; }
-
-// One pixel: 0x00RRGGBB. The top byte of a pixel in an image is always zero.
-using TPixel = std::uint32_t;
-// What reading outside an image answers: not a colour any image can hold.
-inline constexpr TPixel kPixelOutside = 0xFFFFFFFFu;
-
-inline constexpr TPixel PixelOf(TRGB c) {
-    return (TPixel(c.R) << 16) | (TPixel(c.G) << 8) | TPixel(c.B);
-}
-inline constexpr TRGB RGBOf(TPixel p) {
-    return {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)};
-}
-
-// System colours resolve to the classic scheme (face 192, shadow 128, highlight and window
-// white, texts and frame black; an unknown index is black). A plain colour is its low 24 bits
-// read as 0x00BBGGRR; the flag bits above them (clNone among others) are ignored.
-TRGB ColorToRGB(TColor color);
-inline TPixel ColorToPixel(TColor color) { return PixelOf(ColorToRGB(color)); }
-// The plain TColor (0x00BBGGRR) of a pixel; kPixelOutside gives clNone.
-TColor PixelToColor(TPixel pixel);
-
-// A width x height image of TPixel, row after row from the top. Reads outside answer
-// kPixelOutside; writes outside are dropped.
-class TPixelImage {
-public:
-    TPixelImage() = default;
-    // A negative size counts as zero.
-    TPixelImage(int width, int height, TPixel fill = 0);
-
-    int Width() const { return FWidth; }
-    int Height() const { return FHeight; }
-    bool Empty() const { return FWidth == 0 || FHeight == 0; }
-    TRect Bounds() const { return {0, 0, FWidth, FHeight}; }
-    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < FWidth && y < FHeight; }
-
-    std::span<const TPixel> Pixels() const { return FPixels; }
-    std::span<TPixel> Pixels() { return FPixels; }
-
-    TPixel Pixel(int x, int y) const {
-        return Contains(x, y) ? FPixels[Index(x, y)] : kPixelOutside;
-    }
-    void SetPixel(int x, int y, TPixel pixel) {
-        if (Contains(x, y)) FPixels[Index(x, y)] = pixel & 0x00FFFFFFu;
-    }
-    void Fill(TPixel pixel);
-    // Fills the part of rect inside the image; answers the part filled.
-    TRect Fill(const TRect& rect, TPixel pixel);
-    // Changes the size, keeping the pixels of the part both sizes share and giving the new part
-    // the fill value.
-    void SetSize(int width, int height, TPixel fill = 0);
-
-    friend bool operator==(const TPixelImage&, const TPixelImage&) = default;
-
-private:
-    std::size_t Index(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth) +
-               static_cast<std::size_t>(x);
-    }
-
-    int FWidth = 0;
-    int FHeight = 0;
-    std::vector<TPixel> FPixels;
-};
-
-// The intersection of two rectangles; an empty result is {0, 0, 0, 0}.
-TRect IntersectRect(const TRect& a, const TRect& b);
-inline bool IsRectEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
 
 inline constexpr int kMaxCoordinate = 1 << 27;
 

@@ -1,0 +1,8 @@
+#include "fixadial/controls/CustomControl.h"
+
+TCustomControl::TCustomControl(TComponent* owner)
+    : TWinControl(owner), FCanvas(std::make_unique<TCanvas>()) {
+    FCanvas->SetHandle(&SurfaceDC());
+}
+
+TCustomControl::~TCustomControl() = default;

@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+
+#include "fixadial/controls/WinControl.h"
+#include "fixadial/graphics/Canvas.h"
+
+// A windowed control that paints itself, through Canvas.
+class TCustomControl : public TWinControl {
+public:
+    explicit TCustomControl(TComponent* owner);
+    ~TCustomControl() override;
+
+    // Draws on the client surface: during a paint into the picture being made, outside a paint
+    // straight onto the window (shown at once). Without a window it draws nothing.
+    TCanvas& Canvas() { return *FCanvas; }
+
+protected:
+    virtual void Paint() {}
+    void PaintWindow() override { Paint(); }
+
+private:
+    std::unique_ptr<TCanvas> FCanvas;
+};

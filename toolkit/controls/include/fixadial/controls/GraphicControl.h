@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+
+#include "fixadial/controls/Control.h"
+#include "fixadial/controls/WinControl.h"
+#include "fixadial/graphics/Canvas.h"
+#include "fixadial/graphics/DeviceContext.h"
+
+// A control without a window of its own, painted by its parent into the parent's surface and
+// given mouse input by it.
+class TGraphicControl : public TControl {
+public:
+    explicit TGraphicControl(TComponent* owner);
+    ~TGraphicControl() override;
+
+    void SetBounds(int left, int top, int width, int height) override;
+    void SetParent(TWinControl* parent) override;
+    // Repaints the parent (later).
+    void Invalidate() override;
+
+    // Draws on the control's own picture while it paints; what it leaves is then copied onto
+    // the parent's surface.
+    TCanvas& Canvas() { return *FCanvas; }
+
+protected:
+    // The picture starts as the part of the parent under the control, so a control may leave
+    // pixels alone to let the parent show through.
+    virtual void Paint() {}
+
+private:
+    friend class TWinControl;
+    // Paints the control onto the parent's surface at its bounds.
+    void PaintOnto(TDeviceContext& parentDC);
+
+    TPixelImage FImage;
+    std::unique_ptr<TDeviceContext> FDC;
+    std::unique_ptr<TCanvas> FCanvas;
+};

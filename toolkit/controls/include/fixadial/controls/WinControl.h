@@ -1,0 +1,181 @@
+#pragma once
+// TWinControl: a control that can have a window, children, focus and keys.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "fixadial/controls/Control.h"
+#include "fixadial/graphics/DeviceContext.h"
+#include "fixadial/platform/Backend.h"
+
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent* owner);
+    ~TWinControl() override;
+
+    const std::vector<TControl*>& Controls() const { return FControls; }
+    int ControlCount() const { return static_cast<int>(FControls.size()); }
+
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool v) { FTabStop = v; }
+    // Tab moves through the controls of a parent by ascending TabOrder; equal values keep the
+    // order in which the controls were put on the parent.
+    int TabOrder() const { return FTabOrder; }
+    void SetTabOrder(int v) { FTabOrder = v; }
+
+    void SetParent(TWinControl* parent) override;
+    void SetBounds(int left, int top, int width, int height) override;
+
+    // ---- The window ----
+    // A control has a window only between its creation and its destruction; this is the one
+    // test of whether it exists.
+    bool HandleAllocated() const { return FHandle != 0; }
+    // The window, 0 while there is none. Reading it creates nothing.
+    TWindowId Handle() const { return FHandle; }
+    // Creates the window if there is none: the parent's first (which creates this one too),
+    // then this one, then the windows of the windowed children. Without a backend nothing is
+    // created.
+    void HandleNeeded();
+    void CreateHandle();
+    // Destroys the windows of the children, then this control's own.
+    void DestroyHandle();
+    // Destroys the window and creates it again (with new creation parameters), if there is one.
+    // A control that had the focus leaves it first and takes it again afterwards.
+    void RecreateWnd();
+    // The window style the window was created with (WS_* bits), 0 while there is none.
+    std::uint32_t WindowStyle() const { return FWindowStyle; }
+    // The size less the border while a window exists.
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    // The client area's pixels, as the last paint and direct drawing left them (empty without
+    // a window).
+    const TPixelImage& Surface() const { return FSurface; }
+
+    void Invalidate() override;
+
+    // ---- Focus ----
+    bool Focused() const;
+    // A window, visible and enabled up to the top: it can take the focus.
+    bool CanFocus() const;
+    // Gives the control the keyboard focus (its focus-enter handling runs now); does nothing
+    // when it cannot take it.
+    void SetFocus();
+    // The outermost parent (the form), or the control itself.
+    TWinControl* TopLevel();
+    // Every windowed control inside this one in Tab order: a control, then those inside it.
+    std::vector<TWinControl*> TabOrderList() const;
+    // Moves the focus to the next (or previous) control of the Tab order inside this one after
+    // `current`, wrapping around, among those that can take the focus (and have TabStop when
+    // checkTabStop). Answers whether the focus moved.
+    bool SelectNext(TWinControl* current, bool forward, bool checkTabStop);
+
+    // ---- Events ----
+    const TNotifyEvent& OnEnter() const { return FOnEnter; }
+    void SetOnEnter(TNotifyEvent e) { FOnEnter = std::move(e); }
+    const TNotifyEvent& OnExit() const { return FOnExit; }
+    void SetOnExit(TNotifyEvent e) { FOnExit = std::move(e); }
+    const TKeyEvent& OnKeyDown() const { return FOnKeyDown; }
+    void SetOnKeyDown(TKeyEvent e) { FOnKeyDown = std::move(e); }
+    const TKeyPressEvent& OnKeyPress() const { return FOnKeyPress; }
+    void SetOnKeyPress(TKeyPressEvent e) { FOnKeyPress = std::move(e); }
+    const TKeyEvent& OnKeyUp() const { return FOnKeyUp; }
+    void SetOnKeyUp(TKeyEvent e) { FOnKeyUp = std::move(e); }
+
+    // Keyboard input and focus changes, as the toolkit dispatches them. Each raises its
+    // published event first; an override does its own work after, on the key as the event
+    // handler left it. A key set to 0 by KeyDown is consumed.
+    //
+    // Before the focused control gets an arrow key, Tab, Enter or Escape going down, it is asked
+    // for its dialog code (WMGetDlgCode). A key it does not ask for is offered to the top-level
+    // control (DialogKey) first: Tab and Shift+Tab move the focus through the Tab order there,
+    // and an arrow key not asked for moves nothing and reaches no control. Enter and Escape go on
+    // to the control when the top level does not use them. A typed Tab character reaches the
+    // control only when it asks for Tab; other characters are offered to the top level as dialog
+    // characters (DialogChar) first. Key-ups always reach the control.
+    virtual void KeyDown(std::uint16_t& key, TShiftState shift);
+    virtual void KeyPress(char& key);
+    virtual void KeyUp(std::uint16_t& key, TShiftState shift);
+    virtual void DoEnter();
+    virtual void DoExit();
+
+    // The dialog-code question: which keys the control wants for itself (DLGC_* bits).
+    virtual unsigned WMGetDlgCode() { return 0; }
+    // The erase-background question, asked at the start of every paint: answers whether the
+    // background counts as erased. The default fills the client area with Color.
+    virtual bool WMEraseBkgnd();
+
+protected:
+    // Window creation, as the class library runs it: CreateParams fills the parameters (an
+    // override adds to what the inherited one gave), CreateWnd makes the window from them (an
+    // override runs the inherited creation first, then its own work, with the window there),
+    // DestroyWnd destroys it.
+    virtual void CreateParams(TCreateParams& params);
+    virtual void CreateWnd();
+    virtual void DestroyWnd();
+
+    // Draws the client area during a paint, after the background; then the windowless children
+    // are painted over it.
+    virtual void PaintWindow() {}
+    // The top level's part in dialog keys and characters: answers whether it used the key.
+    virtual bool DialogKey(std::uint16_t key, TShiftState shift);
+    virtual bool DialogChar(char key);
+    // The user asked to close this (top-level) window.
+    virtual void CloseRequested() {}
+
+    void VisibleChanged() override;
+    void TextChanged() override;
+
+    // The context drawing on the client surface; drawing through it outside a paint shows at
+    // once.
+    TDeviceContext& SurfaceDC() { return *FSurfaceDC; }
+
+private:
+    friend class TControl;
+    friend class TWindowEvents;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    // Whether control is this one or one of its children (it may have been freed meanwhile).
+    bool Holds(const TControl* control) const;
+    // Whether this control or a parent is being destroyed.
+    bool BeingDestroyed() const;
+    void SyncSurfaceSize();
+    // The client area changed size: the children hear of it.
+    void ClientResized();
+    // The 3-D frames of the framed children, drawn on this control's surface.
+    void PaintChildFrames();
+    void Present();
+    void SurfaceDrawn();
+
+    // What the window's events turn into.
+    void HandlePaint();
+    void HandleKeyDown(std::uint16_t key, TShiftState shift);
+    void HandleKeyUp(std::uint16_t key, TShiftState shift);
+    void HandleChar(char ch);
+    void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y, bool doubleClick);
+    void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    void HandleMouseMove(TShiftState shift, int x, int y);
+    // The control a press at (x, y) goes to: a windowless child under it, or this control.
+    TControl* MouseTarget(int x, int y);
+    void ToTargetCoordinates(TControl* target, int& x, int& y) const;
+
+    std::vector<TControl*> FControls;
+    bool FTabStop = false;
+    int FTabOrder = -1;
+    TNotifyEvent FOnEnter, FOnExit;
+    TKeyEvent FOnKeyDown, FOnKeyUp;
+    TKeyPressEvent FOnKeyPress;
+
+    TWindowId FHandle = 0;
+    std::uint32_t FWindowStyle = 0;
+    TWindowKind FWindowKind = TWindowKind::Child;
+    std::unique_ptr<IWindowEvents> FEvents;
+    TPixelImage FSurface;
+    std::unique_ptr<TDeviceContext> FSurfaceDC;
+    bool FInPaint = false;
+    bool FDestroying = false;
+    // The mouse inside this window: who holds it, which buttons are down, and which control a
+    // left press would complete a click on.
+    TControl* FCaptureControl = nullptr;
+    unsigned FButtonsDown = 0;
+    TControl* FClickControl = nullptr;
+};

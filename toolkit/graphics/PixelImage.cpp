@@ -1,0 +1,90 @@
+#include "fixadial/graphics/PixelImage.h"
+
+#include <algorithm>
+#include <utility>
+
+// ---------------------------------------------------------------------------------------------
+// Colours
+
+TRGB ColorToRGB(TColor color) {
+    const auto bits = static_cast<std::uint32_t>(color);
+    if (bits & 0x80000000u) {
+        switch (bits & 0xFFu) {
+        case 5: return RGB(255, 255, 255);  // window
+        case 6: return RGB(0, 0, 0);        // window frame
+        case 8: return RGB(0, 0, 0);        // window text
+        case 15: return RGB(192, 192, 192); // button face
+        case 16: return RGB(128, 128, 128); // button shadow
+        case 18: return RGB(0, 0, 0);       // button text
+        case 20: return RGB(255, 255, 255); // button highlight
+        default: return RGB(0, 0, 0);
+        }
+    }
+    return RGB(std::uint8_t(bits), std::uint8_t(bits >> 8), std::uint8_t(bits >> 16));
+}
+
+TColor PixelToColor(TPixel pixel) {
+    if (pixel == kPixelOutside) return clNone;
+    const TRGB c = RGBOf(pixel);
+    return static_cast<TColor>(TPixel(c.R) | (TPixel(c.G) << 8) | (TPixel(c.B) << 16));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Images and rectangles
+
+TRect IntersectRect(const TRect& a, const TRect& b) {
+    TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+            std::min(a.Bottom, b.Bottom)};
+    if (IsRectEmpty(r)) return {};
+    return r;
+}
+
+TRect UnionRect(const TRect& a, const TRect& b) {
+    if (IsRectEmpty(a)) return b;
+    if (IsRectEmpty(b)) return a;
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
+
+TRect ClipToImage(const TPixelImage& image, long long l, long long t, long long r, long long b) {
+    l = std::max<long long>(l, 0);
+    t = std::max<long long>(t, 0);
+    r = std::min<long long>(r, image.Width());
+    b = std::min<long long>(b, image.Height());
+    if (r <= l || b <= t) return {};
+    return {int(l), int(t), int(r), int(b)};
+}
+
+namespace {
+int NonNegative(int v) { return v < 0 ? 0 : v; }
+} // namespace
+
+TPixelImage::TPixelImage(int width, int height, TPixel fill)
+    : FWidth(NonNegative(width)), FHeight(NonNegative(height)),
+      FPixels(static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight),
+              fill & 0x00FFFFFFu) {}
+
+void TPixelImage::Fill(TPixel pixel) {
+    std::fill(FPixels.begin(), FPixels.end(), pixel & 0x00FFFFFFu);
+}
+
+TRect TPixelImage::Fill(const TRect& rect, TPixel pixel) {
+    const TRect r = IntersectRect(rect, Bounds());
+    pixel &= 0x00FFFFFFu;
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        auto row = FPixels.begin() + static_cast<std::ptrdiff_t>(Index(r.Left, y));
+        std::fill(row, row + r.Width(), pixel);
+    }
+    return r;
+}
+
+void TPixelImage::SetSize(int width, int height, TPixel fill) {
+    TPixelImage resized(width, height, fill);
+    const TRect shared = IntersectRect(Bounds(), resized.Bounds());
+    for (int y = shared.Top; y < shared.Bottom; ++y) {
+        auto from = FPixels.begin() + static_cast<std::ptrdiff_t>(Index(0, y));
+        std::copy(from, from + shared.Width(),
+                  resized.FPixels.begin() + static_cast<std::ptrdiff_t>(resized.Index(0, y)));
+    }
+    *this = std::move(resized);
+}

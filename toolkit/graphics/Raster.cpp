@@ -1,0 +1,133 @@
+#include "Raster.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+int PenWidth(const TDevicePen& pen) { return std::max(pen.Width, 1); }
+
+// One pixel of a path, widened to the pen's square.
+TRect Stamp(TPixelImage& image, long long x, long long y, int width, TPixel pixel) {
+    if (width == 1) {
+        if (x < 0 || y < 0 || x >= image.Width() || y >= image.Height()) return {};
+        image.SetPixel(int(x), int(y), pixel);
+        return {int(x), int(y), int(x) + 1, int(y) + 1};
+    }
+    const long long l = x - width / 2;
+    const long long t = y - width / 2;
+    return image.Fill(ClipToImage(image, l, t, l + width, t + width), pixel);
+}
+
+} // namespace
+
+// The one-pixel path from (x0, y0) to (x1, y1) without (x1, y1). Step t along the major axis
+// puts the minor coordinate at t * minor / major rounded to nearest (halves away from the
+// start), computed directly per step, so only the steps that can reach the image are visited.
+TRect RasterLine(TPixelImage& image, int x0, int y0, int x1, int y1, const TDevicePen& pen) {
+    if (pen.Style == PS_NULL) return {};
+    const long long dx = static_cast<long long>(x1) - x0;
+    const long long dy = static_cast<long long>(y1) - y0;
+    const long long adx = std::llabs(dx);
+    const long long ady = std::llabs(dy);
+    const bool xMajor = adx >= ady;
+    const long long major = xMajor ? adx : ady;
+    const long long minor = xMajor ? ady : adx;
+    if (major == 0) return {};
+    const int sMajor = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int sMinor = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const long long start = xMajor ? x0 : y0;
+    const long long minorStart = xMajor ? y0 : x0;
+    const long long extent = xMajor ? image.Width() : image.Height();
+    const int width = PenWidth(pen);
+    const TPixel pixel = PixelOf(pen.Color);
+
+    // Steps whose major coordinate (widened by the pen) can fall inside the image.
+    long long first = 0;
+    long long last = major - 1;
+    const long long lo = -width;
+    const long long hi = extent + width;
+    if (sMajor > 0) {
+        first = std::max(first, lo - start);
+        last = std::min(last, hi - 1 - start);
+    } else {
+        first = std::max(first, start - (hi - 1));
+        last = std::min(last, start - lo);
+    }
+
+    TRect touched;
+    for (long long t = first; t <= last; ++t) {
+        const long long m = (2 * t * minor + major) / (2 * major);
+        const long long a = start + sMajor * t;
+        const long long b = minorStart + sMinor * m;
+        const TRect r =
+            xMajor ? Stamp(image, a, b, width, pixel) : Stamp(image, b, a, width, pixel);
+        touched = UnionRect(touched, r);
+    }
+    return touched;
+}
+
+// The outline of [l, r) x [t, b): its outermost pixels, each widened to the pen's square.
+TRect RasterFrame(TPixelImage& image, int l, int t, int r, int b, const TDevicePen& pen) {
+    if (pen.Style == PS_NULL || r <= l || b <= t) return {};
+    const int width = PenWidth(pen);
+    const long long a = width / 2;
+    const TPixel pixel = PixelOf(pen.Color);
+    TRect touched;
+    auto strip = [&](long long sl, long long st, long long sr, long long sb) {
+        touched = UnionRect(touched, image.Fill(ClipToImage(image, sl, st, sr, sb), pixel));
+    };
+    // Each strip is the union of the pen squares along one edge.
+    strip(l - a, t - a, r - 1 - a + width, t - a + width);               // top
+    strip(l - a, b - 1 - a, r - 1 - a + width, b - 1 - a + width);       // bottom
+    strip(l - a, t - a, l - a + width, b - 1 - a + width);               // left
+    strip(r - 1 - a, t - a, r - 1 - a + width, b - 1 - a + width);       // right
+    return touched;
+}
+
+// Fills the pixels (x, y) whose position lies inside the polygon by the alternate rule. An edge
+// counts on a row y when y is in [its lower y, its upper y); a span [xa, xb) takes the pixels
+// from ceil(xa) up to but not including ceil(xb). The outline drawn afterwards covers the edges.
+TRect RasterPolygonFill(TPixelImage& image, std::span<const TPoint> points, TPixel pixel) {
+    if (points.size() < 3 || image.Empty()) return {};
+    long long minY = points[0].Y;
+    long long maxY = points[0].Y;
+    for (const TPoint& p : points) {
+        minY = std::min<long long>(minY, p.Y);
+        maxY = std::max<long long>(maxY, p.Y);
+    }
+    minY = std::max<long long>(minY, 0);
+    maxY = std::min<long long>(maxY, image.Height() - 1);
+
+    // ceil(n / d) for d > 0.
+    auto ceilDiv = [](long long n, long long d) {
+        const long long q = n / d;
+        return (n % d != 0 && n > 0) ? q + 1 : q;
+    };
+
+    TRect touched;
+    std::vector<long long> xs;
+    for (long long y = minY; y <= maxY; ++y) {
+        xs.clear();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const TPoint& p = points[i];
+            const TPoint& q = points[(i + 1) % points.size()];
+            if (p.Y == q.Y) continue;
+            const TPoint& lo = p.Y < q.Y ? p : q;
+            const TPoint& hi = p.Y < q.Y ? q : p;
+            if (y < lo.Y || y >= hi.Y) continue;
+            // x = lo.X + (y - lo.Y) * (hi.X - lo.X) / (hi.Y - lo.Y), kept as the pixel column
+            // ceil(x) so the comparison stays exact.
+            const long long num = (y - lo.Y) * (static_cast<long long>(hi.X) - lo.X);
+            const long long den = static_cast<long long>(hi.Y) - lo.Y;
+            xs.push_back(lo.X + ceilDiv(num, den));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+            const TRect span = ClipToImage(image, xs[i], y, xs[i + 1], y + 1);
+            touched = UnionRect(touched, image.Fill(span, pixel));
+        }
+    }
+    return touched;
+}
