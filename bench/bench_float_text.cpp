@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace fxd;
+
 namespace {
 
 // Values as a spin control shows them: a few digits before and after the point, both signs.

@@ -9,6 +9,8 @@
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/text/Locale.h"
 
+using namespace fxd;
+
 namespace {
 // Typical values of a spin: small and large magnitudes, negative, with fractions.
 constexpr double kValues[] = {0.0,     1.5,        -123.456,       2145.23,   65535.0,

@@ -8,6 +8,8 @@
 #include "fixadial/text/Locale.h"
 #include "fixadial/headless/HeadlessBackend.h"
 
+using namespace fxd;
+
 namespace {
 
 void BM_SpinStep(benchmark::State& state) {

@@ -12,6 +12,8 @@
 #include "fixadial/text/FloatText.h"
 #include "fixadial/text/Locale.h"
 
+namespace fxd {
+
 namespace {
 // ln 10 cut to 13 digits, and its reciprocal: the same short constant LeadExponent uses, so
 // that the position of a step agrees with the leading exponent of a limit.
@@ -206,3 +208,5 @@ void TFixadial::ZeroRightDigits() {
     const double zeroed = TextToFloat(WorkText.View(), separator);
     SetValue(zeroed);
 }
+
+} // namespace fxd

@@ -6,6 +6,8 @@
 #include "fixadial/text/FloatText.h"
 #include "fixadial/text/Locale.h"
 
+namespace fxd {
+
 TWorkText WorkText;
 
 namespace {
@@ -82,3 +84,5 @@ void TFixadial::SetDecimals(int v) {
     LocateActiveDigit();
     Invalidate();
 }
+
+} // namespace fxd

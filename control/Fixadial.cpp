@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+namespace fxd {
+
 TFixadial::TFixadial(TComponent* owner) : TCustomControl(owner) {
     SetControlStyle(csClickEvents | csFramed | csOpaque | csDoubleClicks);
 
@@ -46,3 +48,5 @@ const std::vector<TFixadial::TPublishedProperty>& TFixadial::DeclaredProperties(
     };
     return properties;
 }
+
+} // namespace fxd

@@ -8,6 +8,8 @@
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/forms/PropertyTable.h"
 
+namespace fxd {
+
 namespace {
 
 using TTable = TPropertyTable<TFixadial>;
@@ -130,3 +132,5 @@ void RegisterFixadialClass() {
     }();
     (void)done;
 }
+
+} // namespace fxd

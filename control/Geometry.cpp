@@ -8,6 +8,8 @@
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/platform/Caret.h"
 
+namespace fxd {
+
 // ---- Plain arithmetic ----
 
 int SpinButtonWidth(int charWidth, int clientHeight) {
@@ -171,3 +173,5 @@ TCanvas& TFixadial::FontCanvas() {
     canvas.Font().Assign(Font());
     return canvas;
 }
+
+} // namespace fxd

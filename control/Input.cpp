@@ -11,6 +11,8 @@
 #include "fixadial/text/Locale.h"
 #include "fixadial/platform/SystemSettings.h"
 
+namespace fxd {
+
 std::uint16_t RepeatDelay = 0;
 std::uint16_t RepeatInterval = 0;
 
@@ -184,3 +186,5 @@ void TFixadial::DblClick() {
     ZeroRightDigits();
     TCustomControl::DblClick();
 }
+
+} // namespace fxd

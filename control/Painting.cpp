@@ -7,6 +7,8 @@
 #include "fixadial/control/WorkText.h"
 #include "fixadial/platform/Caret.h"
 
+namespace fxd {
+
 namespace {
 
 // A PlaceholderChar is a small box with the context's own pen and brush (a new memory context
@@ -146,3 +148,5 @@ unsigned TFixadial::WMGetDlgCode() {
 bool TFixadial::WMEraseBkgnd() {
     return true;
 }
+
+} // namespace fxd

@@ -6,6 +6,8 @@
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/ValueModel.h"
 
+namespace fxd {
+
 std::optional<double> AcceptableReal(double x) {
     if (std::isnan(x)) return std::nullopt;
     if (std::fabs(x) >= kShownMagnitudeLimit) return std::copysign(kLargestShownMagnitude, x);
@@ -81,3 +83,5 @@ void TFixadial::SetMaxValue(double x) {
 void TFixadial::DoChange() {
     if (FOnChange) FOnChange(this);
 }
+
+} // namespace fxd

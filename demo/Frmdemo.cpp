@@ -4,6 +4,8 @@
 #include "fixadial/forms/StandardClasses.h"
 #include "fixadial/forms/FormLoader.h"
 
+using namespace fxd;
+
 TDemoForm* DemoForm = nullptr;
 
 void RegisterDemoFormClasses() {

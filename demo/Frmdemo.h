@@ -9,28 +9,28 @@
 #include "fixadial/controls/Label.h"
 #include "fixadial/controls/Memo.h"
 
-class TDemoForm : public TForm {
+class TDemoForm : public fxd::TForm {
   public:
     // Loads the stored description. An error in it (EFormError) frees everything made so far.
-    explicit TDemoForm(TComponent* owner);
+    explicit TDemoForm(fxd::TComponent* owner);
     // Loads the given description instead; tests load altered copies.
-    TDemoForm(TComponent* owner, std::string_view description);
+    TDemoForm(fxd::TComponent* owner, std::string_view description);
     ~TDemoForm() override;
 
     // Member references, bound by name when the description is loaded.
-    TFixadial* Fixadial1 = nullptr;
-    TLabel* Label1 = nullptr;
-    TFixadial* Fixadial2 = nullptr;
-    TLabel* Label2 = nullptr;
-    TFixadial* Fixadial3 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TFixadial* Fixadial4 = nullptr;
-    TFixadial* Fixadial5 = nullptr;
-    TLabel* Label5 = nullptr;
-    TFixadial* Fixadial6 = nullptr;
-    TLabel* Label6 = nullptr;
-    TMemo* Memo1 = nullptr;
+    fxd::TFixadial* Fixadial1 = nullptr;
+    fxd::TLabel* Label1 = nullptr;
+    fxd::TFixadial* Fixadial2 = nullptr;
+    fxd::TLabel* Label2 = nullptr;
+    fxd::TFixadial* Fixadial3 = nullptr;
+    fxd::TLabel* Label3 = nullptr;
+    fxd::TLabel* Label4 = nullptr;
+    fxd::TFixadial* Fixadial4 = nullptr;
+    fxd::TFixadial* Fixadial5 = nullptr;
+    fxd::TLabel* Label5 = nullptr;
+    fxd::TFixadial* Fixadial6 = nullptr;
+    fxd::TLabel* Label6 = nullptr;
+    fxd::TMemo* Memo1 = nullptr;
 };
 
 // The program's form; set by CreateDemoForm, cleared when that form is freed.
@@ -44,4 +44,4 @@ void RegisterDemoFormClasses();
 
 // Creates the form owned by owner (which frees it), loads its description and makes DemoForm
 // refer to it.
-TDemoForm& CreateDemoForm(TComponent& owner);
+TDemoForm& CreateDemoForm(fxd::TComponent& owner);

@@ -6,6 +6,8 @@
 #include "fixadial/platform/Backend.h"
 #include "fixadial/qt/QtBackend.h"
 
+using namespace fxd;
+
 int main() {
     // The modules start in link order. The class library first: the window system it runs on,
     // then the settings and the locale it reads from it.

@@ -7,6 +7,8 @@
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/text/Locale.h"
 
+using namespace fxd;
+
 class FixadialTest : public ::testing::Test {
 protected:
     void SetUp() override {

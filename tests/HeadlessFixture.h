@@ -9,6 +9,8 @@
 #include "fixadial/headless/HeadlessBackend.h"
 #include "fixadial/headless/HeadlessFont.h"
 
+using namespace fxd;
+
 class HeadlessTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -5,6 +5,8 @@
 
 #include "fixadial/controls/CustomControl.h"
 
+using namespace fxd;
+
 using TCallLog = std::vector<std::string>;
 
 // A windowed control that logs its handlers (after the inherited handling ran), answers a

@@ -17,6 +17,8 @@
 #include "fixadial/text/FloatText.h"
 #include "fixadial/text/Locale.h"
 
+using namespace fxd;
+
 namespace {
 
 // Tables write a placeholder as ▯; the control holds it as character code 1.

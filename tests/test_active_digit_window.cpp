@@ -5,6 +5,8 @@
 #include "HeadlessFixture.h"
 #include "fixadial/control/Fixadial.h"
 
+using namespace fxd;
+
 class ActiveCellOnWindow : public HeadlessTest {
 protected:
     void SetUp() override {

@@ -2,6 +2,8 @@
 // font has not been measured.
 #include "FixadialFixture.h"
 
+using namespace fxd;
+
 struct AutoSizeRow {
     const char* name;
     double min, max;

@@ -11,6 +11,8 @@
 #include "ToolkitProbe.h"
 #include "fixadial/platform/Caret.h"
 
+using namespace fxd;
+
 class CaretTest : public HeadlessTest {
 protected:
     void SetUp() override {

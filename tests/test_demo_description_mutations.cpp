@@ -12,6 +12,8 @@
 #include "fixadial/forms/FormValue.h"
 #include "fixadial/text/Locale.h"
 
+using namespace fxd;
+
 namespace {
 
 // One random damage of the kind a hand-edited or truncated file shows.

@@ -15,6 +15,8 @@
 #include "fixadial/text/Locale.h"
 #include "fixadial/headless/HeadlessFont.h"
 
+using namespace fxd;
+
 namespace {
 
 // |h|: the height of the default font of a new control, which the auto-size estimate uses

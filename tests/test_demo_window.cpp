@@ -10,6 +10,8 @@
 #include "Frmdemo.h"
 #include "fixadial/controls/Application.h"
 
+using namespace fxd;
+
 namespace {
 
 std::string Where(int x, int y) {

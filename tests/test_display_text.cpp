@@ -3,6 +3,8 @@
 #include "FixadialFixture.h"
 #include "fixadial/control/DisplayText.h"
 
+using namespace fxd;
+
 namespace {
 std::string Display(double value, int decimals, char separator, char decimalSeparator = '.') {
     TWorkText text;

@@ -14,6 +14,8 @@
 #include "fixadial/graphics/TableFontFace.h"
 #include "fixadial/headless/HeadlessFont.h"
 
+using namespace fxd;
+
 // Readable values in failure messages.
 void PrintTo(const TPoint& p, std::ostream* os) { *os << "(" << p.X << ", " << p.Y << ")"; }
 void PrintTo(const TRect& r, std::ostream* os) {

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using namespace fxd;
+
 // Counts heap allocations so that a test can show the conversions make none. Kept out of line
 // so that the compiler does not pair the inlined malloc and free with new and delete.
 namespace {

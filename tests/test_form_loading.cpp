@@ -26,6 +26,8 @@
 #include "fixadial/forms/PropertyTable.h"
 #include "fixadial/headless/HeadlessFont.h"
 
+using namespace fxd;
+
 namespace {
 
 // A form class with three member references, as a program's form unit declares them.

@@ -13,6 +13,8 @@
 #include "fixadial/forms/FormReader.h"
 #include "fixadial/forms/FormTextWriter.h"
 
+using namespace fxd;
+
 namespace {
 
 // A root object A: TA around the given body lines (body starts at line 2).

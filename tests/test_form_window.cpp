@@ -16,6 +16,8 @@
 #include "fixadial/controls/Label.h"
 #include "fixadial/controls/Memo.h"
 
+using namespace fxd;
+
 namespace {
 
 TProbeControl* AddProbe(TWinControl* parent, const std::string& name, TRect bounds) {

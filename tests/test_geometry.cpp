@@ -10,6 +10,8 @@
 #include "fixadial/control/Geometry.h"
 #include "fixadial/platform/Caret.h"
 
+using namespace fxd;
+
 namespace {
 
 // A glyph as rows of '#' (black) and '.' (white); anything else shows as '?'.

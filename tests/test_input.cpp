@@ -16,6 +16,8 @@
 #include "fixadial/core/Exceptions.h"
 #include "fixadial/text/Locale.h"
 
+using namespace fxd;
+
 namespace {
 
 // The headless default metrics: digits 8 px, the separators and the minus sign 4 px.

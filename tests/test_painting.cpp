@@ -14,6 +14,8 @@
 #include "fixadial/control/Painting.h"
 #include "fixadial/graphics/TableFontFace.h"
 
+using namespace fxd;
+
 namespace {
 
 // \u0001 in a text is the PlaceholderChar.

@@ -9,6 +9,8 @@
 #include "HeadlessFixture.h"
 #include "fixadial/control/Fixadial.h"
 
+using namespace fxd;
+
 namespace {
 
 struct RepeatRow {

@@ -11,6 +11,8 @@
 #include "ToolkitProbe.h"
 #include "fixadial/controls/SpeedButton.h"
 
+using namespace fxd;
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

@@ -10,6 +10,8 @@
 #include "fixadial/graphics/Canvas.h"
 #include "fixadial/platform/SystemSettings.h"
 
+using namespace fxd;
+
 class SystemSettingsTest : public HeadlessTest {};
 
 struct KeyboardRow {

@@ -12,6 +12,8 @@
 #include "fixadial/core/Exceptions.h"
 #include "fixadial/platform/Timer.h"
 
+using namespace fxd;
+
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;

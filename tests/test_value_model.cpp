@@ -5,6 +5,8 @@
 #include "FixadialFixture.h"
 #include "fixadial/control/ValueModel.h"
 
+using namespace fxd;
+
 TEST_F(FixadialTest, NewControlHasItsConstructorState) {
     EXPECT_EQ(fx->Value(), 0);
     EXPECT_EQ(fx->MinValue(), 0);

@@ -14,6 +14,8 @@
 #include "fixadial/controls/Application.h"
 #include "fixadial/core/Exceptions.h"
 
+using namespace fxd;
+
 using ::testing::ElementsAre;
 
 namespace {

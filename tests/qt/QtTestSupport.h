@@ -14,6 +14,8 @@
 
 #include "fixadial/platform/Backend.h"
 
+using namespace fxd;
+
 // One call the backend made, with the fields that call has.
 struct TRecordedEvent {
     std::string Kind;

@@ -17,6 +17,8 @@
 #include "fixadial/platform/Caret.h"
 #include "fixadial/qt/QtBackend.h"
 
+using namespace fxd;
+
 namespace {
 
 // The grey level of a pixel: (r + g + b) / 3.

@@ -11,6 +11,8 @@
 #include "fixadial/qt/QtBackend.h"
 #include "fixadial/qt/QtSettings.h"
 
+using namespace fxd;
+
 namespace {
 
 class QtBackendTest : public testing::Test {

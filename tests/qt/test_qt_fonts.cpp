@@ -13,6 +13,8 @@
 #include "fixadial/qt/QtBackend.h"
 #include "fixadial/qt/QtFont.h"
 
+using namespace fxd;
+
 namespace {
 
 constexpr TPixel kWhite = 0xFFFFFF;

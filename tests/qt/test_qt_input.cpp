@@ -7,6 +7,8 @@
 #include "fixadial/qt/QtInput.h"
 #include "fixadial/qt/QtSettings.h"
 
+using namespace fxd;
+
 namespace {
 
 struct TKeyCase {

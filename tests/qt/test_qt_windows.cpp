@@ -19,6 +19,8 @@
 #include "fixadial/qt/QtBackend.h"
 #include "fixadial/qt/QtFont.h"
 
+using namespace fxd;
+
 namespace {
 
 constexpr TPixel kRed = 0xFF0000;

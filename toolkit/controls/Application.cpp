@@ -4,6 +4,8 @@
 #include "fixadial/platform/ErrorSink.h"
 #include "fixadial/platform/SystemSettings.h"
 
+namespace fxd {
+
 namespace {
 TApplication& TheApplication() {
     static TApplication application;
@@ -47,3 +49,5 @@ void TApplication::Terminate() {
 }
 
 void TApplication::HandleException() noexcept { ReportException(); }
+
+} // namespace fxd

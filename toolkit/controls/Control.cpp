@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace fxd {
+
 // ---- TControl ----
 
 TControl::TControl(TComponent* owner) : TComponent(owner) {
@@ -165,3 +167,5 @@ void TControl::Loaded() {
     TComponent::Loaded();
     TakeParentProperties();
 }
+
+} // namespace fxd

@@ -2,6 +2,8 @@
 
 #include "fixadial/text/Identifiers.h"
 
+namespace fxd {
+
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
     SetControlStyle(ControlStyle() | csAcceptsControls);
     SetVisible(false);
@@ -55,3 +57,5 @@ const TForm::TField* TForm::FindField(std::string_view name) const {
         if (SameIdent(f.Name, name)) return &f;
     return nullptr;
 }
+
+} // namespace fxd

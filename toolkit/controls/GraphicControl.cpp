@@ -1,5 +1,7 @@
 #include "fixadial/controls/GraphicControl.h"
 
+namespace fxd {
+
 TGraphicControl::TGraphicControl(TComponent* owner)
     : TControl(owner), FDC(CreateSurfaceDC(FImage)), FCanvas(std::make_unique<TCanvas>()) {
     FCanvas->SetHandle(FDC.get());
@@ -33,3 +35,5 @@ void TGraphicControl::PaintOnto(TDeviceContext& parentDC) {
     Paint();
     BitBlt(parentDC, Left(), Top(), Width(), Height(), *FDC, 0, 0, SRCCOPY);
 }
+
+} // namespace fxd

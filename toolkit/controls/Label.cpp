@@ -4,6 +4,8 @@
 
 #include "fixadial/graphics/FontFace.h"
 
+namespace fxd {
+
 namespace {
 
 bool IsBlank(char c) {
@@ -159,3 +161,5 @@ void TLabel::Paint() {
         y += lineHeight;
     }
 }
+
+} // namespace fxd

@@ -1,5 +1,7 @@
 #include "fixadial/controls/Memo.h"
 
+namespace fxd {
+
 void TStringList::Add(std::string line) {
     FItems.push_back(std::move(line));
     Changed();
@@ -98,3 +100,5 @@ void TMemo::ApplyAlign() {
         break;
     }
 }
+
+} // namespace fxd

@@ -1,5 +1,7 @@
 #include "fixadial/controls/SpeedButton.h"
 
+namespace fxd {
+
 TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner) {
     SetControlStyle(csCaptureMouse | csClickEvents | csDoubleClicks);
     SetBounds(0, 0, 23, 22);
@@ -92,3 +94,5 @@ void TSpeedButton::Paint() {
         }
     }
 }
+
+} // namespace fxd

@@ -7,6 +7,8 @@
 #include "fixadial/controls/WinControl.h"
 #include "fixadial/controls/GraphicControl.h"
 
+namespace fxd {
+
 namespace {
 
 constexpr unsigned ButtonBit(TMouseButton button) { return 1u << static_cast<unsigned>(button); }
@@ -497,3 +499,5 @@ void TWinControl::HandleMouseMove(TShiftState shift, int x, int y) {
     ToTargetCoordinates(target, x, y);
     target->MouseMove(shift, x, y);
 }
+
+} // namespace fxd

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace fxd {
+
 TComponent::TComponent(TComponent* owner) {
     if (owner) owner->InsertComponent(this);
 }
@@ -32,3 +34,5 @@ TComponent* TComponent::FindComponent(const std::string& name) const {
         if (!name.empty() && c->Name() == name) return c;
     return nullptr;
 }
+
+} // namespace fxd

@@ -5,6 +5,8 @@
 
 #include "fixadial/forms/FormReader.h"
 
+namespace fxd {
+
 namespace {
 
 // unique_ptr keeps the entries where they are while the list grows, so pointers handed out
@@ -72,3 +74,5 @@ TFormValue ParseValueText(std::string_view text) {
     const std::string description = "object A: T\nV = " + std::string(text) + "\nend\n";
     return ParseFormText(description).Properties.at(0).Value;
 }
+
+} // namespace fxd

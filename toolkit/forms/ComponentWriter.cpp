@@ -6,6 +6,8 @@
 #include "fixadial/forms/FormTextWriter.h"
 #include "fixadial/forms/StandardClasses.h"
 
+namespace fxd {
+
 namespace {
 
 TFormObject WriteOne(const TComponent& c) {
@@ -47,3 +49,5 @@ TFormObject WriteComponent(const TComponent& component) {
 std::string WriteComponentText(const TComponent& component) {
     return WriteFormText(WriteComponent(component));
 }
+
+} // namespace fxd

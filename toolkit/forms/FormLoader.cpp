@@ -7,6 +7,8 @@
 #include "fixadial/forms/FormReader.h"
 #include "fixadial/forms/StandardClasses.h"
 
+namespace fxd {
+
 namespace {
 
 std::string ClassNameOf(std::type_index type) {
@@ -133,3 +135,5 @@ void LoadForm(TForm& form, const TFormObject& root) {
     for (TComponent* c : state.Created())
         c->Loaded();
 }
+
+} // namespace fxd

@@ -5,6 +5,8 @@
 
 #include "FormSyntax.h"
 
+namespace fxd {
+
 using namespace form_syntax;
 
 namespace {
@@ -374,3 +376,5 @@ class TFormReader {
 TFormObject ParseFormText(std::string_view text) {
     return TFormReader(text).Parse();
 }
+
+} // namespace fxd

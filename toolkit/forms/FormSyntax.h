@@ -10,6 +10,8 @@
 #include "fixadial/forms/FormValue.h"
 #include "fixadial/text/Identifiers.h"
 
+namespace fxd {
+
 namespace form_syntax {
 
 inline std::string FormMessage(TFormPos pos, const std::string& reason) {
@@ -131,3 +133,5 @@ inline bool IsDottedName(std::string_view s) {
 }
 
 } // namespace form_syntax
+
+} // namespace fxd

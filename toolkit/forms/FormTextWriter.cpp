@@ -6,6 +6,8 @@
 
 #include "FormSyntax.h"
 
+namespace fxd {
+
 using namespace form_syntax;
 
 namespace {
@@ -149,3 +151,5 @@ class TFormTextWriter {
 std::string WriteFormText(const TFormObject& root) {
     return TFormTextWriter().Write(root);
 }
+
+} // namespace fxd

@@ -7,6 +7,8 @@
 
 #include "FormSyntax.h"
 
+namespace fxd {
+
 using namespace form_syntax;
 
 EFormError::EFormError(TFormPos pos, std::string reason)
@@ -182,3 +184,5 @@ const TFormObject* TFormObject::FindChild(std::string_view name) const {
         if (c.Name == name) return &c;
     return nullptr;
 }
+
+} // namespace fxd

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace fxd {
+
 namespace {
 
 std::string IdentList(std::span<const TIdent> idents) {
@@ -197,3 +199,5 @@ void RefuseReference(const TFormValue& v, std::string_view what) {
     ThrowAt(v.Pos(),
             "cannot assign " + name + ": a form description cannot bind " + std::string(what));
 }
+
+} // namespace fxd

@@ -5,6 +5,8 @@
 #include "fixadial/controls/Memo.h"
 #include "fixadial/forms/PropertyTable.h"
 
+namespace fxd {
+
 namespace {
 
 constexpr TIdent kBorderIcons[] = {
@@ -165,3 +167,5 @@ void RegisterStandardClasses() {
     }();
     (void)done;
 }
+
+} // namespace fxd

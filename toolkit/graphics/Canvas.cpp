@@ -2,6 +2,8 @@
 
 #include <limits>
 
+namespace fxd {
+
 TCanvas::~TCanvas() = default;
 
 void TCanvas::SetHandle(TDeviceContext* dc) {
@@ -36,13 +38,13 @@ void TCanvas::RequirePenAndBrush() {
 
 void TCanvas::FillRect(const TRect& rect) {
     if (!FHandle) return;
-    ::FillRect(*FHandle, rect, FBrush.Handle());
+    fxd::FillRect(*FHandle, rect, FBrush.Handle());
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     if (!FHandle) return;
     RequirePenAndBrush();
-    ::Rectangle(*FHandle, left, top, right, bottom);
+    fxd::Rectangle(*FHandle, left, top, right, bottom);
 }
 
 void TCanvas::MoveTo(int x, int y) {
@@ -52,7 +54,7 @@ void TCanvas::MoveTo(int x, int y) {
 void TCanvas::LineTo(int x, int y) {
     if (!FHandle) return;
     RequirePenAndBrush();
-    ::LineTo(*FHandle, x, y);
+    fxd::LineTo(*FHandle, x, y);
 }
 
 TPoint TCanvas::PenPos() const { return FHandle ? GetCurrentPositionEx(*FHandle) : TPoint{}; }
@@ -60,7 +62,7 @@ TPoint TCanvas::PenPos() const { return FHandle ? GetCurrentPositionEx(*FHandle)
 void TCanvas::Polygon(std::span<const TPoint> points) {
     if (!FHandle) return;
     RequirePenAndBrush();
-    ::Polygon(*FHandle, points);
+    fxd::Polygon(*FHandle, points);
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
@@ -99,3 +101,5 @@ void TBitmap::Assign(const TBitmap& source) {
     if (&source == this) return;
     FImage = source.FImage;
 }
+
+} // namespace fxd

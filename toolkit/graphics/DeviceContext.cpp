@@ -9,6 +9,8 @@
 #include "fixadial/graphics/Font.h"
 #include "fixadial/graphics/FontFace.h"
 
+namespace fxd {
+
 namespace {
 
 bool InRange(long long v) { return v >= -kMaxCoordinate && v <= kMaxCoordinate; }
@@ -285,3 +287,5 @@ bool BitBlt(TDeviceContext& dst, int x, int y, int width, int height, const TDev
     Access::Changed(dst, d);
     return true;
 }
+
+} // namespace fxd

@@ -1,5 +1,7 @@
 #include "fixadial/graphics/Font.h"
 
+namespace fxd {
+
 void TFont::Changed() {
     if (FOnChange) FOnChange(this);
 }
@@ -48,3 +50,5 @@ void TFont::Assign(const TFont& source) {
     FCharset = source.FCharset;
     Changed();
 }
+
+} // namespace fxd

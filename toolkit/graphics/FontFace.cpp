@@ -2,6 +2,8 @@
 
 #include "fixadial/graphics/TableFontFace.h"
 
+namespace fxd {
+
 namespace {
 
 TFontResolver& Resolver() {
@@ -30,3 +32,5 @@ std::shared_ptr<const TFontFace> ResolveFontFace(const TFont& font) {
 }
 
 unsigned FontResolverGeneration() { return Generation(); }
+
+} // namespace fxd

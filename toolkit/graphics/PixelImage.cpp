@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace fxd {
+
 // ---------------------------------------------------------------------------------------------
 // Colours
 
@@ -88,3 +90,5 @@ void TPixelImage::SetSize(int width, int height, TPixel fill) {
     }
     *this = std::move(resized);
 }
+
+} // namespace fxd

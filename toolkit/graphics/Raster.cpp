@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace fxd {
+
 namespace {
 
 int PenWidth(const TDevicePen& pen) { return std::max(pen.Width, 1); }
@@ -131,3 +133,5 @@ TRect RasterPolygonFill(TPixelImage& image, std::span<const TPoint> points, TPix
     }
     return touched;
 }
+
+} // namespace fxd

@@ -6,6 +6,8 @@
 
 #include "fixadial/graphics/DeviceContext.h"
 
+namespace fxd {
+
 // The one-pixel path from (x0, y0) to (x1, y1) without (x1, y1), each pixel widened to the
 // pen's square. Step t along the major axis puts the minor coordinate at t * minor / major
 // rounded to nearest (halves away from the start).
@@ -14,3 +16,5 @@ TRect RasterLine(TPixelImage& image, int x0, int y0, int x1, int y1, const TDevi
 TRect RasterFrame(TPixelImage& image, int l, int t, int r, int b, const TDevicePen& pen);
 // Fills the pixels whose position lies inside the polygon by the alternate rule.
 TRect RasterPolygonFill(TPixelImage& image, std::span<const TPoint> points, TPixel pixel);
+
+} // namespace fxd

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace fxd {
+
 TCellMetrics::TCellMetrics() {
     FWidths.fill(DefaultWidth);
     for (char c : {'.', ',', '-', ' '}) SetWidth(c, NarrowWidth);
@@ -46,3 +48,5 @@ void TCellFontFace::DrawText(TPixelImage& image, int x, int y, std::string_view 
         left = right;
     }
 }
+
+} // namespace fxd

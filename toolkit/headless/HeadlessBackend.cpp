@@ -6,6 +6,8 @@
 #include "fixadial/graphics/Font.h"
 #include "fixadial/headless/HeadlessFont.h"
 
+namespace fxd {
+
 namespace {
 
 // A paint that keeps asking for another would keep the idle step busy for ever.
@@ -297,3 +299,5 @@ bool THeadlessBackend::Click(TWindowId window, TMouseButton button, int x, int y
 bool THeadlessBackend::RequestClose(TWindowId window) {
     return Deliver(window, [](IWindowEvents& e) { e.WindowCloseRequested(); });
 }
+
+} // namespace fxd

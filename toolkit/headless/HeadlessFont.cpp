@@ -3,6 +3,8 @@
 #include <limits>
 #include <map>
 
+namespace fxd {
+
 namespace {
 
 struct TMetricsStore {
@@ -62,3 +64,5 @@ std::shared_ptr<const TFontFace> HeadlessFontFace(const TFont& font) {
 }
 
 void InstallHeadlessFontResolver() { SetFontResolver(&HeadlessFontFace); }
+
+} // namespace fxd

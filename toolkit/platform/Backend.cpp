@@ -2,6 +2,8 @@
 
 #include "fixadial/graphics/FontFace.h"
 
+namespace fxd {
+
 namespace {
 IBackend* gBackend = nullptr;
 } // namespace
@@ -16,3 +18,5 @@ void SetBackend(IBackend* backend) {
         SetFontResolver({});
     }
 }
+
+} // namespace fxd

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace fxd {
+
 namespace {
 
 struct TCaret {
@@ -72,3 +74,5 @@ bool HideCaret(TWindowId window) {
 TCaretState CaretState() { return TheCaret().State; }
 
 int CaretHideCount() { return TheCaret().HideCount; }
+
+} // namespace fxd

@@ -7,6 +7,8 @@
 #include "fixadial/core/Exceptions.h"
 #include "fixadial/platform/Backend.h"
 
+namespace fxd {
+
 void ReportException() noexcept {
     try {
         std::string message;
@@ -28,3 +30,5 @@ void ReportException() noexcept {
         // The report itself failed; there is nobody left to tell.
     }
 }
+
+} // namespace fxd

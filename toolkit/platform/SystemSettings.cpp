@@ -6,6 +6,8 @@
 #include "fixadial/platform/Backend.h"
 #include "fixadial/text/Locale.h"
 
+namespace fxd {
+
 int KeyboardDelaySetting() {
     const IBackend* backend = Backend();
     return backend ? std::clamp(backend->KeyboardDelaySetting(), 0, 3) : kDefaultKeyboardDelay;
@@ -37,3 +39,5 @@ void ReadLocaleSettings() {
 void SystemSettingsChanged() {
     SafeDispatch([] { ReadLocaleSettings(); });
 }
+
+} // namespace fxd

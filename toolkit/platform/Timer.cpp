@@ -2,6 +2,8 @@
 
 #include "fixadial/platform/ErrorSink.h"
 
+namespace fxd {
+
 TTimer::~TTimer() {
     FEnabled = false;
     UpdateTimer();
@@ -40,3 +42,5 @@ void TTimer::UpdateTimer() {
     FScheduleId = backend->StartTimer(FInterval, [this] { SafeDispatch([this] { Tick(); }); });
     FScheduledOn = backend;
 }
+
+} // namespace fxd

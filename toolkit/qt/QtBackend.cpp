@@ -20,6 +20,8 @@
 #include "fixadial/qt/QtWindow.h"
 #include "fixadial/qt/X11Keyboard.h"
 
+namespace fxd {
+
 // The backend's own QObject: the locale-change filter on the application, and the context of
 // its deferred calls (deleted with it, so none runs after the backend is gone).
 class TQtBackendObject final : public QObject {
@@ -375,3 +377,5 @@ void TQtBackend::QuitLoop() {
     else
         FQuitRequested = true;
 }
+
+} // namespace fxd

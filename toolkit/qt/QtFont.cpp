@@ -9,6 +9,8 @@
 
 #include "fixadial/qt/QtText.h"
 
+namespace fxd {
+
 namespace {
 
 QFont BaseFont(const std::string& name, TFontStyles style) {
@@ -145,3 +147,5 @@ std::shared_ptr<const TQtFontFace> TQtFontCache::Resolve(const TFont& font) {
     FFaces.emplace(std::move(key), face);
     return face;
 }
+
+} // namespace fxd

@@ -1,5 +1,7 @@
 #include "fixadial/qt/QtInput.h"
 
+namespace fxd {
+
 namespace {
 
 struct TKeyCode {
@@ -125,3 +127,5 @@ std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button) {
         return std::nullopt;
     }
 }
+
+} // namespace fxd

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace fxd {
+
 int KeyboardDelaySettingOf(unsigned delayMs) {
     const long steps = std::lround(static_cast<double>(delayMs) / 250.0) - 1;
     return static_cast<int>(std::clamp(steps, 0L, 3L));
@@ -25,3 +27,5 @@ char DecimalSeparatorOf(const QString& decimalPoint) {
 bool ModalErrorsWanted(std::string_view platformName, bool noModalVariableSet) {
     return !noModalVariableSet && platformName != "offscreen";
 }
+
+} // namespace fxd

@@ -16,6 +16,8 @@
 #include "fixadial/qt/QtInput.h"
 #include "fixadial/qt/QtText.h"
 
+namespace fxd {
+
 namespace {
 
 QColor ToQColor(TColor color) {
@@ -399,3 +401,5 @@ bool TQtWindow::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
 }
+
+} // namespace fxd

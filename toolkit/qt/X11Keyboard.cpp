@@ -5,6 +5,8 @@
 
 #include "fixadial/qt/X11Keyboard.h"
 
+namespace fxd {
+
 std::optional<TX11KeyboardRepeat> ReadX11KeyboardRepeat(void* display) {
     Display* dpy = static_cast<Display*>(display);
     Display* own = nullptr;
@@ -20,3 +22,5 @@ std::optional<TX11KeyboardRepeat> ReadX11KeyboardRepeat(void* display) {
     if (!ok) return std::nullopt;
     return TX11KeyboardRepeat{delay, interval};
 }
+
+} // namespace fxd

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <utility>
 
+namespace fxd {
+
 // Every double is m * 2^e with m < 2^53. Below 2^120 the decimal digits we need are worked out
 // exactly in 128-bit integers (192 bits for the tiny values Fixed12Text looks at), so no
 // rounding of the binary value ever happens before the defined decimal roundings.
@@ -435,3 +437,5 @@ double TextToFloat(std::string_view text, char decimalSeparator) {
     }
     return result;
 }
+
+} // namespace fxd

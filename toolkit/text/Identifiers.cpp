@@ -1,5 +1,7 @@
 #include "fixadial/text/Identifiers.h"
 
+namespace fxd {
+
 namespace {
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 } // namespace
@@ -10,3 +12,5 @@ bool SameIdent(std::string_view a, std::string_view b) {
         if (Lower(a[i]) != Lower(b[i])) return false;
     return true;
 }
+
+} // namespace fxd

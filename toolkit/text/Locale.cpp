@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace fxd {
+
 namespace {
 char& Separator() {
     static char separator = ReadSystemDecimalSeparator();
@@ -25,3 +27,5 @@ char ReadSystemDecimalSeparator() {
 char DecimalSeparator() { return Separator(); }
 
 void SetDecimalSeparator(char separator) { Separator() = separator; }
+
+} // namespace fxd

@@ -12,6 +12,8 @@
 #include "fixadial/control/WorkText.h"
 #include "fixadial/core/Types.h"
 
+namespace fxd {
+
 // The bounds of SetDigitPos: never right of the last decimal; while the limits differ, at most
 // one place above the larger leading exponent of the two limits' magnitudes.
 int ClampDigitPos(int p, int decimals, double minValue, double maxValue);
@@ -93,3 +95,5 @@ bool TwelveDigitText(TWorkText& text, double value, int decimals, char decimalSe
 // Then every digit right of the active one becomes "0"; from the units up the decimals are cut
 // off first, and a position at or beyond the text's length zeroes all of it, sign included.
 void ZeroDigitsRightOf(TWorkText& text, int digitPos, int decimals);
+
+} // namespace fxd

@@ -4,9 +4,13 @@
 // the decimal separator.
 #include "fixadial/control/WorkText.h"
 
+namespace fxd {
+
 void FormatDisplayText(TWorkText& text, double value, int decimals, char separatorChar,
                        char decimalSeparator);
 
 // The separator a ThousandSeparator write puts in the text: a blank for characters that would
 // read as part of the number ('+', '-', digits, the decimal separator), else the character.
 char SeparatorCharFor(char thousandSeparator, char decimalSeparator);
+
+} // namespace fxd

@@ -10,6 +10,8 @@
 #include "fixadial/controls/SpeedButton.h"
 #include "fixadial/platform/Timer.h"
 
+namespace fxd {
+
 // Stands in the display text for an empty digit place left of the leading digit while the
 // active digit lies out there. Measured as "0", drawn as a small box, read as 0.
 inline constexpr char PlaceholderChar = '\x01';
@@ -175,3 +177,5 @@ std::uint16_t RepeatIntervalOf(int speedSetting);
 // ln 10 at extended precision, so a value within about 1e-13 below a power of ten gets that
 // power's exponent.
 int LeadExponent(double x);
+
+} // namespace fxd

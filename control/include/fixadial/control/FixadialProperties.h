@@ -4,6 +4,8 @@
 
 #include "fixadial/forms/ClassRegistry.h"
 
+namespace fxd {
+
 // TFixadial's published properties in property-list order: the ancestors' (Name to
 // HelpContext), its own in the order and with the declared defaults of
 // TFixadial::DeclaredProperties(), then those it publishes again (Color to Visible and the
@@ -12,3 +14,5 @@ std::vector<TPropertyInfo> FixadialProperties();
 
 // Registers TFixadial; later calls do nothing.
 void RegisterFixadialClass();
+
+} // namespace fxd

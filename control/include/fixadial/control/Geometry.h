@@ -4,6 +4,8 @@
 // auto-size height. All divisions truncate toward zero, as C++ `/` on int does.
 #include "fixadial/graphics/Canvas.h"
 
+namespace fxd {
+
 // Bounds in the control's client coordinates, in the order a bounds request takes them.
 struct TButtonBounds {
     int Left = 0;
@@ -59,3 +61,5 @@ struct TSpinLayout {
     int TextTop = 0;
 };
 TSpinLayout SpinLayout(int charWidth, int charHeight, int clientWidth, int clientHeight);
+
+} // namespace fxd

@@ -7,6 +7,8 @@
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/WorkText.h"
 
+namespace fxd {
+
 // The digit place under client x in a display text that starts at textLeft. `width` measures a
 // string in the control's font (a callable taking std::string_view); placeholders are measured
 // as "0". A click on a thousand separator counts for the digit right of it, one on the decimal
@@ -44,3 +46,5 @@ int DigitPlaceAt(std::string_view text, int decimals, char separatorChar, Measur
     if (x < textLeft) ++p;
     return p;
 }
+
+} // namespace fxd

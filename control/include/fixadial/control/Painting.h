@@ -8,6 +8,8 @@
 #include "fixadial/graphics/DeviceContext.h"
 #include "fixadial/core/Types.h"
 
+namespace fxd {
+
 struct TTextAreaLook {
     // The display text; a PlaceholderChar in it is drawn as a box, not a glyph.
     std::string_view Text;
@@ -32,3 +34,5 @@ struct TTextAreaLook {
 // Builds the text area off screen and copies it to (0, 0) of target in one block. Nothing
 // outside AreaWidth x ClientHeight is touched, and nothing at all without a width.
 void PaintTextArea(TDeviceContext& target, const TTextAreaLook& look);
+
+} // namespace fxd

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+namespace fxd {
+
 // Magnitudes the display text shows in fixed-point form lie below 2^120.
 inline constexpr double kShownMagnitudeLimit = 0x1p120;
 // The largest double below that limit.
@@ -16,3 +18,5 @@ std::optional<double> AcceptableReal(double x);
 // The clamping rule: the lower limit is tested first, the upper one only when x is not below
 // it; equal limits mean no limit.
 double ClampToLimits(double x, double minValue, double maxValue);
+
+} // namespace fxd

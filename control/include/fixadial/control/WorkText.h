@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+namespace fxd {
+
 class TWorkText {
 public:
     static constexpr int Capacity = 255;
@@ -55,3 +57,5 @@ private:
 
 // Shared by every control of the module.
 extern TWorkText WorkText;
+
+} // namespace fxd

@@ -5,6 +5,8 @@
 #include "fixadial/controls/Form.h"
 #include "fixadial/core/Component.h"
 
+namespace fxd {
+
 class TApplication : public TComponent {
 public:
     TApplication() : TComponent(nullptr) {}
@@ -51,3 +53,5 @@ private:
 
 // The one application object of the program.
 extern TApplication* const Application;
+
+} // namespace fxd

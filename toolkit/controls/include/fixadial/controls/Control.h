@@ -9,6 +9,8 @@
 #include "fixadial/core/Types.h"
 #include "fixadial/graphics/Font.h"
 
+namespace fxd {
+
 class TWinControl;
 
 using TControlStyle = std::uint16_t;
@@ -178,3 +180,5 @@ private:
     TMouseEvent FOnMouseDown, FOnMouseUp;
     TMouseMoveEvent FOnMouseMove;
 };
+
+} // namespace fxd

@@ -4,6 +4,8 @@
 #include "fixadial/controls/WinControl.h"
 #include "fixadial/graphics/Canvas.h"
 
+namespace fxd {
+
 // A windowed control that paints itself, through Canvas.
 class TCustomControl : public TWinControl {
 public:
@@ -21,3 +23,5 @@ protected:
 private:
     std::unique_ptr<TCanvas> FCanvas;
 };
+
+} // namespace fxd

@@ -12,6 +12,8 @@
 
 #include "fixadial/controls/WinControl.h"
 
+namespace fxd {
+
 using TBorderIcons = std::uint8_t;
 inline constexpr TBorderIcons biSystemMenu = 1 << 0;
 inline constexpr TBorderIcons biMinimize = 1 << 1;
@@ -118,3 +120,5 @@ class TForm : public TWinControl {
     std::vector<TField> FFields;
     std::function<void()> FCloseAction;
 };
+
+} // namespace fxd

@@ -6,6 +6,8 @@
 #include "fixadial/graphics/Canvas.h"
 #include "fixadial/graphics/DeviceContext.h"
 
+namespace fxd {
+
 // A control without a window of its own, painted by its parent into the parent's surface and
 // given mouse input by it.
 class TGraphicControl : public TControl {
@@ -36,3 +38,5 @@ private:
     std::unique_ptr<TDeviceContext> FDC;
     std::unique_ptr<TCanvas> FCanvas;
 };
+
+} // namespace fxd

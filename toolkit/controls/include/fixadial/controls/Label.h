@@ -8,6 +8,8 @@
 
 #include "fixadial/controls/GraphicControl.h"
 
+namespace fxd {
+
 enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
 
 using TTextMeasure = std::function<int(std::string_view)>;
@@ -60,3 +62,5 @@ class TLabel : public TGraphicControl {
     bool FTransparent = false;
     bool FWordWrap = false;
 };
+
+} // namespace fxd

@@ -6,6 +6,8 @@
 
 #include "fixadial/controls/WinControl.h"
 
+namespace fxd {
+
 // A list of 8-bit strings that reports each change.
 class TStringList : public TPersistent {
   public:
@@ -74,3 +76,5 @@ class TMemo : public TWinControl {
     TStringList FLines;
     bool FReadOnly = false;
 };
+
+} // namespace fxd

@@ -5,6 +5,8 @@
 #include "fixadial/graphics/Canvas.h"
 #include "fixadial/controls/GraphicControl.h"
 
+namespace fxd {
+
 class TSpeedButton : public TGraphicControl {
 public:
     explicit TSpeedButton(TComponent* owner);
@@ -39,3 +41,5 @@ private:
     bool FLeftHeld = false;
     bool FPointerOver = false;
 };
+
+} // namespace fxd

@@ -8,6 +8,8 @@
 #include "fixadial/graphics/DeviceContext.h"
 #include "fixadial/platform/Backend.h"
 
+namespace fxd {
+
 class TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* owner);
@@ -179,3 +181,5 @@ private:
     unsigned FButtonsDown = 0;
     TControl* FClickControl = nullptr;
 };
+
+} // namespace fxd

@@ -5,6 +5,8 @@
 
 #include "fixadial/core/Types.h"
 
+namespace fxd {
+
 class TObject {
 public:
     TObject() = default;
@@ -54,3 +56,5 @@ private:
     long FTag = 0;
     bool FLoading = false;
 };
+
+} // namespace fxd

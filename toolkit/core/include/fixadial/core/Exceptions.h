@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace fxd {
+
 class Exception : public std::runtime_error {
 public:
     explicit Exception(const std::string& message) : std::runtime_error(message) {}
@@ -15,3 +17,5 @@ class EConvertError : public Exception {
 public:
     using Exception::Exception;
 };
+
+} // namespace fxd

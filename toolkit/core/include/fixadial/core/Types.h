@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace fxd {
+
 class TObject;
 
 struct TPoint {
@@ -95,3 +97,5 @@ using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, i
 
 // A window's border: none, or a flat single line.
 enum TBorderStyle : std::uint8_t { bsNone = 0, bsSingle = 1 };
+
+} // namespace fxd

@@ -16,6 +16,8 @@
 #include "fixadial/forms/FormValue.h"
 #include "fixadial/text/Identifiers.h"
 
+namespace fxd {
+
 // When a description stores a property.
 enum class TStoreRule : std::uint8_t {
     UnlessDefault, // when its value differs from the declared default
@@ -64,6 +66,7 @@ inline const TClassInfo* ClassOf(const TComponent& component) {
     return FindClass(typeid(component));
 }
 
-
 // A value written as description text, for declared defaults: "True", "clWindow", "#0", "-1".
 TFormValue ParseValueText(std::string_view text);
+
+} // namespace fxd

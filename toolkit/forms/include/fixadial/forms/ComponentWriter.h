@@ -8,7 +8,11 @@
 #include "fixadial/core/Component.h"
 #include "fixadial/forms/FormValue.h"
 
+namespace fxd {
+
 // Throws an EFormError when the class of the component, or of one on the form, is not
 // registered.
 TFormObject WriteComponent(const TComponent& component);
 std::string WriteComponentText(const TComponent& component);
+
+} // namespace fxd

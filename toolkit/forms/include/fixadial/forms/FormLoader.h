@@ -11,6 +11,8 @@
 #include "fixadial/controls/Form.h"
 #include "fixadial/forms/FormValue.h"
 
+namespace fxd {
+
 // The root object must name the form's class. Every child object needs a name with a member
 // reference of the form to take it, and every member reference needs its object.
 //
@@ -20,3 +22,5 @@
 // error there frees the whole form.
 void LoadForm(TForm& form, std::string_view text);
 void LoadForm(TForm& form, const TFormObject& root);
+
+} // namespace fxd

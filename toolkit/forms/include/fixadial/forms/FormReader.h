@@ -7,5 +7,9 @@
 
 #include "fixadial/forms/FormValue.h"
 
+namespace fxd {
+
 // Reads one description: a single root object and nothing after its final 'end'.
 TFormObject ParseFormText(std::string_view text);
+
+} // namespace fxd

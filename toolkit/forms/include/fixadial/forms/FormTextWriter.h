@@ -4,8 +4,12 @@
 
 #include "fixadial/forms/FormValue.h"
 
+namespace fxd {
+
 // Two spaces of indentation per level, properties in order, then children; long strings are
 // split with '+' over several lines. Throws an EFormError (at the item's position) for a tree
 // that could not be read back: names that are not identifiers, a property named 'object' or
 // 'end', a number that is not finite, and anything over the reader's limits.
 std::string WriteFormText(const TFormObject& root);
+
+} // namespace fxd

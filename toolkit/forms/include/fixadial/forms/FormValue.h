@@ -25,6 +25,8 @@
 
 #include "fixadial/core/Exceptions.h"
 
+namespace fxd {
+
 inline constexpr std::size_t kFormMaxInput = 4u * 1024 * 1024; // bytes of text
 inline constexpr std::size_t kFormMaxDepth = 32;               // objects inside objects
 inline constexpr std::size_t kFormMaxIdent = 255;              // also a whole dotted name
@@ -145,3 +147,5 @@ struct TFormObject {
     // Content only, children included; positions do not take part.
     friend bool operator==(const TFormObject& a, const TFormObject& b);
 };
+
+} // namespace fxd

@@ -15,6 +15,8 @@
 #include "fixadial/forms/ClassRegistry.h"
 #include "fixadial/controls/WinControl.h"
 
+namespace fxd {
+
 // An identifier of an enumeration or a set member, with its value (a set member's value is its
 // bit).
 struct TIdent {
@@ -361,3 +363,5 @@ void RegisterComponentClass(std::string name, std::vector<TPropertyInfo> propert
     info.Properties = std::move(properties);
     RegisterClass(std::move(info));
 }
+
+} // namespace fxd

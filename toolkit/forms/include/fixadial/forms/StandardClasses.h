@@ -8,6 +8,8 @@
 #include "fixadial/forms/ClassRegistry.h"
 #include "fixadial/controls/Form.h"
 
+namespace fxd {
+
 // Registers TForm, TLabel and TMemo; later calls do nothing. Loading calls it itself.
 void RegisterStandardClasses();
 
@@ -24,3 +26,5 @@ template <class F> void RegisterFormClass(std::string name) {
     info.Properties = FormProperties();
     RegisterClass(std::move(info));
 }
+
+} // namespace fxd

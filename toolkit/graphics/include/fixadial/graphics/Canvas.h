@@ -14,6 +14,8 @@
 #include "fixadial/graphics/DeviceContext.h"
 #include "fixadial/core/Types.h"
 
+namespace fxd {
+
 enum TBrushStyle : std::uint8_t { bsSolid, bsClear };
 
 class TBrush {
@@ -149,3 +151,5 @@ private:
     // Declared after the image: its context draws on the image and must go first.
     std::unique_ptr<TCanvas> FCanvas;
 };
+
+} // namespace fxd

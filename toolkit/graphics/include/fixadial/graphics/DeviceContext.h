@@ -17,6 +17,8 @@
 #include "fixadial/core/Types.h"
 #include "fixadial/graphics/PixelImage.h"
 
+namespace fxd {
+
 class TFontFace;
 
 inline constexpr int kMaxCoordinate = 1 << 27;
@@ -200,3 +202,5 @@ inline bool Polygon(TDeviceContext& dc, std::initializer_list<TPoint> points) {
 // same context, overlapping blocks included.
 bool BitBlt(TDeviceContext& dst, int x, int y, int width, int height, const TDeviceContext& src,
             int sx, int sy, std::uint32_t rop);
+
+} // namespace fxd

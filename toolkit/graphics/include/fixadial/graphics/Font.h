@@ -7,6 +7,8 @@
 #include "fixadial/core/Component.h"
 #include "fixadial/core/Types.h"
 
+namespace fxd {
+
 using TFontStyles = std::uint8_t;
 inline constexpr TFontStyles fsBold = 1 << 0;
 inline constexpr TFontStyles fsItalic = 1 << 1;
@@ -54,3 +56,5 @@ private:
     TFontCharset FCharset = DEFAULT_CHARSET;
     TNotifyEvent FOnChange;
 };
+
+} // namespace fxd

@@ -7,6 +7,8 @@
 
 #include "fixadial/graphics/PixelImage.h"
 
+namespace fxd {
+
 class TFont;
 
 class TFontFace {
@@ -32,3 +34,5 @@ void SetFontResolver(TFontResolver resolver);
 std::shared_ptr<const TFontFace> ResolveFontFace(const TFont& font);
 // Counts resolver changes, so that whoever keeps a resolved face knows when to ask again.
 unsigned FontResolverGeneration();
+
+} // namespace fxd

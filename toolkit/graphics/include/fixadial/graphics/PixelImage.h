@@ -7,6 +7,7 @@
 
 #include "fixadial/core/Types.h"
 
+namespace fxd {
 
 // A resolved colour. Pixels store it packed as 0x00RRGGBB (TPixel).
 struct TRGB {
@@ -88,3 +89,5 @@ inline bool IsRectEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <
 TRect UnionRect(const TRect& a, const TRect& b);
 // A rectangle given in 64-bit corners, cut down to the image.
 TRect ClipToImage(const TPixelImage& image, long long l, long long t, long long r, long long b);
+
+} // namespace fxd

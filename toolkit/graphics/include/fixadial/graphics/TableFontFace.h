@@ -6,6 +6,8 @@
 
 #include "fixadial/graphics/FontFace.h"
 
+namespace fxd {
+
 class TCellMetrics {
 public:
     static constexpr int DefaultWidth = 8;
@@ -56,3 +58,5 @@ protected:
 private:
     TCellMetrics FMetrics;
 };
+
+} // namespace fxd

@@ -20,6 +20,8 @@
 #include "fixadial/platform/Backend.h"
 #include "fixadial/graphics/PixelImage.h"
 
+namespace fxd {
+
 class THeadlessBackend final : public IBackend {
 public:
     THeadlessBackend();
@@ -167,3 +169,5 @@ private:
     int FLoopRuns = 0;
     int FQuitRequests = 0;
 };
+
+} // namespace fxd

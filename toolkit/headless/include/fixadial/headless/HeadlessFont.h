@@ -8,6 +8,8 @@
 #include "fixadial/graphics/Font.h"
 #include "fixadial/graphics/TableFontFace.h"
 
+namespace fxd {
+
 // The table for fonts without an entry of their own.
 TCellMetrics& HeadlessFontMetrics();
 // The entry for fonts with |Height()| == size, made as a copy of the default table when first
@@ -23,3 +25,5 @@ void ResetHeadlessFontMetrics();
 std::shared_ptr<const TFontFace> HeadlessFontFace(const TFont& font);
 // Makes HeadlessFontFace the font resolver (FontFace.h).
 void InstallHeadlessFontResolver();
+
+} // namespace fxd

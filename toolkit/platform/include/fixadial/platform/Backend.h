@@ -15,6 +15,8 @@
 
 #include "fixadial/core/Types.h"
 
+namespace fxd {
+
 class TFont;
 class TFontFace;
 class TPixelImage;
@@ -139,3 +141,5 @@ void SetBackend(IBackend* backend);
 // A backend calls this when the system's settings change (the locale's decimal separator in
 // particular): the class library reads them anew.
 void SystemSettingsChanged();
+
+} // namespace fxd

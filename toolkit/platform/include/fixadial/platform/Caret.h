@@ -7,6 +7,8 @@
 // hidden once, so it needs one ShowCaret.
 #include "fixadial/platform/Backend.h"
 
+namespace fxd {
+
 // Replaces any caret there is (whoever owned it) by a solid one of the given size, at (0, 0),
 // hidden. Answers false, changing nothing, for window 0. A negative size counts as zero.
 bool CreateCaret(TWindowId window, int width, int height);
@@ -23,3 +25,5 @@ bool HideCaret(TWindowId window);
 // The caret as it is now (Owner 0 when there is none), and how many shows it still needs.
 TCaretState CaretState();
 int CaretHideCount();
+
+} // namespace fxd

@@ -5,6 +5,8 @@
 // the event loop goes on.
 #include <utility>
 
+namespace fxd {
+
 // Reports the exception being handled (call it from a catch block): its message for a
 // class-library or standard exception.
 void ReportException() noexcept;
@@ -17,3 +19,5 @@ template <class THandler> void SafeDispatch(THandler&& handler) noexcept {
         ReportException();
     }
 }
+
+} // namespace fxd

@@ -2,6 +2,8 @@
 // The system settings the control reads: the keyboard repeat delay and speed, and the locale's
 // decimal separator, all through the backend.
 
+namespace fxd {
+
 // Actions of SystemParametersInfoA.
 inline constexpr unsigned SPI_GETKEYBOARDSPEED = 0x000A;
 inline constexpr unsigned SPI_GETKEYBOARDDELAY = 0x0016;
@@ -24,3 +26,5 @@ bool SystemParametersInfoA(unsigned action, unsigned param, int* value, unsigned
 // Sets the number formatting's decimal separator (Locale.h) to the backend's; without a
 // backend it stays as it is.
 void ReadLocaleSettings();
+
+} // namespace fxd

@@ -6,6 +6,8 @@
 #include "fixadial/platform/Backend.h"
 #include "fixadial/core/Component.h"
 
+namespace fxd {
+
 class TTimer : public TComponent {
 public:
     explicit TTimer(TComponent* owner) : TComponent(owner) {}
@@ -34,3 +36,5 @@ private:
     // The backend the count runs on: a later, different backend does not know the id.
     IBackend* FScheduledOn = nullptr;
 };
+
+} // namespace fxd

@@ -15,6 +15,9 @@ class QApplication;
 class QObject;
 class QTimer;
 class QWidget;
+
+namespace fxd {
+
 class TQtWindow;
 class TQtFontCache;
 class TQtBackendObject;
@@ -149,3 +152,5 @@ private:
     bool FInLoop = false;
     bool FQuitRequested = false;
 };
+
+} // namespace fxd

@@ -15,6 +15,8 @@
 #include "fixadial/graphics/Font.h"
 #include "fixadial/graphics/FontFace.h"
 
+namespace fxd {
+
 // A QFont chosen for a font description, and the height of its cell.
 struct TQtFontChoice {
     QFont Font;
@@ -62,3 +64,5 @@ public:
 private:
     std::map<std::tuple<std::string, int, TFontStyles>, std::shared_ptr<const TQtFontFace>> FFaces;
 };
+
+} // namespace fxd

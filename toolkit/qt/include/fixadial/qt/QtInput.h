@@ -10,6 +10,8 @@
 
 #include "fixadial/core/Types.h"
 
+namespace fxd {
+
 // The virtual-key code of a Qt key, 0 when the class library has no code for it. Keys of the
 // numeric keypad (KeypadModifier) get their keypad codes; Backtab is Tab (its Shift comes
 // with the shift state). Punctuation follows the US layout, as the key codes do.
@@ -25,3 +27,5 @@ std::string TypedCharacters(int qtKey, Qt::KeyboardModifiers modifiers, const QS
 
 // The class library's button for a Qt button; none for the extra buttons it does not know.
 std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button);
+
+} // namespace fxd

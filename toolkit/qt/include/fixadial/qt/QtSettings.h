@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+namespace fxd {
+
 // The keyboard repeat settings a desktop without an X server (or with an unreadable one) gets:
 // a short delay and the fastest speed.
 inline constexpr int kDefaultKeyboardDelaySetting = 1;
@@ -24,3 +26,5 @@ char DecimalSeparatorOf(const QString& decimalPoint);
 // Whether errors are shown in a message box: not on the offscreen platform (no one could
 // answer it) and not when FIXADIAL_NO_MODAL_ERRORS is set.
 bool ModalErrorsWanted(std::string_view platformName, bool noModalVariableSet);
+
+} // namespace fxd

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace fxd {
+
 inline QString Latin1ToQString(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+} // namespace fxd

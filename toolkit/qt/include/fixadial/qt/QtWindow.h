@@ -12,6 +12,8 @@
 
 #include "fixadial/platform/Backend.h"
 
+namespace fxd {
+
 class TQtBackend;
 class TPixelImage;
 
@@ -99,3 +101,5 @@ private:
     std::optional<TPendingRelease> FPendingRelease;
     QTimer FReleaseTimer;
 };
+
+} // namespace fxd

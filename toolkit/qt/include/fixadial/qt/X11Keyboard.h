@@ -3,6 +3,8 @@
 // include it.
 #include <optional>
 
+namespace fxd {
+
 struct TX11KeyboardRepeat {
     unsigned DelayMs = 0;
     unsigned IntervalMs = 0;
@@ -11,3 +13,5 @@ struct TX11KeyboardRepeat {
 // Reads it from display (an Xlib Display*), or, when that is null, from a connection of its
 // own to $DISPLAY that it closes again. None when there is no server or it will not say.
 std::optional<TX11KeyboardRepeat> ReadX11KeyboardRepeat(void* display);
+
+} // namespace fxd

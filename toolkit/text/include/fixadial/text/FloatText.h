@@ -7,6 +7,8 @@
 
 #include "fixadial/core/Exceptions.h"
 
+namespace fxd {
+
 // Room a caller's buffer needs for any text written below.
 inline constexpr std::size_t kFloatTextCapacity = 64;
 
@@ -39,3 +41,5 @@ bool TryTextToFloat(std::string_view text, char decimalSeparator, double& result
 
 // As TryTextToFloat, raising EConvertError "'<text>' is not a valid floating point value".
 double TextToFloat(std::string_view text, char decimalSeparator);
+
+} // namespace fxd

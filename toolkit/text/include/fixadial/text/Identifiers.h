@@ -3,4 +3,8 @@
 // without regard to case, ASCII letters only.
 #include <string_view>
 
+namespace fxd {
+
 bool SameIdent(std::string_view a, std::string_view b);
+
+} // namespace fxd
