@@ -192,11 +192,11 @@ void TFixadial::LocateActiveDigit() {
 void TFixadial::MeasureLayout() {
     TCanvas& canvas = FontCanvas();
     const auto width = [&canvas](std::string_view text) { return canvas.TextWidth(text); };
-    const TActiveCell cell = LocateActiveCell(WorkText.View(), FActiveIndex, width,
-                                              canvas.TextHeight("0"), FTextRight, FTextTop);
-    FTextLeft = cell.TextLeft;
-    FActiveRect = cell.ActiveRect;
-    if (Focused()) SetCaretPos(cell.CaretPos().X, cell.CaretPos().Y);
+    FDigitLayout.Measure(WorkText.View(), FDecimals, FSeparatorChar, width,
+                         canvas.TextHeight("0"), FTextRight, FTextTop);
+    FTextLeft = FDigitLayout.TextLeft();
+    FActiveRect = FDigitLayout.Cell(FActiveIndex);
+    if (Focused()) SetCaretPos(FActiveRect.Left, FActiveRect.Bottom);
     FLayoutValid = true;
 }
 

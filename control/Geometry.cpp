@@ -132,7 +132,7 @@ void TFixadial::ArrangeLayout() {
     DrawDownGlyph(glyph, layout.GlyphBase);
     FDownButton->SetGlyph(glyph);
 
-    FTextRight = TextRightOf(FUpButton->Left(), FCharWidth);
+    FTextRight = layout.TextRight;
     FTextTop = layout.TextTop;
     LocateActiveDigit();
 }
@@ -159,11 +159,10 @@ void TFixadial::FontChanged() {
         SetAutoSize(true);
     else
         ArrangeLayout();
+    // The caret takes the new cell's width.
     if (Focused()) {
         DestroyCaret();
-        CreateCaret(Handle(), FActiveRect.Right - FActiveRect.Left, 2);
-        SetCaretPos(FActiveRect.Left, FActiveRect.Bottom);
-        ShowCaret(Handle());
+        ShowCaretUnderActiveCell();
     }
 }
 

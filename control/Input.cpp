@@ -1,6 +1,4 @@
 // Keyboard, mouse and spin-button input, and the module's auto-repeat times.
-#include "fixadial/control/Input.h"
-
 #include <climits>
 #include <cmath>
 
@@ -47,22 +45,21 @@ void ShowCaretOf(const TFixadial& control) {
 }
 } // namespace
 
-void TFixadial::StepUp(TObject* sender) {
+void TFixadial::StepUp(TObject* sender) { Step(sender, TStepDirection::Up); }
+
+void TFixadial::StepDown(TObject* sender) { Step(sender, TStepDirection::Down); }
+
+void TFixadial::Step(TObject* sender, TStepDirection direction) {
+    const bool up = direction == TStepDirection::Up;
     if (auto* timer = dynamic_cast<TTimer*>(sender)) {
         // Every tick after the first comes RepeatInterval after the previous one; dragged off
         // its button, the spin pauses while the ticks go on.
         timer->SetInterval(RepeatInterval);
-        if (!FUpButton->ShownPressed()) return;
+        if (!(up ? FUpButton : FDownButton)->ShownPressed()) return;
     }
-    SetValue(static_cast<double>(static_cast<long double>(FValue) + FIncrement));
-}
-
-void TFixadial::StepDown(TObject* sender) {
-    if (auto* timer = dynamic_cast<TTimer*>(sender)) {
-        timer->SetInterval(RepeatInterval);
-        if (!FDownButton->ShownPressed()) return;
-    }
-    SetValue(static_cast<double>(static_cast<long double>(FValue) - FIncrement));
+    // Formed at extended precision, then rounded to a double by the write.
+    const long double step = up ? FIncrement : -static_cast<long double>(FIncrement);
+    SetValue(static_cast<double>(static_cast<long double>(FValue) + step));
 }
 
 void TFixadial::SpinButtonDown(TObject* sender, TMouseButton button, TShiftState, int, int) {
@@ -75,13 +72,10 @@ void TFixadial::SpinButtonDown(TObject* sender, TMouseButton button, TShiftState
     FRepeatTimer->SetEnabled(true);
     // OnTimer is assigned last: that restarts the count, so the first repeat comes RepeatDelay
     // after the press.
-    if (sender == FUpButton) {
-        StepUp(nullptr);
-        FRepeatTimer->SetOnTimer([this](TObject* timer) { StepUp(timer); });
-    } else {
-        StepDown(nullptr);
-        FRepeatTimer->SetOnTimer([this](TObject* timer) { StepDown(timer); });
-    }
+    const TStepDirection direction =
+        sender == FUpButton ? TStepDirection::Up : TStepDirection::Down;
+    Step(nullptr, direction);
+    FRepeatTimer->SetOnTimer([this, direction](TObject* timer) { Step(timer, direction); });
 }
 
 void TFixadial::SpinButtonUp(TObject*, TMouseButton, TShiftState, int, int) {
@@ -121,10 +115,7 @@ void TFixadial::KeyDown(std::uint16_t& key, TShiftState shift) {
         // A held arrow key repeats its key-down; the caret is hidden only at the first.
         if (!FSpinning) HideCaretOf(*this);
         BeginSpin();
-        if (key == VK_UP)
-            StepUp(this);
-        else
-            StepDown(this);
+        Step(this, key == VK_UP ? TStepDirection::Up : TStepDirection::Down);
         key = 0;
         break;
     case '0':
@@ -171,10 +162,9 @@ void TFixadial::KeyUp(std::uint16_t& key, TShiftState shift) {
 void TFixadial::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     TCustomControl::MouseDown(button, shift, x, y);
     if (button == mbLeft) {
-        // Measured in the control's own font, as the active cell is.
-        TCanvas& canvas = FontCanvas();
-        const auto width = [&canvas](std::string_view text) { return canvas.TextWidth(text); };
-        SetDigitPos(DigitPlaceAt(Text(), FDecimals, FSeparatorChar, width, FTextLeft, x));
+        // The place comes from the same layout as the active cell the user sees.
+        if (!FLayoutValid) LocateActiveDigit();
+        SetDigitPos(FDigitLayout.PlaceAt(x));
     }
     if (Focused())
         Paint();

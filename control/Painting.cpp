@@ -127,9 +127,7 @@ void TFixadial::Paint() {
 
 void TFixadial::DoEnter() {
     TCustomControl::DoEnter();
-    CreateCaret(Handle(), FActiveRect.Right - FActiveRect.Left, 2);
-    SetCaretPos(FActiveRect.Left, FActiveRect.Bottom);
-    ShowCaret(Handle());
+    ShowCaretUnderActiveCell();
     Paint();
 }
 
@@ -138,6 +136,12 @@ void TFixadial::DoExit() {
     HideCaret(Handle());
     DestroyCaret();
     Paint();
+}
+
+void TFixadial::ShowCaretUnderActiveCell() {
+    CreateCaret(Handle(), FActiveRect.Right - FActiveRect.Left, 2);
+    SetCaretPos(FActiveRect.Left, FActiveRect.Bottom);
+    ShowCaret(Handle());
 }
 
 unsigned TFixadial::WMGetDlgCode() {

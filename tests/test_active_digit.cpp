@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fixadial/control/ActiveDigit.h"
+#include "fixadial/control/DigitLayout.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/ValueModel.h"
 #include "fixadial/text/FloatText.h"
@@ -516,11 +517,10 @@ class ActiveCell : public PinnedLocale<::testing::TestWithParam<CellRow>> {};
 
 TEST_P(ActiveCell, FromFixedMetrics) {
     const CellRow& row = GetParam();
-    const TActiveCell cell = LocateActiveCell(Shown(row.text), row.activeIndex, FixedWidth,
-                                              kZeroHeight, kTextRight, kTextTop);
-    EXPECT_EQ(cell.TextLeft, row.textLeft);
-    EXPECT_EQ(cell.ActiveRect, row.rect);
-    EXPECT_EQ(cell.CaretPos(), (TPoint{row.rect.Left, row.rect.Bottom}));
+    TDigitLayout layout;
+    layout.Measure(Shown(row.text), 0, 0, FixedWidth, kZeroHeight, kTextRight, kTextTop);
+    EXPECT_EQ(layout.TextLeft(), row.textLeft);
+    EXPECT_EQ(layout.Cell(row.activeIndex), row.rect);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -536,16 +536,11 @@ INSTANTIATE_TEST_SUITE_P(
     RowName<CellRow>);
 
 TEST(ActiveCellMeasure, TakesAnyCallable) {
-    int calls = 0;
-    const auto counting = [&calls](std::string_view text) {
-        ++calls;
-        return static_cast<int>(text.size()) * 10;
-    };
-    const TActiveCell cell = LocateActiveCell("12.5", 2, counting, 20, 50, 0);
-    EXPECT_EQ(cell.TextLeft, 10);
-    EXPECT_EQ(cell.ActiveRect, (TRect{20, 0, 29, 19}));
-    // The whole text, the text up to the active character and the active character.
-    EXPECT_EQ(calls, 3);
+    const auto tenEach = [](std::string_view text) { return static_cast<int>(text.size()) * 10; };
+    TDigitLayout layout;
+    layout.Measure("12.5", 1, 0, tenEach, 20, 50, 0);
+    EXPECT_EQ(layout.TextLeft(), 10);
+    EXPECT_EQ(layout.Cell(2), (TRect{20, 0, 29, 19}));
 }
 
 // ---- ZeroRightDigits ----

@@ -2,6 +2,7 @@
 // double clicks, and the spin buttons with their auto-repeat on the headless clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <ostream>
@@ -11,7 +12,7 @@
 #include "FixadialFixture.h"
 #include "HeadlessFixture.h"
 #include "fixadial/control/Fixadial.h"
-#include "fixadial/control/Input.h"
+#include "fixadial/control/DigitLayout.h"
 #include "fixadial/platform/Caret.h"
 #include "fixadial/core/Exceptions.h"
 #include "fixadial/text/Locale.h"
@@ -55,9 +56,14 @@ class HitTest : public ::testing::TestWithParam<HitRow> {};
 
 TEST_P(HitTest, GivesThePlaceUnderThePointer) {
     const HitRow& row = GetParam();
-    EXPECT_EQ(
-        DigitPlaceAt(row.text, row.decimals, row.separator, HeadlessWidth, row.textLeft, row.x),
-        row.place);
+    // Placed so that the text starts at the row's textLeft; placeholders measure as "0".
+    std::string shown = row.text;
+    std::replace(shown.begin(), shown.end(), PlaceholderChar, '0');
+    TDigitLayout layout;
+    layout.Measure(row.text, row.decimals, row.separator, HeadlessWidth, 16,
+                   row.textLeft + HeadlessWidth(shown), 0);
+    ASSERT_EQ(layout.TextLeft(), row.textLeft);
+    EXPECT_EQ(layout.PlaceAt(row.x), row.place);
 }
 
 // 1,234.56 at 44: 1 44-51, comma 52-55, 2 56-63, 3 64-71, 4 72-79, point 80-83, 5 84-91,
@@ -698,6 +704,114 @@ TEST_F(InputOnWindow, LeftClickMovesTheActiveDigitAndTakesTheFocus) {
     backend.Click(control->Handle(), mbLeft, control->TextLeft() - 3, 5);
     EXPECT_EQ(control->DigitPos(), 4);
 }
+
+// ---- Every place's cell, clicked at its centre, gives that place back ----
+
+// The fonts of the rows, by size: the default cells, a wide one and a narrow one whose
+// separators, point and sign differ from the digits.
+struct TFontCells {
+    int Size;
+    int Digit, Point, Comma, Minus, Blank, Height;
+};
+constexpr TFontCells kFontCells[] = {
+    {11, 8, 4, 4, 4, 4, 16},
+    {20, 12, 6, 5, 7, 6, 22},
+    {9, 6, 3, 2, 4, 3, 12},
+};
+
+struct PlaceClickRow {
+    const char* name;
+    double value;
+    int decimals;
+    char separator;
+    int fontSize;
+    TBorderStyle border;
+    // Places from -decimals up to this one are clicked; those above the leading digit are
+    // placeholders.
+    int topPlace;
+    // The place a click on the minus sign gives while nothing is padded (0: no sign).
+    int signPlace;
+};
+void PrintTo(const PlaceClickRow& row, std::ostream* os) { *os << row.name; }
+
+class PlaceClick : public HeadlessTest, public ::testing::WithParamInterface<PlaceClickRow> {
+  protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        for (const TFontCells& f : kFontCells) {
+            TCellMetrics& m = HeadlessFontMetrics(f.Size);
+            for (char c = '0'; c <= '9'; ++c)
+                m.SetWidth(c, f.Digit);
+            m.SetWidth('.', f.Point);
+            m.SetWidth(',', f.Comma);
+            m.SetWidth('-', f.Minus);
+            m.SetWidth(' ', f.Blank);
+            m.SetHeight(f.Height);
+        }
+        host = std::make_unique<TCustomControl>(nullptr);
+        host->SetBounds(0, 0, 400, 100);
+        control = new TFixadial(host.get()); // owned by host
+        control->SetParent(host.get());
+        host->HandleNeeded();
+    }
+    void TearDown() override {
+        host.reset();
+        HeadlessTest::TearDown();
+    }
+
+    void ClickCentreOf(const TRect& cell) {
+        backend.Click(control->Handle(), mbLeft, (cell.Left + cell.Right) / 2,
+                      (cell.Top + cell.Bottom) / 2);
+    }
+
+    std::unique_ptr<TCustomControl> host;
+    TFixadial* control = nullptr;
+};
+
+TEST_P(PlaceClick, TheCentreOfEachPlacesCellGivesThatPlace) {
+    const PlaceClickRow& row = GetParam();
+    control->SetAutoSize(false);
+    control->SetBorderStyle(row.border);
+    control->Font().SetHeight(-row.fontSize);
+    control->SetBounds(10, 10, 360, 40);
+    control->SetDecimals(row.decimals);
+    control->SetThousandSeparator(row.separator);
+    control->SetValue(row.value); // equal limits: no bound above
+    control->SetFocus();
+    ASSERT_TRUE(control->LayoutValid());
+
+    for (int p = -row.decimals; p <= row.topPlace; ++p) {
+        SCOPED_TRACE("place " + std::to_string(p));
+        control->SetDigitPos(p);
+        const TRect cell = control->ActiveRect();
+        // Away to a place further left first, which keeps the padding the clicked place needs:
+        // the text is right-aligned, so no cell moves.
+        control->SetDigitPos(row.topPlace + 1);
+        ClickCentreOf(cell);
+        EXPECT_EQ(control->DigitPos(), p) << "text " << control->Text();
+    }
+    if (row.signPlace != 0) {
+        control->SetDigitPos(-row.decimals);
+        ASSERT_EQ(control->Text().front(), '-');
+        ClickCentreOf(control->DigitLayout().Cell(1));
+        EXPECT_EQ(control->DigitPos(), row.signPlace) << "the sign's place";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PlaceClick,
+    ::testing::Values(
+        PlaceClickRow{"GroupedDefaultFontBorder", 1234.56, 2, ',', 11, bsSingle, 6, 0},
+        PlaceClickRow{"GroupedWideFontNoBorder", 1234.56, 2, ',', 20, bsNone, 6, 0},
+        PlaceClickRow{"GroupedFractionNarrowFont", 12.3456789, 8, ',', 9, bsSingle, 4, 0},
+        PlaceClickRow{"PlainPlaceholdersWideFont", 5, 2, 0, 20, bsSingle, 4, 0},
+        PlaceClickRow{"NoDecimalsNarrowFontNoBorder", 65535, 0, 0, 9, bsNone, 7, 0},
+        PlaceClickRow{"NegativeGroupedDefaultFont", -1234.56, 2, ',', 11, bsSingle, 6, 4},
+        PlaceClickRow{"NegativePlainWideFontNoBorder", -5, 2, 0, 20, bsNone, 3, 1},
+        PlaceClickRow{"NegativeBlankSeparatorNarrowFont", -10000, 3, ' ', 9, bsSingle, 6, 5}),
+    [](const ::testing::TestParamInfo<PlaceClickRow>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(InputOnWindow, RightClickTakesTheFocusButKeepsTheActiveDigit) {
     control->SetValue(1234.56);

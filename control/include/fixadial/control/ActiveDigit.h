@@ -1,16 +1,13 @@
 #pragma once
 // Plain arithmetic of the active digit, as free functions of their inputs: the bounds and the
 // power of ten of a position, the step-change tests, the position a written step implies, the
-// active character in the display text with its padding and trimming, the cell of that
-// character in pixels, and the zeroing of the digits right of it.
-#include <algorithm>
-#include <array>
-#include <cstddef>
+// active character in the display text with its padding and trimming, and the zeroing of the
+// digits right of it. The cell of the active character comes from the digit layout
+// (DigitLayout.h).
 #include <string_view>
 
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/WorkText.h"
-#include "fixadial/core/Types.h"
 
 namespace fxd {
 
@@ -48,44 +45,6 @@ struct TActivePlacement {
 // padding again down to the active character. The text never grows past its capacity; an
 // active digit right of the last decimal keeps its index beyond the end of the text.
 TActivePlacement PlaceActiveDigit(TWorkText& text, int digitPos, int decimals, char separatorChar);
-
-struct TActiveCell {
-    int TextLeft = 0;
-    // Right and Bottom are the last column and row inside the cell.
-    TRect ActiveRect;
-    TPoint CaretPos() const { return {ActiveRect.Left, ActiveRect.Bottom}; }
-};
-
-// The pixel cell of the active character of a right-aligned text ending at textRight.
-// `width` measures a string in the control's font (a callable taking std::string_view);
-// placeholders are measured as "0". An active index beyond the end of the text gets a cell
-// as wide as "0" in a run of virtual "0" cells continuing right of the text.
-template <class Measure>
-TActiveCell LocateActiveCell(std::string_view text, int activeIndex, Measure&& width,
-                             int zeroHeight, int textRight, int textTop) {
-    std::array<char, TWorkText::Capacity> measured{};
-    const std::size_t length = std::min(text.size(), measured.size());
-    std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length),
-                   measured.begin(), [](char c) { return c == PlaceholderChar ? '0' : c; });
-    const std::string_view shown(measured.data(), length);
-    const int len = static_cast<int>(length);
-
-    TActiveCell cell;
-    cell.TextLeft = textRight - static_cast<int>(width(shown));
-    int left = 0;
-    int cellWidth = 0;
-    if (activeIndex > len) {
-        cellWidth = static_cast<int>(width(std::string_view("0")));
-        left = textRight + (activeIndex - len - 1) * cellWidth;
-    } else {
-        const int index = std::max(activeIndex, 1);
-        const int upToActive = static_cast<int>(width(shown.substr(0, index)));
-        cellWidth = static_cast<int>(width(shown.substr(index - 1, 1)));
-        left = cell.TextLeft + upToActive - cellWidth;
-    }
-    cell.ActiveRect = {left, textTop, left + cellWidth - 1, textTop + zeroHeight - 1};
-    return cell;
-}
 
 // Steps of ZeroRightDigits before the parse. First the value's text with at most 12
 // significant digits, `decimals` decimals and `decimalSeparator`; a magnitude that rounds to

@@ -6,15 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "fixadial/control/DigitLayout.h"
+#include "fixadial/control/PlaceholderChar.h"
 #include "fixadial/controls/CustomControl.h"
 #include "fixadial/controls/SpeedButton.h"
 #include "fixadial/platform/Timer.h"
 
 namespace fxd {
-
-// Stands in the display text for an empty digit place left of the leading digit while the
-// active digit lies out there. Measured as "0", drawn as a small box, read as 0.
-inline constexpr char PlaceholderChar = '\x01';
 
 class TFixadial : public TCustomControl {
 public:
@@ -84,6 +82,8 @@ public:
     void FormatValue();
     void StepUp(TObject* sender);
     void StepDown(TObject* sender);
+    // The digit layout of the last measure, valid while LayoutValid.
+    const TDigitLayout& DigitLayout() const { return FDigitLayout; }
     // Raises OnChange; a descendant may add to it.
     virtual void DoChange();
 
@@ -122,9 +122,15 @@ private:
     void StoreValue(double x);
     // Writes the present value again, so that new limits apply.
     void ReapplyLimits();
-    // The window's half of LocateActiveDigit: the cell of the active character, the text's left
-    // end and the caret, measured on the window's canvas.
+    // The window's half of LocateActiveDigit: the digit layout of the display text, measured on
+    // the window's canvas, and from it the active cell, the text's left end and the caret.
     void MeasureLayout();
+    // One step of a spin: Value moves by Increment, up or down. A timer as sender is the
+    // auto-repeat's tick, which steps only while the spin button of the direction shows pressed.
+    enum class TStepDirection { Up, Down };
+    void Step(TObject* sender, TStepDirection direction);
+    // The focused control's caret: made as wide as the active cell, put under it and shown.
+    void ShowCaretUnderActiveCell();
     // The control's canvas in the control's font: what every measure and paint works on.
     TCanvas& FontCanvas();
 
@@ -156,6 +162,9 @@ private:
     bool FSpinning = false;
     char FSeparatorChar = 0;
     TTimer* FRepeatTimer = nullptr;
+    // Not a field of the published state: the measure the active cell, TextLeft, painting and
+    // clicks come from.
+    TDigitLayout FDigitLayout;
 };
 
 // The auto-repeat times of the spin buttons, in milliseconds: from a press to the first repeat,
