@@ -33,14 +33,10 @@ namespace {
 // A form class with three member references, as a program's form unit declares them.
 class TTestForm : public TForm {
   public:
-    explicit TTestForm(TComponent* owner) : TForm(owner) {
-        DeclareField("Label1", Label1);
-        DeclareField("Fixadial1", Fixadial1);
-        DeclareField("Memo1", Memo1);
-    }
-    TLabel* Label1 = nullptr;
-    TFixadial* Fixadial1 = nullptr;
-    TMemo* Memo1 = nullptr;
+    using TForm::TForm;
+    TField<TLabel> Label1{this, "Label1"};
+    TField<TFixadial> Fixadial1{this, "Fixadial1"};
+    TField<TMemo> Memo1{this, "Memo1"};
 };
 
 // A form class without member references: it takes no child objects.
