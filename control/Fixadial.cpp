@@ -1,4 +1,4 @@
-// Construction and the published property list.
+// Construction.
 #include "fixadial/control/Fixadial.h"
 
 #include <cstdlib>
@@ -37,16 +37,6 @@ TFixadial::TFixadial(TComponent* owner) : TCustomControl(owner) {
     SetTabStop(true);
     SetWidth(8 * std::abs(Font().Height()));
     FormatValue();
-}
-
-const std::vector<TFixadial::TPublishedProperty>& TFixadial::DeclaredProperties() {
-    static const std::vector<TPublishedProperty> properties = {
-        {"AutoSize", "True"},         {"BorderStyle", "bsSingle"}, {"Decimals", "2"},
-        {"Increment", ""},            {"MaxValue", ""},            {"MinValue", ""},
-        {"Value", ""},                {"EditorEnabled", "True"},   {"ThousandSeparator", "#0"},
-        {"TrackSpin", "True"},        {"OnChange", ""},            {"OnSetIncrement", ""},
-    };
-    return properties;
 }
 
 } // namespace fxd

@@ -18,19 +18,19 @@ class TDemoForm : public fxd::TForm {
     ~TDemoForm() override;
 
     // Member references, bound by name when the description is loaded.
-    fxd::TFixadial* Fixadial1 = nullptr;
-    fxd::TLabel* Label1 = nullptr;
-    fxd::TFixadial* Fixadial2 = nullptr;
-    fxd::TLabel* Label2 = nullptr;
-    fxd::TFixadial* Fixadial3 = nullptr;
-    fxd::TLabel* Label3 = nullptr;
-    fxd::TLabel* Label4 = nullptr;
-    fxd::TFixadial* Fixadial4 = nullptr;
-    fxd::TFixadial* Fixadial5 = nullptr;
-    fxd::TLabel* Label5 = nullptr;
-    fxd::TFixadial* Fixadial6 = nullptr;
-    fxd::TLabel* Label6 = nullptr;
-    fxd::TMemo* Memo1 = nullptr;
+    TField<fxd::TFixadial> Fixadial1{this, "Fixadial1"};
+    TField<fxd::TLabel> Label1{this, "Label1"};
+    TField<fxd::TFixadial> Fixadial2{this, "Fixadial2"};
+    TField<fxd::TLabel> Label2{this, "Label2"};
+    TField<fxd::TFixadial> Fixadial3{this, "Fixadial3"};
+    TField<fxd::TLabel> Label3{this, "Label3"};
+    TField<fxd::TLabel> Label4{this, "Label4"};
+    TField<fxd::TFixadial> Fixadial4{this, "Fixadial4"};
+    TField<fxd::TFixadial> Fixadial5{this, "Fixadial5"};
+    TField<fxd::TLabel> Label5{this, "Label5"};
+    TField<fxd::TFixadial> Fixadial6{this, "Fixadial6"};
+    TField<fxd::TLabel> Label6{this, "Label6"};
+    TField<fxd::TMemo> Memo1{this, "Memo1"};
 };
 
 // The program's form; set by CreateDemoForm, cleared when that form is freed.

@@ -84,8 +84,9 @@ TEST(DemoDescriptionMutations, EachLoadsOrFailsWithWhereAndWhy) {
         try {
             TDemoForm form(nullptr, text);
             ++loaded;
-            for (TFixadial* control : {form.Fixadial1, form.Fixadial2, form.Fixadial3,
-                                       form.Fixadial4, form.Fixadial5, form.Fixadial6})
+            TFixadial* const controls[] = {form.Fixadial1, form.Fixadial2, form.Fixadial3,
+                                           form.Fixadial4, form.Fixadial5, form.Fixadial6};
+            for (TFixadial* control : controls)
                 ExpectWellFormed(*control);
         } catch (const EFormError& error) {
             ++refused;

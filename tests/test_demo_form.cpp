@@ -46,7 +46,7 @@ class DemoFormTest : public ::testing::Test {
 
 struct StateRow {
     const char* name;
-    TFixadial* TDemoForm::*control;
+    TForm::TField<TFixadial> TDemoForm::*control;
     double value, minValue, maxValue;
     int decimals, digitPos;
     double increment;
@@ -124,7 +124,7 @@ TEST_F(DemoFormTest, FontsAndThreeDAfterLoaded) {
     Load();
     struct Row {
         const char* name;
-        TFixadial* TDemoForm::*control;
+        TForm::TField<TFixadial> TDemoForm::*control;
         int fontHeight;
         TFontStyles style;
         bool parentFont;
@@ -176,7 +176,7 @@ TEST_F(DemoFormTest, ChildrenInCreationOrderBoundToTheirFields) {
                                                "Label6", "Fixadial1", "Fixadial2", "Fixadial3",
                                                "Fixadial4", "Fixadial5", "Fixadial6", "Memo1"}));
     std::vector<std::string> fields;
-    for (const TForm::TField& field : form->Fields())
+    for (const TForm::TFieldInfo& field : form->Fields())
         fields.push_back(field.Name);
     EXPECT_EQ(fields,
               (std::vector<std::string>{"Fixadial1", "Label1", "Fixadial2", "Label2", "Fixadial3",
@@ -197,7 +197,7 @@ TEST_F(DemoFormTest, Labels) {
     Load();
     struct Row {
         const char* name;
-        TLabel* TDemoForm::*label;
+        TForm::TField<TLabel> TDemoForm::*label;
         TRect bounds;
         const char* caption;
     };

@@ -137,8 +137,9 @@ TEST_F(DemoWindowTest, Label1IsPaintedCentredAndWrappedInItsBox) {
 }
 
 TEST_F(DemoWindowTest, EveryLabelsInkStaysInItsBox) {
-    for (const TLabel* label : {DemoForm->Label1, DemoForm->Label2, DemoForm->Label3,
-                                DemoForm->Label4, DemoForm->Label5, DemoForm->Label6}) {
+    const TLabel* const labels[] = {DemoForm->Label1, DemoForm->Label2, DemoForm->Label3,
+                                    DemoForm->Label4, DemoForm->Label5, DemoForm->Label6};
+    for (const TLabel* label : labels) {
         SCOPED_TRACE(label->Name());
         const TRect box = label->BoundsRect();
         int inside = 0;

@@ -33,14 +33,10 @@ namespace {
 // A form class with three member references, as a program's form unit declares them.
 class TTestForm : public TForm {
   public:
-    explicit TTestForm(TComponent* owner) : TForm(owner) {
-        DeclareField("Label1", Label1);
-        DeclareField("Fixadial1", Fixadial1);
-        DeclareField("Memo1", Memo1);
-    }
-    TLabel* Label1 = nullptr;
-    TFixadial* Fixadial1 = nullptr;
-    TMemo* Memo1 = nullptr;
+    using TForm::TForm;
+    TField<TLabel> Label1{this, "Label1"};
+    TField<TFixadial> Fixadial1{this, "Fixadial1"};
+    TField<TMemo> Memo1{this, "Memo1"};
 };
 
 // A form class without member references: it takes no child objects.
@@ -178,22 +174,31 @@ TEST_F(FormLoadingTest, FixadialTableIsInPropertyListOrder) {
 
 TEST_F(FormLoadingTest, FixadialDeclaredDefaultsAreTheControlsOwn) {
     const TClassInfo& cls = *FindClass("TFixadial");
-    for (const TFixadial::TPublishedProperty& declared : TFixadial::DeclaredProperties()) {
+    for (const TPropertyInfo& declared : FixadialDeclaredProperties()) {
         SCOPED_TRACE(declared.Name);
         const TPropertyInfo* p = cls.FindProperty(declared.Name);
         ASSERT_NE(p, nullptr);
-        if (std::string_view(declared.DeclaredDefault).empty()) {
-            EXPECT_FALSE(p->DeclaredDefault().has_value());
-        } else {
-            ASSERT_TRUE(p->DeclaredDefault().has_value());
-            EXPECT_EQ(*p->DeclaredDefault(), ParseValueText(declared.DeclaredDefault));
-        }
+        EXPECT_EQ(p->DeclaredDefault(), declared.DeclaredDefault());
     }
     struct Row {
         const char* name;
         std::optional<TFormValue> declared;
     };
-    const Row inherited[] = {
+    const Row rows[] = {
+        // its own
+        {"AutoSize", TFormValue::Ident("True")},
+        {"BorderStyle", TFormValue::Ident("bsSingle")},
+        {"Decimals", TFormValue::Integer(2)},
+        {"Increment", std::nullopt},
+        {"MaxValue", std::nullopt},
+        {"MinValue", std::nullopt},
+        {"Value", std::nullopt},
+        {"EditorEnabled", TFormValue::Ident("True")},
+        {"ThousandSeparator", TFormValue::String(std::string(1, '\0'))},
+        {"TrackSpin", TFormValue::Ident("True")},
+        {"OnChange", std::nullopt},
+        {"OnSetIncrement", std::nullopt},
+        // inherited
         {"Color", TFormValue::Ident("clWindow")},
         {"DragCursor", TFormValue::Ident("crDrag")},
         {"DragMode", TFormValue::Ident("dmManual")},
@@ -207,9 +212,8 @@ TEST_F(FormLoadingTest, FixadialDeclaredDefaultsAreTheControlsOwn) {
         {"Visible", TFormValue::Ident("True")},
         {"Ctl3D", std::nullopt},
         {"Left", std::nullopt},
-        {"Increment", std::nullopt},
     };
-    for (const Row& row : inherited) {
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_NE(cls.FindProperty(row.name), nullptr);
         EXPECT_EQ(cls.FindProperty(row.name)->DeclaredDefault(), row.declared);

@@ -99,8 +99,9 @@ TEST_F(DemoOnQtTest, LabelsAreDrawnInsideTheirBoxes) {
     ShowForm();
     const QImage shown = GrabImage(FormWidget());
     ASSERT_EQ(shown.size(), QSize(612, 413));
-    for (const TLabel* label : {DemoForm->Label1, DemoForm->Label2, DemoForm->Label3,
-                                DemoForm->Label4, DemoForm->Label5, DemoForm->Label6}) {
+    const TLabel* const labels[] = {DemoForm->Label1, DemoForm->Label2, DemoForm->Label3,
+                                    DemoForm->Label4, DemoForm->Label5, DemoForm->Label6};
+    for (const TLabel* label : labels) {
         SCOPED_TRACE(label->Name());
         const TRect box = label->BoundsRect();
         int darkInside = 0;

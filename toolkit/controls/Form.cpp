@@ -52,8 +52,8 @@ void TForm::VisibleChanged() {
     SelectNext(nullptr, true, true);
 }
 
-const TForm::TField* TForm::FindField(std::string_view name) const {
-    for (const TField& f : FFields)
+const TForm::TFieldInfo* TForm::FindField(std::string_view name) const {
+    for (const TFieldInfo& f : FFields)
         if (SameIdent(f.Name, name)) return &f;
     return nullptr;
 }

@@ -26,7 +26,7 @@ class TFormReaderState {
         WriteProperties(FForm, FFormClass, root);
         for (const TFormObject& child : root.Children)
             LoadChild(FForm, child);
-        for (const TForm::TField& field : FForm.Fields()) {
+        for (const TForm::TFieldInfo& field : FForm.Fields()) {
             if (std::find(FBound.begin(), FBound.end(), &field) == FBound.end())
                 ThrowAt(root.Pos, "no object for field '" + field.Name + "' of " + FFormClass.Name);
         }
@@ -40,7 +40,7 @@ class TFormReaderState {
             delete FCreated.back();
             FCreated.pop_back();
         }
-        for (const TForm::TField* field : FBound)
+        for (const TForm::TFieldInfo* field : FBound)
             field->Bind(nullptr);
         FBound.clear();
     }
@@ -74,7 +74,7 @@ class TFormReaderState {
         if (!cls->Create) ThrowAt(o.ClassPos, "class " + cls->Name + " cannot be put on a form");
         if (o.Name.empty()) ThrowAt(o.Pos, "object of class " + cls->Name + " has no name");
         if (NameTaken(o.Name)) ThrowAt(o.Pos, "duplicate name '" + o.Name + "'");
-        const TForm::TField* field = FForm.FindField(o.Name);
+        const TForm::TFieldInfo* field = FForm.FindField(o.Name);
         if (field == nullptr)
             ThrowAt(o.Pos, "no field '" + o.Name + "' in " + FFormClass.Name + " for this object");
 
@@ -102,7 +102,7 @@ class TFormReaderState {
     TForm& FForm;
     const TClassInfo& FFormClass;
     std::vector<TComponent*> FCreated;
-    std::vector<const TForm::TField*> FBound;
+    std::vector<const TForm::TFieldInfo*> FBound;
 };
 
 } // namespace

@@ -45,22 +45,18 @@ constexpr TIdent kAligns[] = {
 
 // A caption that still follows the name (csSetCaption) is not stored.
 template <class C> void PublishCaption(TPropertyTable<C>& t) {
-    t.String(
-         "Caption", StoredAlways, [](const C& c) -> const std::string& { return c.Caption(); },
-         [](C& c, const std::string& v) { c.SetCaption(v); })
-        .When([](const C& c) { return c.Caption() != c.Name(); });
+    t.String("Caption", StoredAlways, &C::Caption, &C::SetCaption).When([](const C& c) {
+        return c.Caption() != c.Name();
+    });
 }
 
 std::vector<TPropertyInfo> LabelProperties() {
-    TPropertyTable<TLabel> t;
+    using C = TLabel;
+    TPropertyTable<C> t;
     PublishAncestors(t);
-    t.Enum(
-        "Alignment", DefaultIs("taLeftJustify"), kAlignments, "TAlignment",
-        [](const TLabel& c) { return c.Alignment(); },
-        [](TLabel& c, TAlignment v) { c.SetAlignment(v); });
-    t.Boolean(
-        "AutoSize", DefaultIs("True"), [](const TLabel& c) { return c.AutoSize(); },
-        [](TLabel& c, bool v) { c.SetAutoSize(v); });
+    t.Enum("Alignment", DefaultIs("taLeftJustify"), kAlignments, "TAlignment", &C::Alignment,
+           &C::SetAlignment);
+    t.Boolean("AutoSize", DefaultIs("True"), &C::AutoSize, &C::SetAutoSize);
     PublishCaption(t);
     PublishColor(t, StoredAlways);
     PublishDragging(t);
@@ -71,23 +67,18 @@ std::vector<TPropertyInfo> LabelProperties() {
     PublishParentShowHint(t);
     PublishPopupMenu(t);
     PublishShowHint(t);
-    t.Boolean(
-        "Transparent", DefaultIs("False"), [](const TLabel& c) { return c.Transparent(); },
-        [](TLabel& c, bool v) { c.SetTransparent(v); });
+    t.Boolean("Transparent", DefaultIs("False"), &C::Transparent, &C::SetTransparent);
     PublishVisible(t);
-    t.Boolean(
-        "WordWrap", DefaultIs("False"), [](const TLabel& c) { return c.WordWrap(); },
-        [](TLabel& c, bool v) { c.SetWordWrap(v); });
+    t.Boolean("WordWrap", DefaultIs("False"), &C::WordWrap, &C::SetWordWrap);
     t.Event("OnClick").Event("OnDblClick");
     return t.Take();
 }
 
 std::vector<TPropertyInfo> MemoProperties() {
-    TPropertyTable<TMemo> t;
+    using C = TMemo;
+    TPropertyTable<C> t;
     PublishAncestors(t);
-    t.Enum(
-        "Align", DefaultIs("alNone"), kAligns, "TAlign", [](const TMemo& c) { return c.Align(); },
-        [](TMemo& c, TAlign v) { c.SetAlign(v); });
+    t.Enum("Align", DefaultIs("alNone"), kAligns, "TAlign", &C::Align, &C::SetAlign);
     PublishColor(t, DefaultIs("clWindow"));
     PublishCtl3D(t);
     PublishDragging(t);
@@ -95,16 +86,14 @@ std::vector<TPropertyInfo> MemoProperties() {
     PublishFont(t);
     t.Strings(
         "Lines.Strings", DefaultIs("()"),
-        [](const TMemo& c) -> const std::vector<std::string>& { return c.Lines().Items(); },
-        [](TMemo& c, const std::vector<std::string>& v) { c.Lines().Assign(v); });
+        [](const C& c) -> const std::vector<std::string>& { return c.Lines().Items(); },
+        [](C& c, const std::vector<std::string>& v) { c.Lines().Assign(v); });
     PublishParentColor(t, DefaultIs("False"));
     PublishParentCtl3D(t);
     PublishParentFont(t);
     PublishParentShowHint(t);
     PublishPopupMenu(t);
-    t.Boolean(
-        "ReadOnly", DefaultIs("False"), [](const TMemo& c) { return c.ReadOnly(); },
-        [](TMemo& c, bool v) { c.SetReadOnly(v); });
+    t.Boolean("ReadOnly", DefaultIs("False"), &C::ReadOnly, &C::SetReadOnly);
     PublishShowHint(t);
     PublishTabs(t, DefaultIs("True"));
     PublishVisible(t);
@@ -116,45 +105,28 @@ std::vector<TPropertyInfo> MemoProperties() {
 } // namespace
 
 std::vector<TPropertyInfo> FormProperties() {
-    TPropertyTable<TForm> t;
+    using C = TForm;
+    TPropertyTable<C> t;
     // A form stores its client size rather than its outer size.
     PublishAncestors(t, NotStored);
-    t.Set(
-        "BorderIcons", DefaultIs("[biSystemMenu, biMinimize, biMaximize]"), kBorderIcons,
-        "TBorderIcons", [](const TForm& c) { return c.BorderIcons(); },
-        [](TForm& c, TBorderIcons v) { c.SetBorderIcons(v); });
-    t.Enum(
-        "BorderStyle", DefaultIs("bsSizeable"), kFormBorderStyles, "TFormBorderStyle",
-        [](const TForm& c) { return c.BorderStyle(); },
-        [](TForm& c, TFormBorderStyle v) { c.SetBorderStyle(v); });
+    t.Set("BorderIcons", DefaultIs("[biSystemMenu, biMinimize, biMaximize]"), kBorderIcons,
+          "TBorderIcons", &C::BorderIcons, &C::SetBorderIcons);
+    t.Enum("BorderStyle", DefaultIs("bsSizeable"), kFormBorderStyles, "TFormBorderStyle",
+           &C::BorderStyle, &C::SetBorderStyle);
     PublishCaption(t);
-    t.Integer(
-        "ClientHeight", StoredAlways, [](const TForm& c) { return c.ClientHeight(); },
-        [](TForm& c, int v) { c.SetClientHeight(v); });
-    t.Integer(
-        "ClientWidth", StoredAlways, [](const TForm& c) { return c.ClientWidth(); },
-        [](TForm& c, int v) { c.SetClientWidth(v); });
+    t.Integer("ClientHeight", StoredAlways, &C::ClientHeight, &C::SetClientHeight);
+    t.Integer("ClientWidth", StoredAlways, &C::ClientWidth, &C::SetClientWidth);
     PublishColor(t, DefaultIs("clBtnFace"));
-    t.Boolean(
-        "Ctl3D", DefaultIs("True"), [](const TForm& c) { return c.Ctl3D(); },
-        [](TForm& c, bool v) { c.SetCtl3D(v); });
+    t.Boolean("Ctl3D", DefaultIs("True"), &C::Ctl3D, &C::SetCtl3D);
     PublishEnabled(t);
     PublishFont(t, true);
-    t.Enum(
-        "Position", DefaultIs("poDesigned"), kPositions, "TPosition",
-        [](const TForm& c) { return c.Position(); },
-        [](TForm& c, TPosition v) { c.SetPosition(v); });
-    t.Boolean(
-        "Scaled", DefaultIs("True"), [](const TForm& c) { return c.Scaled(); },
-        [](TForm& c, bool v) { c.SetScaled(v); });
+    t.Enum("Position", DefaultIs("poDesigned"), kPositions, "TPosition", &C::Position,
+           &C::SetPosition);
+    t.Boolean("Scaled", DefaultIs("True"), &C::Scaled, &C::SetScaled);
     PublishShowHint(t, true);
     t.Event("OnActivate").Event("OnClose").Event("OnCreate").Event("OnDestroy").Event("OnShow");
-    t.Integer(
-        "PixelsPerInch", StoredAlways, [](const TForm& c) { return c.PixelsPerInch(); },
-        [](TForm& c, int v) { c.SetPixelsPerInch(v); });
-    t.Integer(
-        "TextHeight", StoredAlways, [](const TForm& c) { return c.TextHeight(); },
-        [](TForm& c, int v) { c.SetTextHeight(v); });
+    t.Integer("PixelsPerInch", StoredAlways, &C::PixelsPerInch, &C::SetPixelsPerInch);
+    t.Integer("TextHeight", StoredAlways, &C::TextHeight, &C::SetTextHeight);
     return t.Take();
 }
 

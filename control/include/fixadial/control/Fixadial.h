@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "fixadial/control/DigitLayout.h"
 #include "fixadial/control/PlaceholderChar.h"
@@ -43,15 +42,6 @@ public:
     void SetOnChange(TNotifyEvent e) { FOnChange = std::move(e); }
     const TNotifyEvent& OnSetIncrement() const { return FOnSetIncrement; }
     void SetOnSetIncrement(TNotifyEvent e) { FOnSetIncrement = std::move(e); }
-
-    // A published property and its declared default as a form description writes it; an
-    // empty default means the property has none and is stored whenever it is not 0.
-    struct TPublishedProperty {
-        const char* Name;
-        const char* DeclaredDefault;
-    };
-    // The properties TFixadial declares itself, in property-list order.
-    static const std::vector<TPublishedProperty>& DeclaredProperties();
 
     // ---- State that tests and descendants read ----
     int DigitPos() const { return FDigitPos; }

@@ -7,10 +7,13 @@
 namespace fxd {
 
 // TFixadial's published properties in property-list order: the ancestors' (Name to
-// HelpContext), its own in the order and with the declared defaults of
-// TFixadial::DeclaredProperties(), then those it publishes again (Color to Visible and the
-// events).
+// HelpContext), its own (FixadialDeclaredProperties()), then those it publishes again (Color to
+// Visible and the events).
 std::vector<TPropertyInfo> FixadialProperties();
+
+// The properties TFixadial declares itself, AutoSize to OnSetIncrement, with their declared
+// defaults: the very entries FixadialProperties() holds between the ancestors' and the rest.
+std::vector<TPropertyInfo> FixadialDeclaredProperties();
 
 // Registers TFixadial; later calls do nothing.
 void RegisterFixadialClass();

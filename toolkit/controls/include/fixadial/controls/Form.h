@@ -73,8 +73,8 @@ class TForm : public TWinControl {
     int TextHeight() const { return FTextHeight; }
     void SetTextHeight(int height) { FTextHeight = height; }
 
-    // A member reference of a form class.
-    struct TField {
+    // What loading knows of a member reference of a form class.
+    struct TFieldInfo {
         std::string Name;
         std::type_index Type;
         // Points the member at the component and answers true, or answers false when the
@@ -82,9 +82,40 @@ class TForm : public TWinControl {
         std::function<bool(TComponent*)> Bind;
     };
     // In declaration order.
-    const std::vector<TField>& Fields() const { return FFields; }
+    const std::vector<TFieldInfo>& Fields() const { return FFields; }
     // Without regard to case, as names are identifiers; null when there is none.
-    const TField* FindField(std::string_view name) const;
+    const TFieldInfo* FindField(std::string_view name) const;
+
+    // A member reference of a form class, named once where it is declared:
+    //     TField<TLabel> Label1{this, "Label1"};
+    // It joins the form's field list as it is constructed, and members are constructed in
+    // declaration order, before the form's constructor loads its description. Loading binds it
+    // by name; from then on it is used as a pointer to the component.
+    template <class T> class TField {
+      public:
+        TField(TForm* form, std::string name) {
+            form->FFields.push_back(
+                {std::move(name), typeid(T), [this](TComponent* c) { return Bind(c); }});
+        }
+        // The form's field list holds its address.
+        TField(const TField&) = delete;
+        TField& operator=(const TField&) = delete;
+
+        T* get() const { return FComponent; }
+        T* operator->() const { return FComponent; }
+        T& operator*() const { return *FComponent; }
+        operator T*() const { return FComponent; }
+
+      private:
+        bool Bind(TComponent* c) {
+            T* typed = dynamic_cast<T*>(c);
+            if (c != nullptr && typed == nullptr) return false;
+            FComponent = typed;
+            return true;
+        }
+
+        T* FComponent = nullptr;
+    };
 
   protected:
     // A top-level window of ClientWidth x ClientHeight: the window system's frame and caption
@@ -95,21 +126,6 @@ class TForm : public TWinControl {
     void VisibleChanged() override;
     void CloseRequested() override { Close(); }
 
-    // A form class declares its member references in its constructor, in declaration order,
-    // before it loads its description.
-    template <class T> void DeclareField(std::string name, T*& member) {
-        FFields.push_back({std::move(name), typeid(T), [&member](TComponent* c) {
-                               if (c == nullptr) {
-                                   member = nullptr;
-                                   return true;
-                               }
-                               T* typed = dynamic_cast<T*>(c);
-                               if (typed == nullptr) return false;
-                               member = typed;
-                               return true;
-                           }});
-    }
-
   private:
     TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
@@ -117,7 +133,7 @@ class TForm : public TWinControl {
     bool FScaled = true;
     int FPixelsPerInch = 96;
     int FTextHeight = 0;
-    std::vector<TField> FFields;
+    std::vector<TFieldInfo> FFields;
     std::function<void()> FCloseAction;
 };
 

@@ -72,13 +72,15 @@ inline constexpr TStorage StoredAlways{TStoreRule::Always, {}};
 inline constexpr TStorage StoredUnlessZero{TStoreRule::UnlessZero, {}};
 inline constexpr TStorage NotStored{TStoreRule::Never, {}};
 
-// The entries of class C in the order they are added. Getters take a const C&, write operations
-// a C& and the converted value; the component handed to an entry is always a C (the registry
-// finds a table by the component's exact class).
+// The entries of class C in the order they are added. A getter is called with a const C& and
+// a write operation with a C& and the converted value, through std::invoke: a lambda or a
+// member-function pointer (&C::Decimals, &C::SetDecimals) alike. A write operation may be
+// nullptr for a property a description cannot set. The component handed to an entry is always
+// a C (the registry finds a table by the component's exact class).
 template <class C> class TPropertyTable {
   public:
-    // get: TFormValue or std::optional<TFormValue> (const C&); set: void (C&, const TFormValue&)
-    // or nullptr for a property a description cannot set.
+    // get answers a TFormValue or a std::optional<TFormValue>; set takes the TFormValue as it
+    // stands.
     template <class G, class S>
     TPropertyTable& Add(std::string name, TStorage storage, G get, S set) {
         TPropertyInfo p;
@@ -87,10 +89,12 @@ template <class C> class TPropertyTable {
         if (storage.Rule == TStoreRule::UnlessDefault)
             p.Default = ParseValueText(storage.DefaultText);
         p.Get = [get](const TComponent& c) -> std::optional<TFormValue> {
-            return get(static_cast<const C&>(c));
+            return std::invoke(get, static_cast<const C&>(c));
         };
         if constexpr (!std::is_null_pointer_v<S>) {
-            p.Set = [set](TComponent& c, const TFormValue& v) { set(static_cast<C&>(c), v); };
+            p.Set = [set](TComponent& c, const TFormValue& v) {
+                std::invoke(set, static_cast<C&>(c), v);
+            };
         }
         FList.push_back(std::move(p));
         return *this;
@@ -106,50 +110,41 @@ template <class C> class TPropertyTable {
     template <class G, class S>
     TPropertyTable& Integer(std::string name, TStorage storage, G get, S set,
                             std::int64_t min = INT_MIN, std::int64_t max = INT_MAX) {
-        return Add(
-            std::move(name), storage, [get](const C& c) { return FromInteger(get(c)); },
-            [set, min, max](C& c, const TFormValue& v) { set(c, IntegerOf(v, min, max)); });
+        return Convert(std::move(name), storage, get, set, FromInteger,
+                       [min, max](const TFormValue& v) { return IntegerOf(v, min, max); });
     }
     template <class G, class S>
     TPropertyTable& Double(std::string name, TStorage storage, G get, S set) {
-        return Add(
-            std::move(name), storage, [get](const C& c) { return FromDouble(get(c)); },
-            [set](C& c, const TFormValue& v) { set(c, DoubleOf(v)); });
+        return Convert(std::move(name), storage, get, set, FromDouble, DoubleOf);
     }
     template <class G, class S>
     TPropertyTable& Boolean(std::string name, TStorage storage, G get, S set) {
-        return Add(
-            std::move(name), storage, [get](const C& c) { return FromBoolean(get(c)); },
-            [set](C& c, const TFormValue& v) { set(c, BooleanOf(v)); });
+        return Convert(std::move(name), storage, get, set, FromBoolean, BooleanOf);
     }
     template <class G, class S>
     TPropertyTable& Char(std::string name, TStorage storage, G get, S set) {
-        return Add(
-            std::move(name), storage, [get](const C& c) { return FromChar(get(c)); },
-            [set](C& c, const TFormValue& v) { set(c, CharOf(v)); });
+        return Convert(std::move(name), storage, get, set, FromChar, CharOf);
     }
     template <class G, class S>
     TPropertyTable& String(std::string name, TStorage storage, G get, S set) {
-        return Add(
-            std::move(name), storage, [get](const C& c) { return FromString(std::string(get(c))); },
-            [set](C& c, const TFormValue& v) { set(c, StringOf(v)); });
+        return Convert(
+            std::move(name), storage, get, set,
+            [](const auto& s) { return FromString(std::string(s)); }, StringOf);
     }
     template <class G, class S>
     TPropertyTable& Strings(std::string name, TStorage storage, G get, S set) {
-        return Add(
-            std::move(name), storage, [get](const C& c) { return FromStrings(get(c)); },
-            [set](C& c, const TFormValue& v) { set(c, StringsOf(v)); });
+        return Convert(std::move(name), storage, get, set, FromStrings, StringsOf);
     }
     // An enumeration: get answers the enumerator, set takes it.
     template <class G, class S>
     TPropertyTable& Enum(std::string name, TStorage storage, std::span<const TIdent> idents,
                          std::string_view typeName, G get, S set) {
-        using E = decltype(get(std::declval<const C&>()));
-        return Add(
-            std::move(name), storage,
-            [get, idents](const C& c) { return FromEnum(static_cast<int>(get(c)), idents); },
-            [set, idents, typeName](C& c, const TFormValue& v) {
-                set(c, static_cast<E>(EnumOf(v, idents, typeName)));
+        using E = ValueOf<G>;
+        return Convert(
+            std::move(name), storage, get, set,
+            [idents](E e) { return FromEnum(static_cast<int>(e), idents); },
+            [idents, typeName](const TFormValue& v) {
+                return static_cast<E>(EnumOf(v, idents, typeName));
             });
     }
     // A number that has identifiers for some values (colours, cursors, character sets).
@@ -157,14 +152,12 @@ template <class C> class TPropertyTable {
     TPropertyTable& IdentOrInteger(std::string name, TStorage storage,
                                    std::span<const TIdent> idents, std::string_view typeName,
                                    std::int64_t min, std::int64_t max, G get, S set) {
-        using T = decltype(get(std::declval<const C&>()));
-        return Add(
-            std::move(name), storage,
-            [get, idents](const C& c) {
-                return FromIdentOrInteger(static_cast<int>(get(c)), idents);
-            },
-            [set, idents, typeName, min, max](C& c, const TFormValue& v) {
-                set(c, static_cast<T>(IdentOrIntegerOf(v, idents, typeName, min, max)));
+        using T = ValueOf<G>;
+        return Convert(
+            std::move(name), storage, get, set,
+            [idents](T x) { return FromIdentOrInteger(static_cast<int>(x), idents); },
+            [idents, typeName, min, max](const TFormValue& v) {
+                return static_cast<T>(IdentOrIntegerOf(v, idents, typeName, min, max));
             });
     }
     template <class G, class S>
@@ -172,16 +165,21 @@ template <class C> class TPropertyTable {
         return IdentOrInteger(std::move(name), storage, ColorIdents(), "TColor", INT32_MIN,
                               INT32_MAX, get, set);
     }
+    template <class G, class S>
+    TPropertyTable& Cursor(std::string name, TStorage storage, G get, S set) {
+        return IdentOrInteger(std::move(name), storage, CursorIdents(), "TCursor", INT16_MIN,
+                              INT16_MAX, get, set);
+    }
     // A set: get answers the bits, set takes them.
     template <class G, class S>
     TPropertyTable& Set(std::string name, TStorage storage, std::span<const TIdent> members,
                         std::string_view typeName, G get, S set) {
-        using T = decltype(get(std::declval<const C&>()));
-        return Add(
-            std::move(name), storage,
-            [get, members](const C& c) { return FromSet(unsigned(get(c)), members); },
-            [set, members, typeName](C& c, const TFormValue& v) {
-                set(c, static_cast<T>(SetOf(v, members, typeName)));
+        using T = ValueOf<G>;
+        return Convert(
+            std::move(name), storage, get, set,
+            [members](T bits) { return FromSet(unsigned(bits), members); },
+            [members, typeName](const TFormValue& v) {
+                return static_cast<T>(SetOf(v, members, typeName));
             });
     }
     // An event: never stored. Our forms publish no methods, so a description naming a handler
@@ -191,6 +189,22 @@ template <class C> class TPropertyTable {
     std::vector<TPropertyInfo> Take() { return std::move(FList); }
 
   private:
+    // What getter G answers for a C.
+    template <class G> using ValueOf = std::remove_cvref_t<std::invoke_result_t<G, const C&>>;
+
+    // An entry whose getter's answer goes through `from` into a description value, and whose
+    // write operation takes what `to` makes of one.
+    template <class G, class S, class From, class To>
+    TPropertyTable& Convert(std::string name, TStorage storage, G get, S set, From from, To to) {
+        auto read = [get, from](const C& c) { return from(std::invoke(get, c)); };
+        if constexpr (std::is_null_pointer_v<S>) {
+            return Add(std::move(name), storage, read, nullptr);
+        } else {
+            return Add(std::move(name), storage, read,
+                       [set, to](C& c, const TFormValue& v) { std::invoke(set, c, to(v)); });
+        }
+    }
+
     std::vector<TPropertyInfo> FList;
 };
 
@@ -209,61 +223,38 @@ template <class C> TPropertyTable<C>& TPropertyTable<C>::Event(std::string name)
 // instead of Width and Height, hence the choice.
 template <class C>
 void PublishAncestors(TPropertyTable<C>& t, TStorage sizeStorage = StoredAlways) {
-    t.Add(
-        "Name", NotStored, [](const C& c) { return FromString(c.Name()); }, nullptr);
-    t.Integer(
-        "Tag", DefaultIs("0"), [](const C& c) { return c.Tag(); },
-        [](C& c, int v) { c.SetTag(v); });
-    t.Integer(
-        "Left", StoredAlways, [](const C& c) { return c.Left(); },
-        [](C& c, int v) { c.SetLeft(v); });
-    t.Integer(
-        "Top", StoredAlways, [](const C& c) { return c.Top(); }, [](C& c, int v) { c.SetTop(v); });
-    t.Integer(
-        "Width", sizeStorage, [](const C& c) { return c.Width(); },
-        [](C& c, int v) { c.SetWidth(v); });
-    t.Integer(
-        "Height", sizeStorage, [](const C& c) { return c.Height(); },
-        [](C& c, int v) { c.SetHeight(v); });
-    t.IdentOrInteger(
-        "Cursor", DefaultIs("crDefault"), CursorIdents(), "TCursor", INT16_MIN, INT16_MAX,
-        [](const C& c) { return c.Cursor(); }, [](C& c, TCursor v) { c.SetCursor(v); });
-    t.String(
-        "Hint", DefaultIs("''"), [](const C& c) -> const std::string& { return c.Hint(); },
-        [](C& c, const std::string& v) { c.SetHint(v); });
-    t.Integer(
-        "HelpContext", DefaultIs("0"), [](const C& c) { return c.HelpContext(); },
-        [](C& c, int v) { c.SetHelpContext(v); });
+    t.String("Name", NotStored, &C::Name, nullptr);
+    t.Integer("Tag", DefaultIs("0"), &C::Tag, &C::SetTag);
+    t.Integer("Left", StoredAlways, &C::Left, &C::SetLeft);
+    t.Integer("Top", StoredAlways, &C::Top, &C::SetTop);
+    t.Integer("Width", sizeStorage, &C::Width, &C::SetWidth);
+    t.Integer("Height", sizeStorage, &C::Height, &C::SetHeight);
+    t.Cursor("Cursor", DefaultIs("crDefault"), &C::Cursor, &C::SetCursor);
+    t.String("Hint", DefaultIs("''"), &C::Hint, &C::SetHint);
+    t.Integer("HelpContext", DefaultIs("0"), &C::HelpContext, &C::SetHelpContext);
 }
 
 // Color, stored only while the control does not take its parent's.
 template <class C> void PublishColor(TPropertyTable<C>& t, TStorage storage) {
-    t.Color(
-         "Color", storage, [](const C& c) { return c.Color(); },
-         [](C& c, TColor v) { c.SetColor(v); })
-        .When([](const C& c) { return !c.ParentColor(); });
+    t.Color("Color", storage, &C::Color, &C::SetColor).When([](const C& c) {
+        return !c.ParentColor();
+    });
 }
 
 template <class C> void PublishCtl3D(TPropertyTable<C>& t) {
-    t.Boolean(
-         "Ctl3D", StoredAlways, [](const C& c) { return c.Ctl3D(); },
-         [](C& c, bool v) { c.SetCtl3D(v); })
-        .When([](const C& c) { return !c.ParentCtl3D(); });
+    t.Boolean("Ctl3D", StoredAlways, &C::Ctl3D, &C::SetCtl3D).When([](const C& c) {
+        return !c.ParentCtl3D();
+    });
 }
 
 template <class C> void PublishDragging(TPropertyTable<C>& t) {
-    t.IdentOrInteger(
-        "DragCursor", DefaultIs("crDrag"), CursorIdents(), "TCursor", INT16_MIN, INT16_MAX,
-        [](const C& c) { return c.DragCursor(); }, [](C& c, TCursor v) { c.SetDragCursor(v); });
-    t.Enum(
-        "DragMode", DefaultIs("dmManual"), DragModeIdents(), "TDragMode",
-        [](const C& c) { return c.DragMode(); }, [](C& c, TDragMode v) { c.SetDragMode(v); });
+    t.Cursor("DragCursor", DefaultIs("crDrag"), &C::DragCursor, &C::SetDragCursor);
+    t.Enum("DragMode", DefaultIs("dmManual"), DragModeIdents(), "TDragMode", &C::DragMode,
+           &C::SetDragMode);
 }
 
 template <class C> void PublishEnabled(TPropertyTable<C>& t) {
-    t.Boolean(
-        "Enabled", DefaultIs("True"), [](const C& c) { return c.Enabled(); },
-        [](C& c, bool v) { c.SetEnabled(v); });
+    t.Boolean("Enabled", DefaultIs("True"), &C::Enabled, &C::SetEnabled);
 }
 
 // Font.Charset, Font.Color, Font.Height, Font.Name, Font.Style: all five whenever the font is
@@ -298,27 +289,19 @@ template <class C> void PublishFont(TPropertyTable<C>& t, bool topLevel = false)
 }
 
 template <class C> void PublishParentColor(TPropertyTable<C>& t, TStorage storage) {
-    t.Boolean(
-        "ParentColor", storage, [](const C& c) { return c.ParentColor(); },
-        [](C& c, bool v) { c.SetParentColor(v); });
+    t.Boolean("ParentColor", storage, &C::ParentColor, &C::SetParentColor);
 }
 
 template <class C> void PublishParentCtl3D(TPropertyTable<C>& t) {
-    t.Boolean(
-        "ParentCtl3D", DefaultIs("True"), [](const C& c) { return c.ParentCtl3D(); },
-        [](C& c, bool v) { c.SetParentCtl3D(v); });
+    t.Boolean("ParentCtl3D", DefaultIs("True"), &C::ParentCtl3D, &C::SetParentCtl3D);
 }
 
 template <class C> void PublishParentFont(TPropertyTable<C>& t) {
-    t.Boolean(
-        "ParentFont", DefaultIs("True"), [](const C& c) { return c.ParentFont(); },
-        [](C& c, bool v) { c.SetParentFont(v); });
+    t.Boolean("ParentFont", DefaultIs("True"), &C::ParentFont, &C::SetParentFont);
 }
 
 template <class C> void PublishParentShowHint(TPropertyTable<C>& t) {
-    t.Boolean(
-        "ParentShowHint", DefaultIs("True"), [](const C& c) { return c.ParentShowHint(); },
-        [](C& c, bool v) { c.SetParentShowHint(v); });
+    t.Boolean("ParentShowHint", DefaultIs("True"), &C::ParentShowHint, &C::SetParentShowHint);
 }
 
 // There are no popup menus in the class library, so nothing can be assigned.
@@ -331,25 +314,18 @@ template <class C> void PublishPopupMenu(TPropertyTable<C>& t) {
 // ShowHint, stored only while the control does not take its parent's; a form has none to take,
 // and stores it when it differs from False.
 template <class C> void PublishShowHint(TPropertyTable<C>& t, bool topLevel = false) {
-    t.Boolean(
-        "ShowHint", topLevel ? DefaultIs("False") : StoredAlways,
-        [](const C& c) { return c.ShowHint(); }, [](C& c, bool v) { c.SetShowHint(v); });
+    t.Boolean("ShowHint", topLevel ? DefaultIs("False") : StoredAlways, &C::ShowHint,
+              &C::SetShowHint);
     if (!topLevel) t.When([](const C& c) { return !c.ParentShowHint(); });
 }
 
 template <class C> void PublishTabs(TPropertyTable<C>& t, TStorage tabStop) {
-    t.Integer(
-        "TabOrder", DefaultIs("-1"), [](const C& c) { return c.TabOrder(); },
-        [](C& c, int v) { c.SetTabOrder(v); });
-    t.Boolean(
-        "TabStop", tabStop, [](const C& c) { return c.TabStop(); },
-        [](C& c, bool v) { c.SetTabStop(v); });
+    t.Integer("TabOrder", DefaultIs("-1"), &C::TabOrder, &C::SetTabOrder);
+    t.Boolean("TabStop", tabStop, &C::TabStop, &C::SetTabStop);
 }
 
 template <class C> void PublishVisible(TPropertyTable<C>& t) {
-    t.Boolean(
-        "Visible", DefaultIs("True"), [](const C& c) { return c.Visible(); },
-        [](C& c, bool v) { c.SetVisible(v); });
+    t.Boolean("Visible", DefaultIs("True"), &C::Visible, &C::SetVisible);
 }
 
 // Registers class C with its table, created by `new C(&owner)`.
