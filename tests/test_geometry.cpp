@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessFixture.h"
+#include "PinnedState.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/Geometry.h"
 #include "fixadial/platform/Caret.h"
@@ -240,16 +240,11 @@ TEST(Glyphs, TransparentCornerAndSingleImageForEveryBase) {
 class GeometryOnWindow : public HeadlessTest {
   protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
         host = std::make_unique<TCustomControl>(nullptr);
         host->SetBounds(0, 0, 400, 200);
         control = new TFixadial(host.get()); // owned by host
         control->SetParent(host.get());
         control->SetOnChange([this](TObject*) { ++changes; });
-    }
-    void TearDown() override {
-        host.reset();
-        HeadlessTest::TearDown();
     }
     // A control with AutoSize off and the given client size under its border.
     void ClientSize(int clientWidth, int clientHeight) {

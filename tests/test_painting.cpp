@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "HeadlessFixture.h"
+#include "PinnedState.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/Painting.h"
 #include "fixadial/graphics/TableFontFace.h"
@@ -397,16 +397,11 @@ public:
 class PaintingOnWindow : public HeadlessTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
         host = std::make_unique<TCustomControl>(nullptr);
         host->SetBounds(0, 0, 300, 100);
         control = new TPaintProbe(host.get()); // owned by host
         control->SetParent(host.get());
         control->SetValue(1234.56);
-    }
-    void TearDown() override {
-        host.reset();
-        HeadlessTest::TearDown();
     }
 
     std::unique_ptr<TCustomControl> host;

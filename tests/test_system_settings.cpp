@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "HeadlessFixture.h"
+#include "PinnedState.h"
 #include "fixadial/controls/Application.h"
 #include "fixadial/graphics/Canvas.h"
 #include "fixadial/platform/SystemSettings.h"

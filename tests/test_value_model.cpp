@@ -152,7 +152,7 @@ TEST_F(FixadialTest, HandlerMayWriteValueAgain) {
 
 // ---- Hold-back while spinning ----
 
-class SpinNotifyTest : public ::testing::Test {
+class SpinNotifyTest : public PinnedTest {
 protected:
     void SetUp() override { control.SetOnChange([this](TObject*) { ++changes; }); }
     TSpinnableFixadial control{nullptr};

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "PinnedState.h"
 #include "QtTestSupport.h"
 #include "fixadial/text/Locale.h"
 #include "fixadial/qt/QtBackend.h"
@@ -15,9 +16,9 @@ using namespace fxd;
 
 namespace {
 
-class QtBackendTest : public testing::Test {
+class QtBackendTest : public PinnedTest {
 protected:
-    TQtBackend Backend;
+    TQtBackend& Backend = pinned.OwnBackend<TQtBackend>();
 };
 
 // ---- Timers ----
@@ -179,7 +180,7 @@ TEST_F(QtBackendTest, LocaleChangeReadsTheSeparatorAgain) {
 }
 
 TEST(QtBackendLifeTest, BackendsComeAndGoOverOneApplication) {
-    SetDecimalSeparator('.');
+    const TPinnedState pinned;
     {
         TQtBackend first;
         TRecordingEvents events;

@@ -7,6 +7,7 @@
 
 #include <climits>
 
+#include "PinnedState.h"
 #include "QtTestSupport.h"
 #include "fixadial/graphics/Font.h"
 #include "fixadial/graphics/PixelImage.h"
@@ -37,9 +38,9 @@ int CellAt(QFont font, int pixelSize) {
     return metrics.ascent() + metrics.descent();
 }
 
-class QtFontsTest : public testing::Test {
+class QtFontsTest : public PinnedTest {
 protected:
-    TQtBackend Backend;
+    TQtBackend& Backend = pinned.OwnBackend<TQtBackend>();
 
     std::shared_ptr<const TFontFace> ResolveFont(const TFontSpec& request) {
         TFont font;
