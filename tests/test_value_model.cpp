@@ -34,11 +34,15 @@ TEST_F(FixadialTest, NewControlHasItsConstructorState) {
     EXPECT_FALSE(fx->HandleAllocated());
 }
 
-TEST_F(FixadialTest, ConstructorRaisesNoSetIncrement) {
-    int events = 0;
-    TFixadial control(nullptr);
-    control.SetOnSetIncrement([&](TObject*) { ++events; });
-    EXPECT_EQ(events, 0);
+TEST_F(FixadialTest, ConstructorLeavesItsStepInPlace) {
+    // No handler can be attached before the constructor has run, so what it raises cannot be
+    // heard. What can be seen is that it leaves no step change owing: writing its own position
+    // and step again raises nothing, while the handler does hear a real change.
+    fx->SetDigitPos(0);
+    fx->SetIncrement(1.0);
+    EXPECT_EQ(incrementEvents, 0);
+    fx->SetDigitPos(1);
+    EXPECT_EQ(incrementEvents, 1);
 }
 
 TEST(FixadialOwnership, ControlOwnsItsButtonsAndTimer) {

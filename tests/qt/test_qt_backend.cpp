@@ -155,6 +155,9 @@ TEST_F(QtBackendTest, KeyboardSettingsAreTheDefaultsWithoutAnXServer) {
 TEST_F(QtBackendTest, DecimalSeparatorComesFromTheSystemLocale) {
     const char expected = DecimalSeparatorOf(QLocale::system().decimalPoint());
     EXPECT_EQ(Backend.LocaleDecimalSeparator(), expected);
+    // A backend made over a separator no locale has, so that the one it reads shows.
+    SetDecimalSeparator('#');
+    const TQtBackend another;
     EXPECT_EQ(DecimalSeparator(), expected) << "the class library's separator follows";
 }
 
