@@ -131,7 +131,7 @@ TTextAreaLook Look(const TLookFields& f) {
     return look;
 }
 
-// The worked example's cell: 9 wide, 17 high, text at row 2.
+// The cell of a 9 by 17 font in an auto-sized control: 9 wide, 17 high, text at row 2.
 TTextAreaLook WideCellLook(const TLookFields& f) {
     TTextAreaLook look = Look(f);
     look.CharWidth = 9;

@@ -270,7 +270,7 @@ struct LeadRow {
     int expected;
 };
 
-TEST(LeadExponent, WorkedValues) {
+TEST(LeadExponent, AcrossThePowersOfTenAndBothSigns) {
     const LeadRow rows[] = {
         {0, 1},           {0.5, 1},         {1, 1},         {5, 1},         {99, 1},
         {100, 2},         {999.999, 2},     {1000, 3},      {10000, 4},     {65535, 4},
