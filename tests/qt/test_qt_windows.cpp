@@ -636,6 +636,9 @@ TEST_F(QtWindowsTest, DoubleClickByQTestArrivesAsDoubleClick) {
     std::vector<bool> downs;
     for (const TRecordedEvent& e : events.Events)
         if (e.Kind == "MouseDown") downs.push_back(e.DoubleClick);
+    // QTest's double click ends with the button still down in Qt's mouse state, which later
+    // tests' key events would carry: let it go, as the user's finger does.
+    QTest::mouseRelease(Backend.Widget(child), Qt::LeftButton, Qt::NoModifier, QPoint(3, 4));
     ASSERT_FALSE(downs.empty());
     EXPECT_TRUE(downs.back()) << "the second press is the double click";
     if (downs.size() > 1) {
