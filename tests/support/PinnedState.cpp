@@ -9,11 +9,8 @@
 using namespace fxd;
 
 TPinnedState::TPinnedState()
-    : FSavedBackend(Backend()),
-      FSavedResolver(FontResolver()),
-      FSavedSeparator(DecimalSeparator()),
-      FSavedRepeatDelay(RepeatDelay),
-      FSavedRepeatInterval(RepeatInterval) {
+    : FSavedBackend(Backend()), FSavedResolver(FontResolver()), FSavedSeparator(DecimalSeparator()),
+      FSavedRepeatDelay(RepeatDelay), FSavedRepeatInterval(RepeatInterval) {
     // Told to the backend it was made on, which is still in place.
     DestroyCaret();
     SetBackend(nullptr);
@@ -40,7 +37,9 @@ TPinnedState::~TPinnedState() {
     RepeatInterval = FSavedRepeatInterval;
 }
 
-void TPinnedState::UseHeadlessFonts() { InstallHeadlessFontResolver(); }
+void TPinnedState::UseHeadlessFonts() {
+    InstallHeadlessFontResolver();
+}
 
 void TPinnedState::Adopt(std::unique_ptr<IBackend> backend) {
     if (FOwnedBackend) throw std::logic_error("a pinned state owns one backend at a time");

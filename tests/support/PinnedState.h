@@ -3,16 +3,17 @@
 // sees what another left behind and every test starts from the same footing.
 //
 // TPinnedState is the RAII object; PinnedTest, HeadlessFontsTest and HeadlessTest are the
-// GoogleTest fixtures built on it. Made, it saves every piece of global state and pins it:
+// GoogleTest fixtures built on it. Made, it saves the global state and pins it:
 //   - the backend: none (or one made by the object itself, see OwnBackend and InstallBackend);
 //   - the font resolver: none, so the built-in cell font (UseHeadlessFonts: the headless font
-//     tables), and the headless font tables at their defaults;
-//   - the caret: none;
+//     tables);
 //   - the decimal separator: '.';
 //   - the class registry: the class library's own classes registered (their registration is
 //     made once for the whole program); classes registered later are taken off again;
 //   - the application object: forms it creates later are freed again, Terminated put back;
-//   - the spin buttons' repeat times (RepeatDelay, RepeatInterval): put back as found.
+//   - the spin buttons' repeat times (RepeatDelay, RepeatInterval): as found, and put back;
+//   - the caret and the headless font tables: no caret and the default tables, at the start
+//     and again at the end (a caret or tables found are not made again).
 // Gone, it frees the application's new forms and destroys the caret while the pinned backend is
 // still in place, then puts the saved backend back, frees a backend it made, and restores the
 // rest.
@@ -34,7 +35,7 @@
 #include "fixadial/text/Locale.h"
 
 class TPinnedState {
-public:
+  public:
     TPinnedState();
     ~TPinnedState();
     TPinnedState(const TPinnedState&) = delete;
@@ -57,7 +58,7 @@ public:
     // Without a backend, fonts measure and draw by the headless font tables.
     void UseHeadlessFonts();
 
-private:
+  private:
     void Adopt(std::unique_ptr<fxd::IBackend> backend);
 
     fxd::IBackend* FSavedBackend;
@@ -72,19 +73,19 @@ private:
 
 // A test on the pinned state without a backend.
 class PinnedTest : public ::testing::Test {
-protected:
+  protected:
     TPinnedState pinned;
 };
 
 // A test on the pinned state without a backend, measuring and drawing with the headless fonts.
 class HeadlessFontsTest : public PinnedTest {
-protected:
+  protected:
     HeadlessFontsTest() { pinned.UseHeadlessFonts(); }
 };
 
 // A test on the pinned state with the headless backend installed. Members of a derived fixture
 // are freed before it goes, so they may keep windows, timers and the caret.
 class HeadlessTest : public PinnedTest {
-protected:
+  protected:
     fxd::THeadlessBackend& backend = pinned.InstallBackend<fxd::THeadlessBackend>();
 };
