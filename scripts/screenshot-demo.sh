@@ -17,21 +17,25 @@ FIXADIAL_NO_MODAL_ERRORS=1 "$demo" &
 demo_pid=$!
 trap 'kill "$demo_pid" 2>/dev/null || true; wait "$demo_pid" 2>/dev/null || true' EXIT
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Fixadial Demo$' | head -n 1 || true)
-[ -n "$window" ] || { echo "the demo window did not appear" >&2; exit 1; }
+[ -n "$window" ] || { echo "the demo window did not appear within 20 s" >&2; exit 1; }
 
 # The first paints land soon after the window shows, later on a loaded machine: take pictures
-# until one shows more than a blank window and the next is the same.
+# until one shows more than a blank window and the next is the same, within a deadline.
+settle_seconds=20
+deadline=$((SECONDS + settle_seconds))
 previous=""
-stable=0
-for _ in $(seq 1 50); do
-  import -window "$window" "$out"
-  sum=$(convert "$out" rgb:- | md5sum)
-  colours=$(identify -format '%k' "$out")
-  if [ "$colours" -gt 2 ] && [ "$sum" = "$previous" ]; then stable=1; break; fi
-  previous=$sum
+while :; do
+  if import -window "$window" "$out" 2>/dev/null; then
+    sum=$(convert "$out" rgb:- | md5sum)
+    if [ "$(identify -format '%k' "$out")" -gt 2 ] && [ "$sum" = "$previous" ]; then break; fi
+    previous=$sum
+  fi
+  if [ "$SECONDS" -ge "$deadline" ]; then
+    echo "the demo window did not settle on a drawn picture within $settle_seconds s" >&2
+    exit 1
+  fi
   sleep 0.2
 done
-[ "$stable" = 1 ] || echo "warning: the demo window did not settle; the last picture is kept" >&2
 
 if [ -n "${SCREENSHOT_DEMO_INFO:-}" ]; then
   {

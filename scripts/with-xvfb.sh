@@ -17,13 +17,13 @@ trap cleanup EXIT
 # that servers started side by side (parallel tests) never share one.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 1 200); do
-  [ -s "$work/display" ] && break
+deadline=$((SECONDS + 10))
+while [ ! -s "$work/display" ] && [ "$SECONDS" -lt "$deadline" ]; do
   kill -0 "$xvfb_pid" 2>/dev/null || break
   sleep 0.05
 done
 number=$(tr -dc '0-9' <"$work/display")
-[ -n "$number" ] || { echo "the virtual X server did not start" >&2; exit 1; }
+[ -n "$number" ] || { echo "the virtual X server did not start within 10 s" >&2; exit 1; }
 # Qt wants a private runtime folder.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   mkdir -m 700 "$work/runtime"

@@ -1,26 +1,20 @@
 #pragma once
-// Shared test fixture: a control on a pinned locale, with counters for its two events.
+// Shared test fixture: a control on the pinned global state, with counters for its two events.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "PinnedState.h"
 #include "fixadial/control/Fixadial.h"
-#include "fixadial/text/Locale.h"
 
 using namespace fxd;
 
-class FixadialTest : public ::testing::Test {
+class FixadialTest : public PinnedTest {
 protected:
     void SetUp() override {
-        savedSeparator = DecimalSeparator();
-        SetDecimalSeparator('.');
         fx = std::make_unique<TFixadial>(nullptr);
         fx->SetOnChange([this](TObject*) { ++changes; });
         fx->SetOnSetIncrement([this](TObject*) { ++incrementEvents; });
-    }
-    void TearDown() override {
-        fx.reset();
-        SetDecimalSeparator(savedSeparator);
     }
 
     // Sets the limits without the writes' own re-clamping getting in the way of a case.
@@ -32,7 +26,6 @@ protected:
     std::unique_ptr<TFixadial> fx;
     int changes = 0;
     int incrementEvents = 0;
-    char savedSeparator = '.';
 };
 
 // A descendant that can start and end a spin the way keys and spin buttons do.

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "PinnedState.h"
 #include "fixadial/control/ActiveDigit.h"
 #include "fixadial/control/DigitLayout.h"
 #include "fixadial/control/Fixadial.h"
@@ -81,18 +82,8 @@ struct TProbe {
     int changes = 0;
 };
 
-// Number and text conversions read the locale's separator: pin it for every case.
-template <class Base> class PinnedLocale : public Base {
-  protected:
-    void SetUp() override {
-        saved = DecimalSeparator();
-        SetDecimalSeparator('.');
-    }
-    void TearDown() override { SetDecimalSeparator(saved); }
-    char saved = '.';
-};
-
-using ActiveDigit = PinnedLocale<::testing::Test>;
+// Number and text conversions read the locale's separator, which the pinned state holds at '.'.
+class ActiveDigit : public PinnedTest {};
 
 template <class Row> std::string RowName(const ::testing::TestParamInfo<Row>& info) {
     return info.param.name;
@@ -112,7 +103,7 @@ struct DigitPosRow {
     bool raised;
 };
 
-class SetDigitPosBounds : public PinnedLocale<::testing::TestWithParam<DigitPosRow>> {};
+class SetDigitPosBounds : public PinnedTest, public ::testing::WithParamInterface<DigitPosRow> {};
 
 TEST_P(SetDigitPosBounds, StoresTheBoundedPositionAndItsPower) {
     const DigitPosRow& row = GetParam();
@@ -178,7 +169,7 @@ struct PowerRow {
     double power;
 };
 
-class DigitPowers : public PinnedLocale<::testing::TestWithParam<PowerRow>> {};
+class DigitPowers : public PinnedTest, public ::testing::WithParamInterface<PowerRow> {};
 
 TEST_P(DigitPowers, AreTheRepeatedProducts) {
     const PowerRow& row = GetParam();
@@ -230,7 +221,7 @@ struct SameStepRow {
     bool inclusive, strict;
 };
 
-class StepComparison : public PinnedLocale<::testing::TestWithParam<SameStepRow>> {};
+class StepComparison : public PinnedTest, public ::testing::WithParamInterface<SameStepRow> {};
 
 TEST_P(StepComparison, TellsNoChange) {
     const SameStepRow& row = GetParam();
@@ -263,7 +254,7 @@ struct IncrementRow {
     bool raised;
 };
 
-class IncrementWrite : public PinnedLocale<::testing::TestWithParam<IncrementRow>> {};
+class IncrementWrite : public PinnedTest, public ::testing::WithParamInterface<IncrementRow> {};
 
 TEST_P(IncrementWrite, DerivesThePosition) {
     const IncrementRow& row = GetParam();
@@ -409,7 +400,7 @@ struct LocateRow {
     int activeIndex;
 };
 
-class LocateText : public PinnedLocale<::testing::TestWithParam<LocateRow>> {};
+class LocateText : public PinnedTest, public ::testing::WithParamInterface<LocateRow> {};
 
 TEST_P(LocateText, OnTheControl) {
     const LocateRow& row = GetParam();
@@ -513,7 +504,7 @@ struct CellRow {
     TRect rect;
 };
 
-class ActiveCell : public PinnedLocale<::testing::TestWithParam<CellRow>> {};
+class ActiveCell : public PinnedTest, public ::testing::WithParamInterface<CellRow> {};
 
 TEST_P(ActiveCell, FromFixedMetrics) {
     const CellRow& row = GetParam();
@@ -555,7 +546,7 @@ struct ZeroRow {
     double result;
 };
 
-class ZeroRight : public PinnedLocale<::testing::TestWithParam<ZeroRow>> {};
+class ZeroRight : public PinnedTest, public ::testing::WithParamInterface<ZeroRow> {};
 
 TEST_P(ZeroRight, TextsOfTheSteps) {
     const ZeroRow& row = GetParam();
@@ -649,7 +640,7 @@ struct SignRow {
     int activeIndex;
 };
 
-class NegativePadding : public PinnedLocale<::testing::TestWithParam<SignRow>> {};
+class NegativePadding : public PinnedTest, public ::testing::WithParamInterface<SignRow> {};
 
 TEST_P(NegativePadding, GoesAfterTheSign) {
     const SignRow& row = GetParam();

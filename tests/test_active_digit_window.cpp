@@ -2,7 +2,7 @@
 // canvas, with the caret following the active digit while the control has the focus.
 #include <memory>
 
-#include "HeadlessFixture.h"
+#include "PinnedState.h"
 #include "fixadial/control/Fixadial.h"
 
 using namespace fxd;
@@ -10,17 +10,12 @@ using namespace fxd;
 class ActiveCellOnWindow : public HeadlessTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
         host = std::make_unique<TCustomControl>(nullptr);
         host->SetBounds(0, 0, 300, 100);
         control = new TFixadial(host.get());  // owned by host
         control->SetParent(host.get());
         control->SetThousandSeparator(',');
         control->SetValue(1234.56);
-    }
-    void TearDown() override {
-        host.reset();
-        HeadlessTest::TearDown();
     }
     std::unique_ptr<TCustomControl> host;
     TFixadial* control = nullptr;

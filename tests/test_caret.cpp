@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "HeadlessFixture.h"
+#include "PinnedState.h"
 #include "ToolkitProbe.h"
 #include "fixadial/platform/Caret.h"
 
@@ -16,7 +16,6 @@ using namespace fxd;
 class CaretTest : public HeadlessTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
         control = std::make_unique<TProbeControl>(nullptr);
         other = std::make_unique<TProbeControl>(nullptr);
         control->SetBounds(0, 0, 50, 20);
@@ -24,12 +23,6 @@ protected:
         control->HandleNeeded();
         other->HandleNeeded();
         window = control->Handle();
-    }
-    void TearDown() override {
-        DestroyCaret();
-        control.reset();
-        other.reset();
-        HeadlessTest::TearDown();
     }
 
     void ExpectBackendToldOfIt() {

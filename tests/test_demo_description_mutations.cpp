@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Frmdemo.h"
+#include "PinnedState.h"
 #include "fixadial/forms/FormValue.h"
-#include "fixadial/text/Locale.h"
 
 using namespace fxd;
 
@@ -69,8 +69,7 @@ void ExpectWellFormed(const TFixadial& control) {
 } // namespace
 
 TEST(DemoDescriptionMutations, EachLoadsOrFailsWithWhereAndWhy) {
-    const char savedSeparator = DecimalSeparator();
-    SetDecimalSeparator('.');
+    const TPinnedState pinned;
     RegisterDemoFormClasses();
     std::mt19937 random(20261215);
     int loaded = 0;
@@ -98,7 +97,6 @@ TEST(DemoDescriptionMutations, EachLoadsOrFailsWithWhereAndWhy) {
         }
         if (HasFailure()) break;
     }
-    SetDecimalSeparator(savedSeparator);
     // Both outcomes occur, so the damage really reaches the loader and not only the reader.
     EXPECT_GT(loaded, 100);
     EXPECT_GT(refused, 100);

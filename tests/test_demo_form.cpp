@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Frmdemo.h"
+#include "PinnedState.h"
 #include "fixadial/forms/FormReader.h"
 #include "fixadial/forms/FormTextWriter.h"
 #include "fixadial/forms/ComponentWriter.h"
@@ -23,23 +24,11 @@ namespace {
 // while loading.
 const int h = std::abs(TFont::DefaultHeight);
 
-class DemoFormTest : public ::testing::Test {
+class DemoFormTest : public HeadlessFontsTest {
   protected:
-    void SetUp() override {
-        savedSeparator = DecimalSeparator();
-        SetDecimalSeparator('.');
-        ResetHeadlessFontMetrics();
-        InstallHeadlessFontResolver();
-    }
-    void TearDown() override {
-        form.reset();
-        SetFontResolver({});
-        SetDecimalSeparator(savedSeparator);
-    }
     void Load() { form = std::make_unique<TDemoForm>(nullptr); }
 
     std::unique_ptr<TDemoForm> form;
-    char savedSeparator = '.';
 };
 
 // ---- State of the six controls once loaded ----

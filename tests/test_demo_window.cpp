@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessFixture.h"
+#include "PinnedState.h"
+#include "PixelProbe.h"
 #include "Frmdemo.h"
 #include "fixadial/controls/Application.h"
 
@@ -26,13 +27,8 @@ const TColor kHighlight = PixelToColor(ColorToPixel(clBtnHighlight));
 class DemoWindowTest : public HeadlessTest {
   protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
         Application->CreateForm(DemoForm);
         Application->Run();
-    }
-    void TearDown() override {
-        Application->DestroyComponents();
-        HeadlessTest::TearDown();
     }
 
     TColor Pixel(int x, int y) const { return PixelToColor(DemoForm->Surface().Pixel(x, y)); }
@@ -112,12 +108,7 @@ TEST_F(DemoWindowTest, Label1IsPaintedCentredAndWrappedInItsBox) {
     ASSERT_EQ(DemoForm->Label1->Lines(),
               (std::vector<std::string>{"A Fixadial with eight", "decimals going from",
                                         "-10000 to +10000"}));
-    struct Probe {
-        const char* where;
-        int x, y;
-        TColor expected;
-    };
-    const Probe probes[] = {
+    const TPixelProbe<TColor> probes[] = {
         {"line 1 starts (161 - 156) / 2 in", 26, 16, clBlack},
         {"before line 1", 25, 16, clSilver},
         {"line 1 ends", 181, 31, clBlack},
@@ -130,10 +121,7 @@ TEST_F(DemoWindowTest, Label1IsPaintedCentredAndWrappedInItsBox) {
         {"line 3's last row", 60, 63, clBlack},
         {"the box's last row, below the lines", 60, 64, clSilver},
     };
-    for (const Probe& p : probes) {
-        SCOPED_TRACE(p.where);
-        EXPECT_EQ(Pixel(p.x, p.y), p.expected) << Where(p.x, p.y);
-    }
+    ExpectPixels(probes, [&](int x, int y) { return Pixel(x, y); });
 }
 
 TEST_F(DemoWindowTest, EveryLabelsInkStaysInItsBox) {

@@ -29,7 +29,7 @@ TEST_P(DisplayTextTable, FormatsAsDefined) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedValues, DisplayTextTable,
+    ValuesDecimalsAndSeparators, DisplayTextTable,
     ::testing::Values(
         DisplayRow{"Zero", 0, 2, 0, "0.00"},
         DisplayRow{"ZeroNoDecimals", 0, 0, 0, "0"},

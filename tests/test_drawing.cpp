@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PinnedState.h"
 #include "fixadial/graphics/Canvas.h"
 #include "fixadial/graphics/FontFace.h"
 #include "fixadial/graphics/DeviceContext.h"
@@ -69,17 +70,7 @@ void ExpectImage(const TPixelImage& actual, const std::function<TPixel(int x, in
 bool In(int v, int lo, int hi) { return v >= lo && v < hi; }
 
 // Every test starts from the headless font with its default tables.
-class Drawing : public ::testing::Test {
-protected:
-    void SetUp() override {
-        InstallHeadlessFontResolver();
-        ResetHeadlessFontMetrics();
-    }
-    void TearDown() override {
-        SetFontResolver({});
-        ResetHeadlessFontMetrics();
-    }
-};
+class Drawing : public HeadlessFontsTest {};
 
 // --- Colours ---------------------------------------------------------------------------------
 
@@ -1111,6 +1102,7 @@ TEST_F(Drawing, HeadlessGlyphsAreCellsClippedToTheClipRectangle) {
 }
 
 TEST(FontResolverTest, FallsBackToTheDefaultTableFace) {
+    const TPinnedState pinned;
     struct Row {
         const char* name;
         TFontResolver resolver;
@@ -1130,7 +1122,6 @@ TEST(FontResolverTest, FallsBackToTheDefaultTableFace) {
         EXPECT_EQ(face->TextWidth("0.5"), 20);
         EXPECT_EQ(face->TextHeight("0"), 16);
     }
-    SetFontResolver({});
 }
 
 } // namespace

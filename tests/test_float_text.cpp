@@ -189,7 +189,7 @@ void ExpectNumberTexts(const std::vector<TTextCase>& rows) {
     }
 }
 
-TEST(FixedNumberText, WorkedValues) {
+TEST(FixedNumberText, RoundsPadsAndKeepsTheSign) {
     ExpectNumberTexts({
         {"zero with decimals", 0, 2, "0.00", true},
         {"zero without decimals", 0, 0, "0", true},
@@ -432,7 +432,7 @@ void ExpectTexts12(const std::vector<TText12Case>& rows, char separator = '.') {
     }
 }
 
-TEST(Fixed12Text, WorkedValues) {
+TEST(Fixed12Text, RoundsPadsAndSignsWithinTwelveDigits) {
     ExpectTexts12({
         {"plain", 2145.23, 2, "2145.23"},
         {"twelve digits with eight decimals", 1234.56789012, 8, "1234.56789012"},

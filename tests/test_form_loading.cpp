@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "PinnedState.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/FixadialProperties.h"
 #include "fixadial/forms/ClassRegistry.h"
@@ -114,28 +115,17 @@ std::vector<std::string> ComponentNames(const TComponent& owner) {
     return names;
 }
 
-class FormLoadingTest : public ::testing::Test {
+class FormLoadingTest : public HeadlessFontsTest {
   protected:
     void SetUp() override {
-        savedSeparator = DecimalSeparator();
-        SetDecimalSeparator('.');
-        ResetHeadlessFontMetrics();
-        InstallHeadlessFontResolver();
         RegisterStandardClasses();
         RegisterFixadialClass();
         RegisterFormClass<TTestForm>("TTestForm");
         RegisterFormClass<TBareForm>("TBareForm");
         form = std::make_unique<TTestForm>(nullptr);
     }
-    void TearDown() override {
-        form.reset();
-        SetFontResolver({});
-        ResetHeadlessFontMetrics();
-        SetDecimalSeparator(savedSeparator);
-    }
 
     std::unique_ptr<TTestForm> form;
-    char savedSeparator = '.';
 };
 
 // ---- Registry and tables ----
@@ -696,14 +686,8 @@ class TPaintableLabel : public TLabel {
     using TLabel::TLabel;
 };
 
-class LabelPaintTest : public ::testing::Test {
+class LabelPaintTest : public HeadlessFontsTest {
   protected:
-    void SetUp() override {
-        ResetHeadlessFontMetrics();
-        InstallHeadlessFontResolver();
-    }
-    void TearDown() override { SetFontResolver({}); }
-
     TColor At(int x, int y) const { return PixelToColor(image.Pixel(x, y)); }
 
     TPixelImage image{40, 40, ColorToPixel(clRed)};

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessFixture.h"
+#include "PinnedState.h"
+#include "PixelProbe.h"
 #include "ToolkitProbe.h"
 #include "fixadial/controls/Application.h"
 #include "fixadial/controls/Form.h"
@@ -38,18 +39,12 @@ std::string Where(int x, int y) {
 class FormWindowTest : public HeadlessTest {
   protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
         form = std::make_unique<TForm>(nullptr);
         form->SetName("Form");
         form->SetBounds(100, 50, 0, 0);
         form->SetClientWidth(200);
         form->SetClientHeight(120);
         form->SetColor(clSilver);
-    }
-    void TearDown() override {
-        form.reset();
-        Application->DestroyComponents();
-        HeadlessTest::TearDown();
     }
 
     const THeadlessBackend::TWindowRecord& FormWindow() const {
@@ -290,12 +285,7 @@ TEST_P(Frames, DrawnByTheParentOnePixelOutside) {
 
     const TColor shadow = row.framed ? PixelToColor(ColorToPixel(clBtnShadow)) : clSilver;
     const TColor light = row.framed ? PixelToColor(ColorToPixel(clBtnHighlight)) : clSilver;
-    struct Probe {
-        const char* where;
-        int x, y;
-        TColor expected;
-    };
-    const Probe probes[] = {
+    const TPixelProbe<TColor> probes[] = {
         {"top-left corner", 19, 29, shadow},
         {"top line", 40, 29, shadow},
         {"top line's last pixel", 59, 29, shadow},
@@ -311,10 +301,7 @@ TEST_P(Frames, DrawnByTheParentOnePixelOutside) {
         {"two pixels out below", 40, 46, clSilver},
         {"two pixels out right", 61, 37, clSilver},
     };
-    for (const Probe& p : probes) {
-        SCOPED_TRACE(p.where);
-        EXPECT_EQ(FormPixel(p.x, p.y), p.expected);
-    }
+    ExpectPixels(probes, [&](int x, int y) { return FormPixel(x, y); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Frames,
@@ -373,12 +360,7 @@ TEST_F(FormWindowTest, LabelsArePaintedInTheirBoxesByTheForm) {
     form->Show();
     backend.ProcessPaints();
 
-    struct Probe {
-        const char* where;
-        int x, y;
-        TColor expected;
-    };
-    const Probe probes[] = {
+    const TPixelProbe<TColor> probes[] = {
         {"line 1 starts 2 px in", 32, 20, clBlack},
         {"left of line 1, in the box", 31, 20, clWhite},
         {"the blank between the words", 50, 25, clWhite},
@@ -391,10 +373,7 @@ TEST_F(FormWindowTest, LabelsArePaintedInTheirBoxesByTheForm) {
         {"just above the box", 50, 19, clSilver},
         {"just below the box", 50, 60, clSilver},
     };
-    for (const Probe& p : probes) {
-        SCOPED_TRACE(p.where);
-        EXPECT_EQ(FormPixel(p.x, p.y), p.expected);
-    }
+    ExpectPixels(probes, [&](int x, int y) { return FormPixel(x, y); });
 }
 
 // ---- The memo's window ----

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessFixture.h"
+#include "PinnedState.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/Geometry.h"
 #include "fixadial/platform/Caret.h"
@@ -31,7 +31,7 @@ std::vector<std::string> GlyphRows(const TBitmap& bitmap) {
 const std::vector<std::string> kUpGlyph5x4 = {"..#..", ".###.", "#####", "....."};
 const std::vector<std::string> kDownGlyph5x4 = {".....", "#####", ".###.", "..#.."};
 
-// The worked layouts: character size (CW, CH) and client size in, everything ArrangeLayout sets
+// Spin layouts: character size (CW, CH) and client size in, everything ArrangeLayout sets
 // out (button width W, both buttons' bounds, glyph base and half, glyph size, TextRight, TextTop).
 // Auto17 and CapLifted are auto-sized controls with a border, Odd35 one 37 high with a border.
 struct LayoutRow {
@@ -44,7 +44,7 @@ struct LayoutRow {
 };
 
 // clang-format off
-const LayoutRow kWorkedLayouts[] = {
+const LayoutRow kSpinLayouts[] = {
     // name        CW  CH  client   W   up                down               G   h  glyph  TR   TT
     {"Auto17",     9,  17, 141, 21, 10, {132, 0, 10, 11}, {132, 11, 10, 11}, 4,  2, 5,  4, 128, 2},
     {"CapLifted",  7,  12, 70,  15, 10, {61, 0, 10, 8},   {61, 8, 10, 8},    4,  2, 5,  4, 58,  1},
@@ -63,9 +63,9 @@ std::string RowName(const char* name) {
 
 // ---- Plain arithmetic ----
 
-class WorkedLayout : public ::testing::TestWithParam<LayoutRow> {};
+class SpinLayoutArithmetic : public ::testing::TestWithParam<LayoutRow> {};
 
-TEST_P(WorkedLayout, FromCharacterAndClientSize) {
+TEST_P(SpinLayoutArithmetic, FromCharacterAndClientSize) {
     const LayoutRow& row = GetParam();
     const TSpinLayout layout =
         SpinLayout(row.charWidth, row.charHeight, row.clientWidth, row.clientHeight);
@@ -93,7 +93,7 @@ TEST_P(WorkedLayout, FromCharacterAndClientSize) {
     EXPECT_EQ(down.Height(), row.glyphHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WorkedLayout, ::testing::ValuesIn(kWorkedLayouts),
+INSTANTIATE_TEST_SUITE_P(Table, SpinLayoutArithmetic, ::testing::ValuesIn(kSpinLayouts),
                          [](const auto& info) { return RowName(info.param.name); });
 
 TEST(SpinButtons, MeetWithoutOverlapAndReachPastTheClientArea) {
@@ -240,16 +240,11 @@ TEST(Glyphs, TransparentCornerAndSingleImageForEveryBase) {
 class GeometryOnWindow : public HeadlessTest {
   protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
         host = std::make_unique<TCustomControl>(nullptr);
         host->SetBounds(0, 0, 400, 200);
         control = new TFixadial(host.get()); // owned by host
         control->SetParent(host.get());
         control->SetOnChange([this](TObject*) { ++changes; });
-    }
-    void TearDown() override {
-        host.reset();
-        HeadlessTest::TearDown();
     }
     // A control with AutoSize off and the given client size under its border.
     void ClientSize(int clientWidth, int clientHeight) {
@@ -351,7 +346,7 @@ TEST_F(GeometryOnWindow, AutoSizeFalseKeepsTheStoredSize) {
     EXPECT_TRUE(control->LayoutValid());
 }
 
-// The worked layouts again, on a window whose font has those character sizes.
+// The same spin layouts, on a window whose font has those character sizes.
 class LayoutOnWindow : public GeometryOnWindow, public ::testing::WithParamInterface<LayoutRow> {};
 
 TEST_P(LayoutOnWindow, ButtonsGlyphsAndText) {
@@ -376,10 +371,10 @@ TEST_P(LayoutOnWindow, ButtonsGlyphsAndText) {
     EXPECT_TRUE(control->LayoutValid());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LayoutOnWindow, ::testing::ValuesIn(kWorkedLayouts),
+INSTANTIATE_TEST_SUITE_P(Table, LayoutOnWindow, ::testing::ValuesIn(kSpinLayouts),
                          [](const auto& info) { return RowName(info.param.name); });
 
-TEST_F(GeometryOnWindow, AutoSizedWithBorderGivesTheFirstWorkedRow) {
+TEST_F(GeometryOnWindow, AutoSizedWithBorderGivesTheAuto17Layout) {
     SetHeadlessCharWidth('0', 9);
     SetHeadlessTextHeight(17);
     control->HandleNeeded();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "FixadialFixture.h"
-#include "HeadlessFixture.h"
+#include "PinnedState.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/DigitLayout.h"
 #include "fixadial/platform/Caret.h"
@@ -453,9 +453,6 @@ TEST_F(FixadialTest, EditorDisabledStillTakesArrowKeys) {
 class InputOnWindow : public HeadlessTest {
   protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
-        savedDelay = RepeatDelay;
-        savedInterval = RepeatInterval;
         RepeatDelay = 500;
         RepeatInterval = 33;
         host = std::make_unique<TCustomControl>(nullptr);
@@ -470,12 +467,8 @@ class InputOnWindow : public HeadlessTest {
         host->HandleNeeded();
         backend.ProcessPaints();
     }
-    void TearDown() override {
-        host.reset();
-        RepeatDelay = savedDelay;
-        RepeatInterval = savedInterval;
-        HeadlessTest::TearDown();
-    }
+    // The control goes before the members its handlers record into.
+    void TearDown() override { host.reset(); }
 
     // Focuses the control and gives it a caret of a known state: shown, no hides owed.
     void FocusWithVisibleCaret() {
@@ -511,8 +504,6 @@ class InputOnWindow : public HeadlessTest {
     TFixadial* control = nullptr;
     int changes = 0;
     std::vector<std::uint64_t> changeTimes;
-    std::uint16_t savedDelay = 0;
-    std::uint16_t savedInterval = 0;
 };
 
 TEST_F(InputOnWindow, HeldUpButtonStepsAtThePressThenAfterTheDelayThenEveryInterval) {

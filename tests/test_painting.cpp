@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "HeadlessFixture.h"
+#include "PinnedState.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/Painting.h"
 #include "fixadial/graphics/TableFontFace.h"
@@ -131,7 +131,7 @@ TTextAreaLook Look(const TLookFields& f) {
     return look;
 }
 
-// The worked example's cell: 9 wide, 17 high, text at row 2.
+// The cell of a 9 by 17 font in an auto-sized control: 9 wide, 17 high, text at row 2.
 TTextAreaLook WideCellLook(const TLookFields& f) {
     TTextAreaLook look = Look(f);
     look.CharWidth = 9;
@@ -397,16 +397,11 @@ public:
 class PaintingOnWindow : public HeadlessTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
         host = std::make_unique<TCustomControl>(nullptr);
         host->SetBounds(0, 0, 300, 100);
         control = new TPaintProbe(host.get()); // owned by host
         control->SetParent(host.get());
         control->SetValue(1234.56);
-    }
-    void TearDown() override {
-        host.reset();
-        HeadlessTest::TearDown();
     }
 
     std::unique_ptr<TCustomControl> host;

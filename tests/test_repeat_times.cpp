@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "HeadlessFixture.h"
+#include "PinnedState.h"
 #include "fixadial/control/Fixadial.h"
 
 using namespace fxd;
@@ -38,16 +38,7 @@ const RepeatRow kRepeatRows[] = {
     {"BelowTheRangeComeBackIntoIt", -2, -5, 250, 1000},
 };
 
-class RepeatSettingsTest : public HeadlessTest {
-  protected:
-    void TearDown() override {
-        RepeatDelay = savedDelay;
-        RepeatInterval = savedInterval;
-        HeadlessTest::TearDown();
-    }
-    std::uint16_t savedDelay = RepeatDelay;
-    std::uint16_t savedInterval = RepeatInterval;
-};
+class RepeatSettingsTest : public HeadlessTest {};
 
 class RepeatSettings : public RepeatSettingsTest,
                        public ::testing::WithParamInterface<RepeatRow> {};

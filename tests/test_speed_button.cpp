@@ -7,7 +7,7 @@
 #include <memory>
 #include <ostream>
 
-#include "HeadlessFixture.h"
+#include "PinnedState.h"
 #include "ToolkitProbe.h"
 #include "fixadial/controls/SpeedButton.h"
 
@@ -39,7 +39,6 @@ std::string Where(int x, int y) { return std::to_string(x) + "," + std::to_strin
 class SpeedButtonTest : public HeadlessTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
         parent = std::make_unique<TProbeControl>(nullptr, &parentLog);
         parent->SetBounds(0, 0, 60, 30);
         button = new TSpeedButton(parent.get()); // owned by parent
@@ -57,10 +56,6 @@ protected:
         parent->HandleNeeded();
         backend.ProcessPaints();
         parentLog.clear();
-    }
-    void TearDown() override {
-        parent.reset();
-        HeadlessTest::TearDown();
     }
 
     void Record(TObject* sender, const char* what, TMouseButton b, int x, int y) {

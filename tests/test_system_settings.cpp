@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "HeadlessFixture.h"
+#include "PinnedState.h"
 #include "fixadial/controls/Application.h"
 #include "fixadial/graphics/Canvas.h"
 #include "fixadial/platform/SystemSettings.h"
@@ -53,7 +53,9 @@ TEST_F(SystemSettingsTest, HeadlessDefaults) {
 }
 
 TEST_F(SystemSettingsTest, WithoutBackendTheDesktopDefaults) {
+    // Both away from the desktop defaults, so that an answer taken from the backend shows.
     backend.SetKeyboardDelaySetting(3);
+    backend.SetKeyboardSpeedSetting(7);
     SetBackend(nullptr);
     EXPECT_EQ(KeyboardDelaySetting(), kDefaultKeyboardDelay);
     EXPECT_EQ(KeyboardSpeedSetting(), kDefaultKeyboardSpeed);

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <vector>
 
-#include "HeadlessFixture.h"
+#include "PinnedState.h"
 #include "fixadial/core/Exceptions.h"
 #include "fixadial/platform/Timer.h"
 
@@ -21,12 +21,7 @@ using ::testing::IsEmpty;
 class TimerTest : public HeadlessTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
         timer = std::make_unique<TTimer>(nullptr);
-    }
-    void TearDown() override {
-        timer.reset();
-        HeadlessTest::TearDown();
     }
 
     // A handler that records the clock at each tick and then runs `also`.

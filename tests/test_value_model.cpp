@@ -34,11 +34,15 @@ TEST_F(FixadialTest, NewControlHasItsConstructorState) {
     EXPECT_FALSE(fx->HandleAllocated());
 }
 
-TEST_F(FixadialTest, ConstructorRaisesNoSetIncrement) {
-    int events = 0;
-    TFixadial control(nullptr);
-    control.SetOnSetIncrement([&](TObject*) { ++events; });
-    EXPECT_EQ(events, 0);
+TEST_F(FixadialTest, ConstructorLeavesItsStepInPlace) {
+    // No handler can be attached before the constructor has run, so what it raises cannot be
+    // heard. What can be seen is that it leaves no step change owing: writing its own position
+    // and step again raises nothing, while the handler does hear a real change.
+    fx->SetDigitPos(0);
+    fx->SetIncrement(1.0);
+    EXPECT_EQ(incrementEvents, 0);
+    fx->SetDigitPos(1);
+    EXPECT_EQ(incrementEvents, 1);
 }
 
 TEST(FixadialOwnership, ControlOwnsItsButtonsAndTimer) {
@@ -152,7 +156,7 @@ TEST_F(FixadialTest, HandlerMayWriteValueAgain) {
 
 // ---- Hold-back while spinning ----
 
-class SpinNotifyTest : public ::testing::Test {
+class SpinNotifyTest : public PinnedTest {
 protected:
     void SetUp() override { control.SetOnChange([this](TObject*) { ++changes; }); }
     TSpinnableFixadial control{nullptr};
@@ -266,7 +270,7 @@ struct LeadRow {
     int expected;
 };
 
-TEST(LeadExponent, WorkedValues) {
+TEST(LeadExponent, AcrossThePowersOfTenAndBothSigns) {
     const LeadRow rows[] = {
         {0, 1},           {0.5, 1},         {1, 1},         {5, 1},         {99, 1},
         {100, 2},         {999.999, 2},     {1000, 3},      {10000, 4},     {65535, 4},

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "HeadlessFixture.h"
+#include "PinnedState.h"
 #include "ToolkitProbe.h"
 #include "fixadial/controls/Application.h"
 #include "fixadial/core/Exceptions.h"
@@ -32,14 +32,9 @@ TProbeControl* AddChild(TWinControl* parent, const std::string& name, TCallLog* 
 class WindowTest : public HeadlessTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
         form = std::make_unique<TProbeControl>(nullptr, &log);
         form->SetName("Form");
         form->SetBounds(0, 0, 200, 100);
-    }
-    void TearDown() override {
-        form.reset();
-        HeadlessTest::TearDown();
     }
 
     TCallLog log;

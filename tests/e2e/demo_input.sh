@@ -8,36 +8,76 @@ if [ "${INSIDE_XVFB:-}" != 1 ]; then
   INSIDE_XVFB=1 exec "$root/scripts/with-xvfb.sh" "$0" "$demo"
 fi
 work=$(mktemp -d)
+keep_work=0
 FIXADIAL_NO_MODAL_ERRORS=1 "$demo" &
 demo_pid=$!
-trap 'kill "$demo_pid" 2>/dev/null || true; wait "$demo_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+cleanup() {
+  kill "$demo_pid" 2>/dev/null || true
+  wait "$demo_pid" 2>/dev/null || true
+  if [ "$keep_work" = 1 ]; then echo "pictures kept in $work" >&2; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Fixadial Demo$' | head -n 1 || true)
-[ -n "$window" ] || { echo "the demo window did not appear" >&2; exit 1; }
+[ -n "$window" ] || { echo "FAIL the demo window did not appear within 20 s" >&2; exit 1; }
 
-# A picture of the window once it has stopped changing.
-settled() {
-  local out=$1 previous="" sum
-  for _ in $(seq 1 50); do
-    import -window "$window" "$out"
-    sum=$(convert "$out" rgb:- | md5sum)
-    [ "$sum" = "$previous" ] && [ "$(identify -format '%k' "$out")" -gt 2 ] && return 0
-    previous=$sum
-    sleep 0.2
-  done
-}
-# Whether a box WxH+X+Y differs between two pictures.
+# How long the demo may take to show what a step expects; a loaded machine is slow.
+wait_seconds=20
+# The latest picture of the window.
+shot=$work/now.png
+
+# The pixels of a box WxH+X+Y of a picture, as one checksum.
 box_sum() { convert "$2" -crop "$1" +repage rgb:- | md5sum; }
-changed() { [ "$(box_sum "$1" "$2")" != "$(box_sum "$1" "$3")" ] && echo yes || echo no; }
+# Whether a box differs between two pictures.
+changed() { [ "$(box_sum "$1" "$2")" != "$(box_sum "$1" "$3")" ]; }
+unchanged() { ! changed "$@"; }
+# Whether a box of a picture holds a pixel of exactly the given colour.
 has_colour() {
-  [ "$(convert "$2" -crop "$1" +repage -fill black +opaque "$3" -format "%[fx:maxima>0?1:0]" info:)" = 1 ] \
-    && echo yes || echo no
+  [ "$(convert "$2" -crop "$1" +repage -fill black +opaque "$3" -format "%[fx:maxima>0?1:0]" info:)" = 1 ]
 }
+lacks_colour() { ! has_colour "$@"; }
+# Whether the given boxes of the latest picture are as in the picture before it.
+previous_sums=""
+steady() {
+  local box sums=""
+  for box in "$@"; do sums+="$(box_sum "$box" "$shot") "; done
+  if [ "$sums" = "$previous_sums" ]; then return 0; fi
+  previous_sums=$sums
+  return 1
+}
+
 passed=0
 failed=0
-expect() {  # expect NAME CONDITION-RESULT(yes/no) WANT
-  if [ "$2" = "$3" ]; then echo "ok   $1"; passed=$((passed + 1))
-  else echo "FAIL $1: got '$2', want '$3'"; failed=$((failed + 1)); fi
+report() {  # report NAME HELD(0/1)
+  if [ "$2" = 0 ]; then echo "ok   $1"; passed=$((passed + 1))
+  else echo "FAIL $1"; failed=$((failed + 1)); fi
 }
+# expect NAME CONDITION...: the condition holds now.
+expect() {
+  local name=$1; shift
+  if "$@"; then report "$name" 0; else report "$name" 1; fi
+}
+# wait_for NAME CONDITION...: takes pictures of the window into $shot until the condition holds.
+# A step whose change does not show within the deadline ends the test.
+wait_for() {
+  local name=$1; shift
+  local deadline=$((SECONDS + wait_seconds))
+  previous_sums=""
+  while :; do
+    if import -window "$window" "$shot" 2>/dev/null && "$@"; then
+      report "$name" 0
+      return 0
+    fi
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      report "$name: not seen within ${wait_seconds} s" 1
+      echo "$passed passed, $failed failed; the steps after this one were not run"
+      keep_work=1
+      exit 1
+    fi
+    sleep 0.1
+  done
+}
+# A copy of the latest picture, to compare later ones with.
+keep() { cp "$shot" "$work/$1.png"; }
 
 # The controls' boxes; the *_text ones stop above its text's bottom rows, where the blinking
 # caret of the focused control may or may not be drawn when a picture is taken.
@@ -46,29 +86,29 @@ fixadial1=148x23+32+68
 fixadial2=63x23+256+68
 fixadial2_text=63x16+256+68
 fixadial3=104x23+424+68
+blue='rgb(0,0,255)'
 
-settled "$work/start.png"
+wait_for "the form draws the focused Fixadial1 with its blue box" has_colour $fixadial1 "$shot" $blue
+wait_for "the controls hold still" steady $fixadial1_text $fixadial2_text $fixadial3
+keep start
+
 xdotool key --window "$window" Up
-settled "$work/up.png"
-expect "Up arrow changes what the focused Fixadial1 shows" \
-  "$(changed $fixadial1_text "$work/start.png" "$work/up.png")" yes
-expect "Up arrow leaves Fixadial3 as it was" \
-  "$(changed $fixadial3 "$work/start.png" "$work/up.png")" no
+wait_for "Up arrow changes what the focused Fixadial1 shows" \
+  changed $fixadial1_text "$work/start.png" "$shot"
+expect "Up arrow leaves Fixadial3 as it was" unchanged $fixadial3 "$work/start.png" "$shot"
 
 xdotool key --window "$window" Down
-settled "$work/down.png"
-expect "Down arrow brings Fixadial1 back" \
-  "$(changed $fixadial1_text "$work/start.png" "$work/down.png")" no
+wait_for "Down arrow brings Fixadial1 back" unchanged $fixadial1_text "$work/start.png" "$shot"
 
 xdotool key --window "$window" Tab
-settled "$work/tab.png"
-expect "Tab takes the blue box from Fixadial1" "$(has_colour $fixadial1 "$work/tab.png" 'rgb(0,0,255)')" no
-expect "Tab gives Fixadial2 the blue box" "$(has_colour $fixadial2 "$work/tab.png" 'rgb(0,0,255)')" yes
+wait_for "Tab takes the blue box from Fixadial1" lacks_colour $fixadial1 "$shot" $blue
+wait_for "Tab gives Fixadial2 the blue box" has_colour $fixadial2 "$shot" $blue
+# The digit typed next must be what changes Fixadial2, not the end of its focus paint.
+wait_for "Fixadial2 holds still" steady $fixadial2_text
+keep tab
 
 xdotool key --window "$window" 7
-settled "$work/typed.png"
-expect "a typed digit changes Fixadial2" \
-  "$(changed $fixadial2_text "$work/tab.png" "$work/typed.png")" yes
+wait_for "a typed digit changes Fixadial2" changed $fixadial2_text "$work/tab.png" "$shot"
 
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "Frmdemo.h"
+#include "PinnedState.h"
 #include "QtTestSupport.h"
 #include "fixadial/controls/Application.h"
-#include "fixadial/platform/Caret.h"
 #include "fixadial/qt/QtBackend.h"
 
 using namespace fxd;
@@ -27,18 +27,9 @@ int Grey(const QImage& image, int x, int y) {
     return (qRed(p) + qGreen(p) + qBlue(p)) / 3;
 }
 
-class DemoOnQtTest : public testing::Test {
+class DemoOnQtTest : public PinnedTest {
   protected:
-    void SetUp() override {
-        saved = Backend();
-        SetBackend(&backend);
-        Application->CreateForm(DemoForm);
-    }
-    void TearDown() override {
-        Application->DestroyComponents();
-        DestroyCaret();
-        SetBackend(saved);
-    }
+    void SetUp() override { Application->CreateForm(DemoForm); }
 
     QWidget* FormWidget() const { return backend.Widget(DemoForm->Handle()); }
 
@@ -53,8 +44,7 @@ class DemoOnQtTest : public testing::Test {
         ASSERT_TRUE(ProcessEventsUntil([this] { return DemoForm->Surface().Width() == 612; }));
     }
 
-    TQtBackend backend;
-    IBackend* saved = nullptr;
+    TQtBackend& backend = pinned.InstallBackend<TQtBackend>();
 };
 
 } // namespace

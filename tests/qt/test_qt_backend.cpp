@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "PinnedState.h"
 #include "QtTestSupport.h"
 #include "fixadial/text/Locale.h"
 #include "fixadial/qt/QtBackend.h"
@@ -15,9 +16,9 @@ using namespace fxd;
 
 namespace {
 
-class QtBackendTest : public testing::Test {
+class QtBackendTest : public PinnedTest {
 protected:
-    TQtBackend Backend;
+    TQtBackend& Backend = pinned.OwnBackend<TQtBackend>();
 };
 
 // ---- Timers ----
@@ -154,6 +155,9 @@ TEST_F(QtBackendTest, KeyboardSettingsAreTheDefaultsWithoutAnXServer) {
 TEST_F(QtBackendTest, DecimalSeparatorComesFromTheSystemLocale) {
     const char expected = DecimalSeparatorOf(QLocale::system().decimalPoint());
     EXPECT_EQ(Backend.LocaleDecimalSeparator(), expected);
+    // A backend made over a separator no locale has, so that the one it reads shows.
+    SetDecimalSeparator('#');
+    const TQtBackend another;
     EXPECT_EQ(DecimalSeparator(), expected) << "the class library's separator follows";
 }
 
@@ -179,7 +183,7 @@ TEST_F(QtBackendTest, LocaleChangeReadsTheSeparatorAgain) {
 }
 
 TEST(QtBackendLifeTest, BackendsComeAndGoOverOneApplication) {
-    SetDecimalSeparator('.');
+    const TPinnedState pinned;
     {
         TQtBackend first;
         TRecordingEvents events;

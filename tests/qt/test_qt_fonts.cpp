@@ -7,6 +7,7 @@
 
 #include <climits>
 
+#include "PinnedState.h"
 #include "QtTestSupport.h"
 #include "fixadial/graphics/Font.h"
 #include "fixadial/graphics/PixelImage.h"
@@ -20,14 +21,14 @@ namespace {
 constexpr TPixel kWhite = 0xFFFFFF;
 constexpr TPixel kBlue = 0x0000FF;
 
-struct TFontSpec {
+struct TFontRequest {
     std::string Name;
     int Height;
     TFontStyles Style = 0;
     TColor Color = clWindowText;
 };
 
-TFontSpec MakeFont(const std::string& name, int height, TFontStyles style = 0) {
+TFontRequest FontRequest(const std::string& name, int height, TFontStyles style = 0) {
     return {name, height, style};
 }
 
@@ -37,11 +38,11 @@ int CellAt(QFont font, int pixelSize) {
     return metrics.ascent() + metrics.descent();
 }
 
-class QtFontsTest : public testing::Test {
+class QtFontsTest : public PinnedTest {
 protected:
-    TQtBackend Backend;
+    TQtBackend& Backend = pinned.OwnBackend<TQtBackend>();
 
-    std::shared_ptr<const TFontFace> ResolveFont(const TFontSpec& request) {
+    std::shared_ptr<const TFontFace> ResolveFont(const TFontRequest& request) {
         TFont font;
         font.SetName(request.Name);
         font.SetHeight(request.Height);
@@ -50,7 +51,7 @@ protected:
         return Backend.ResolveFont(font);
     }
 
-    std::shared_ptr<const TQtFontFace> Resolve(const TFontSpec& request) {
+    std::shared_ptr<const TQtFontFace> Resolve(const TFontRequest& request) {
         auto face = std::dynamic_pointer_cast<const TQtFontFace>(ResolveFont(request));
         EXPECT_NE(face, nullptr);
         return face;
@@ -63,8 +64,8 @@ bool LiberationInstalled() {
 
 TEST_F(QtFontsTest, ArialIsServedByLiberationSans) {
     if (!LiberationInstalled()) GTEST_SKIP() << "fonts-liberation is not installed";
-    EXPECT_EQ(Resolve(MakeFont("Arial", -11))->ResolvedFamily(), "Liberation Sans");
-    EXPECT_EQ(Resolve(MakeFont("Arial", 17, fsBold))->ResolvedFamily(), "Liberation Sans");
+    EXPECT_EQ(Resolve(FontRequest("Arial", -11))->ResolvedFamily(), "Liberation Sans");
+    EXPECT_EQ(Resolve(FontRequest("Arial", 17, fsBold))->ResolvedFamily(), "Liberation Sans");
 }
 
 struct TCellHeightCase {
@@ -81,7 +82,7 @@ TEST_F(QtFontsTest, PositiveHeightIsTheCellHeight) {
     };
     for (const TCellHeightCase& row : cases) {
         SCOPED_TRACE(row.Name);
-        const auto face = Resolve(MakeFont("Arial", row.Height));
+        const auto face = Resolve(FontRequest("Arial", row.Height));
         EXPECT_EQ(face->TextHeight("0"), row.Height);
         EXPECT_EQ(face->TextHeight(""), row.Height) << "whatever the text";
         const int pixelSize = face->Font().pixelSize();
@@ -92,7 +93,7 @@ TEST_F(QtFontsTest, PositiveHeightIsTheCellHeight) {
 
 TEST_F(QtFontsTest, Height17WithLiberationSansIsAnExactCell) {
     if (!LiberationInstalled()) GTEST_SKIP() << "fonts-liberation is not installed";
-    const auto face = Resolve(MakeFont("Arial", 17));
+    const auto face = Resolve(FontRequest("Arial", 17));
     const QFontMetrics metrics(face->Font());
     EXPECT_EQ(metrics.ascent() + metrics.descent(), 17);
     EXPECT_EQ(face->Ascent(), metrics.ascent());
@@ -115,7 +116,7 @@ TEST_F(QtFontsTest, NegativeHeightIsTheCharacterHeight) {
     };
     for (const TCharHeightCase& row : cases) {
         SCOPED_TRACE(row.Name);
-        const auto face = Resolve(MakeFont("Arial", row.Height));
+        const auto face = Resolve(FontRequest("Arial", row.Height));
         EXPECT_EQ(face->Font().pixelSize(), row.ExpectedPixelSize);
         const QFontMetrics metrics(face->Font());
         EXPECT_EQ(face->TextHeight("0"), metrics.ascent() + metrics.descent());
@@ -139,7 +140,7 @@ TEST_F(QtFontsTest, StylesMapToQFont) {
     };
     for (const TStyleCase& row : cases) {
         SCOPED_TRACE(row.Name);
-        const QFont& font = Resolve(MakeFont("Arial", -12, row.Style))->Font();
+        const QFont& font = Resolve(FontRequest("Arial", -12, row.Style))->Font();
         EXPECT_EQ(font.bold(), row.Bold);
         EXPECT_EQ(font.italic(), row.Italic);
         EXPECT_EQ(font.underline(), row.Underline);
@@ -149,19 +150,19 @@ TEST_F(QtFontsTest, StylesMapToQFont) {
 }
 
 TEST_F(QtFontsTest, FacesAreCachedByNameHeightAndStyle) {
-    const auto face = ResolveFont(MakeFont("Arial", -11));
-    EXPECT_EQ(ResolveFont(MakeFont("Arial", -11)), face);
-    TFontSpec coloured = MakeFont("Arial", -11);
+    const auto face = ResolveFont(FontRequest("Arial", -11));
+    EXPECT_EQ(ResolveFont(FontRequest("Arial", -11)), face);
+    TFontRequest coloured = FontRequest("Arial", -11);
     coloured.Color = clRed;
     EXPECT_EQ(ResolveFont(coloured), face) << "colour is not part of a face";
-    EXPECT_NE(ResolveFont(MakeFont("Arial", -12)), face);
-    EXPECT_NE(ResolveFont(MakeFont("Arial", 11)), face);
-    EXPECT_NE(ResolveFont(MakeFont("Arial", -11, fsBold)), face);
-    EXPECT_NE(ResolveFont(MakeFont("Courier New", -11)), face);
+    EXPECT_NE(ResolveFont(FontRequest("Arial", -12)), face);
+    EXPECT_NE(ResolveFont(FontRequest("Arial", 11)), face);
+    EXPECT_NE(ResolveFont(FontRequest("Arial", -11, fsBold)), face);
+    EXPECT_NE(ResolveFont(FontRequest("Courier New", -11)), face);
 }
 
 TEST_F(QtFontsTest, WidthIsTheSumOfTheCharactersWidths) {
-    const auto face = Resolve(MakeFont("Arial", 17));
+    const auto face = Resolve(FontRequest("Arial", 17));
     const QFontMetrics metrics(face->Font());
     EXPECT_EQ(face->TextWidth(""), 0);
     EXPECT_EQ(face->TextWidth("0"), metrics.horizontalAdvance(QLatin1Char('0')));
@@ -193,7 +194,7 @@ int CountDifferent(const TPixelImage& image, TPixel background) {
 }
 
 TEST_F(QtFontsTest, DrawTextDrawsGlyphsInTheirCellOnly) {
-    const auto face = Resolve(MakeFont("Arial", 17));
+    const auto face = Resolve(FontRequest("Arial", 17));
     TPixelImage image(60, 40, kWhite);
     const TRect cell{10, 5, 10 + face->TextWidth("88"), 5 + 17};
     face->DrawText(image, cell.Left, cell.Top, "88", TRGB{255, 0, 0}, image.Bounds());
@@ -221,7 +222,7 @@ TEST_F(QtFontsTest, DrawTextDrawsGlyphsInTheirCellOnly) {
 }
 
 TEST_F(QtFontsTest, DrawTextKeepsTheBackground) {
-    const auto face = Resolve(MakeFont("Arial", -14));
+    const auto face = Resolve(FontRequest("Arial", -14));
     TPixelImage image(40, 20, kBlue);
     face->DrawText(image, 2, 1, "1", TRGB{255, 255, 255}, image.Bounds());
     // Far from the glyph the background is as it was; the glyph's own pixels are mixed.
@@ -243,7 +244,7 @@ TEST_F(QtFontsTest, DrawTextTouchesOnlyTheClip) {
         {"empty", TRect{30, 30, 30, 30}},
         {"inverted", TRect{40, 20, 10, 5}},
     };
-    const auto face = Resolve(MakeFont("Arial", 20, fsUnderline));
+    const auto face = Resolve(FontRequest("Arial", 20, fsUnderline));
     for (const TClipCase& row : cases) {
         SCOPED_TRACE(row.Name);
         TPixelImage image(60, 30, kWhite);
@@ -268,18 +269,18 @@ TEST_F(QtFontsTest, DrawTextTouchesOnlyTheClip) {
 }
 
 TEST_F(QtFontsTest, UnderlineRunsUnderBlanks) {
-    const auto face = Resolve(MakeFont("Arial", 20, fsUnderline));
+    const auto face = Resolve(FontRequest("Arial", 20, fsUnderline));
     TPixelImage image(60, 30, kWhite);
     face->DrawText(image, 0, 0, "    ", TRGB{0, 0, 0}, image.Bounds());
     EXPECT_GT(CountDifferent(image, kWhite), face->TextWidth("    ") / 2);
-    const auto plain = Resolve(MakeFont("Arial", 20));
+    const auto plain = Resolve(FontRequest("Arial", 20));
     TPixelImage blank(60, 30, kWhite);
     plain->DrawText(blank, 0, 0, "    ", TRGB{0, 0, 0}, blank.Bounds());
     EXPECT_EQ(CountDifferent(blank, kWhite), 0);
 }
 
 TEST_F(QtFontsTest, DrawTextFarAwayOrEmptyChangesNothing) {
-    const auto face = Resolve(MakeFont("Arial", 17));
+    const auto face = Resolve(FontRequest("Arial", 17));
     const struct {
         const char* Name;
         int X, Y;
@@ -304,7 +305,7 @@ TEST_F(QtFontsTest, DrawTextFarAwayOrEmptyChangesNothing) {
 TEST_F(QtFontsTest, TextStartingLeftOfTheClipKeepsItsPositions) {
     // Drawing "12" with the clip on the "2" alone gives the same pixels there as drawing the
     // whole text unclipped.
-    const auto face = Resolve(MakeFont("Arial", 17));
+    const auto face = Resolve(FontRequest("Arial", 17));
     const int split = 3 + face->TextWidth("1");
     const TRect right{split, 0, 60, 30};
     TPixelImage whole(60, 30, kWhite);

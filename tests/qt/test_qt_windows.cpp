@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include "PinnedState.h"
+#include "PixelProbe.h"
 #include "QtTestSupport.h"
 #include "fixadial/graphics/Font.h"
 #include "fixadial/graphics/PixelImage.h"
@@ -29,9 +31,9 @@ constexpr TPixel kWhite = 0xFFFFFF;
 constexpr TPixel kBlack = 0x000000;
 constexpr TPixel kGreen = 0x00FF00;
 
-class QtWindowsTest : public testing::Test {
+class QtWindowsTest : public PinnedTest {
 protected:
-    TQtBackend Backend;
+    TQtBackend& Backend = pinned.OwnBackend<TQtBackend>();
     TRecordingEvents FormEvents;
 
     TWindowId CreateForm(int width = 200, int height = 120) {
@@ -196,13 +198,6 @@ TEST_F(QtWindowsTest, ShowWindowShowsAndHides) {
 
 // ---- The surface, the border and the caret in pixels ----
 
-struct TProbe {
-    const char* Name;
-    int X;
-    int Y;
-    TPixel Expected;
-};
-
 TEST_F(QtWindowsTest, PresentedSurfaceShowsInsideTheBorder) {
     const TWindowId form = CreateForm();
     TRecordingEvents events;
@@ -214,17 +209,14 @@ TEST_F(QtWindowsTest, PresentedSurfaceShowsInsideTheBorder) {
     });
     const QImage image = GrabImage(Backend.Widget(child));
     ASSERT_EQ(image.size(), QSize(12, 10));
-    const TProbe probes[] = {
+    const TPixelProbe<TPixel> probes[] = {
         {"border top-left", 0, 0, kBlack},      {"border bottom-right", 11, 9, kBlack},
         {"border top middle", 6, 0, kBlack},    {"border left middle", 0, 5, kBlack},
         {"client origin", 1, 1, kRed},          {"client last pixel", 10, 8, kRed},
         {"blue rectangle corner", 3, 4, kBlue}, {"blue rectangle far corner", 5, 6, kBlue},
         {"right of the rectangle", 6, 6, kRed}, {"below the rectangle", 5, 7, kRed},
     };
-    for (const TProbe& probe : probes) {
-        SCOPED_TRACE(probe.Name);
-        EXPECT_EQ(PixelAt(image, probe.X, probe.Y), probe.Expected);
-    }
+    ExpectPixels(probes, [&](int x, int y) { return PixelAt(image, x, y); });
     EXPECT_EQ(events.Paints, 1);
 }
 
@@ -333,7 +325,7 @@ TEST_F(QtWindowsTest, CaretShowsOverTheSurface) {
         ASSERT_TRUE(Backend.CaretBlinkOn()) << "a change shows the caret at once";
         const QImage image = GrabImage(Backend.Widget(child));
         // Client (4, 6) is widget (5, 7); the caret covers x 5..9, y 7..8.
-        const TProbe probes[] = {
+        const TPixelProbe<TPixel> probes[] = {
             {"caret first pixel", 5, 7, row.ExpectedInside},
             {"caret last pixel", 9, 8, row.ExpectedInside},
             {"left of the caret", 4, 7, row.Surface},
@@ -342,10 +334,7 @@ TEST_F(QtWindowsTest, CaretShowsOverTheSurface) {
             {"below the caret", 5, 9, row.Surface},
             {"border untouched", 0, 0, kBlack},
         };
-        for (const TProbe& probe : probes) {
-            SCOPED_TRACE(probe.Name);
-            EXPECT_EQ(PixelAt(image, probe.X, probe.Y), probe.Expected);
-        }
+        ExpectPixels(probes, [&](int x, int y) { return PixelAt(image, x, y); });
         Backend.CaretChanged(TCaretState{});
         Backend.DestroyNativeWindow(child);
     }
@@ -647,6 +636,9 @@ TEST_F(QtWindowsTest, DoubleClickByQTestArrivesAsDoubleClick) {
     std::vector<bool> downs;
     for (const TRecordedEvent& e : events.Events)
         if (e.Kind == "MouseDown") downs.push_back(e.DoubleClick);
+    // QTest's double click ends with the button still down in Qt's mouse state, which later
+    // tests' key events would carry: let it go, as the user's finger does.
+    QTest::mouseRelease(Backend.Widget(child), Qt::LeftButton, Qt::NoModifier, QPoint(3, 4));
     ASSERT_FALSE(downs.empty());
     EXPECT_TRUE(downs.back()) << "the second press is the double click";
     if (downs.size() > 1) {

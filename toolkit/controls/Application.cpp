@@ -50,4 +50,14 @@ void TApplication::Terminate() {
 
 void TApplication::HandleException() noexcept { ReportException(); }
 
+TApplicationScope::TApplicationScope()
+    : FComponentCount(Application->ComponentCount()), FTerminated(Application->Terminated()) {}
+
+TApplicationScope::~TApplicationScope() {
+    // A component's destructor takes it off the list, so the newest is always the last.
+    while (Application->ComponentCount() > FComponentCount)
+        delete Application->Components().back();
+    Application->FTerminated = FTerminated;
+}
+
 } // namespace fxd

@@ -69,6 +69,14 @@ const TClassInfo* FindClass(std::type_index type) {
     return nullptr;
 }
 
+TClassRegistryScope::TClassRegistryScope() : FCount(Classes().size()) {}
+
+TClassRegistryScope::~TClassRegistryScope() {
+    // Registering only ever appends, so what came after the scope began is the tail.
+    auto& classes = Classes();
+    if (classes.size() > FCount) classes.resize(FCount);
+}
+
 TFormValue ParseValueText(std::string_view text) {
     // The description reader is the one place that knows value syntax.
     const std::string description = "object A: T\nV = " + std::string(text) + "\nend\n";

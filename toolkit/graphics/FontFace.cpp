@@ -23,6 +23,8 @@ void SetFontResolver(TFontResolver resolver) {
     ++Generation();
 }
 
+const TFontResolver& FontResolver() { return Resolver(); }
+
 std::shared_ptr<const TFontFace> ResolveFontFace(const TFont& font) {
     if (const TFontResolver& resolver = Resolver()) {
         if (auto face = resolver(font)) return face;

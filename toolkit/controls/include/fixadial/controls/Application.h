@@ -43,6 +43,7 @@ protected:
     void ComponentRemoved(TComponent& component) override;
 
 private:
+    friend class TApplicationScope;
     void FormCreated(TForm& form);
 
     TForm* FMainForm = nullptr;
@@ -53,5 +54,20 @@ private:
 
 // The one application object of the program.
 extern TApplication* const Application;
+
+// For tests, which share the one application object: when a scope ends, the components the
+// application took on while it lived are freed, newest first (a main form among them is
+// forgotten), and Terminated is as it was when the scope began.
+class TApplicationScope {
+public:
+    TApplicationScope();
+    ~TApplicationScope();
+    TApplicationScope(const TApplicationScope&) = delete;
+    TApplicationScope& operator=(const TApplicationScope&) = delete;
+
+private:
+    int FComponentCount;
+    bool FTerminated;
+};
 
 } // namespace fxd

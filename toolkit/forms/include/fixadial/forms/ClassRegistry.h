@@ -3,6 +3,7 @@
 // property-list order: how a property is read for storing, and the class's own write operation
 // that loading runs for it. Loading (FormLoader.h) and writing (ComponentWriter.h) both go by these
 // tables, so what is stored and what is read back are the same list.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -65,6 +66,21 @@ const TClassInfo* FindClass(std::type_index type);
 inline const TClassInfo* ClassOf(const TComponent& component) {
     return FindClass(typeid(component));
 }
+
+// For tests, which share the one registry: classes registered while a scope lives are taken
+// off the registry when it ends, and pointers to them go stale. A registration that a function
+// makes only once for the whole program (RegisterStandardClasses) is not made again after it was
+// taken off, so make such registrations before the scope.
+class TClassRegistryScope {
+public:
+    TClassRegistryScope();
+    ~TClassRegistryScope();
+    TClassRegistryScope(const TClassRegistryScope&) = delete;
+    TClassRegistryScope& operator=(const TClassRegistryScope&) = delete;
+
+private:
+    std::size_t FCount;
+};
 
 // A value written as description text, for declared defaults: "True", "clWindow", "#0", "-1".
 TFormValue ParseValueText(std::string_view text);

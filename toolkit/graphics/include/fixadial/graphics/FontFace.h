@@ -29,6 +29,8 @@ using TFontResolver = std::function<std::shared_ptr<const TFontFace>(const TFont
 // The backend installs its resolver at start-up; an empty one uninstalls it. Single-threaded,
 // like the rest of the user interface.
 void SetFontResolver(TFontResolver resolver);
+// The resolver installed now (empty when none), so that whoever replaces it can put it back.
+const TFontResolver& FontResolver();
 // Never null: without a resolver, or when it answers null, the face is the default cell table
 // (TableFontFace.h), so the class library measures and draws without any backend.
 std::shared_ptr<const TFontFace> ResolveFontFace(const TFont& font);
