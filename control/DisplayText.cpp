@@ -1,6 +1,8 @@
 #include "fixadial/control/DisplayText.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/text/FloatText.h"
@@ -13,29 +15,43 @@ TWorkText WorkText;
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Puts a separator after every third decimal counted from the point (never after the last)
-// and between groups of three integer digits counted from the point (never after the sign).
-// One pass from the right end, so each character moves once; the longest result is 74
-// characters, well inside the buffer.
-void InsertGroupSeparators(TWorkText& text, int decimals, char separator) {
-    char* s = text.Data();
-    const int length = text.Length();
-    const int integerEnd = decimals > 0 ? length - decimals - 1 : length;
-    const int integerDigits = integerEnd - (s[0] == '-' ? 1 : 0);
+// Copies the fixed-point text `plain` (sign, integer digits, and with decimals the decimal
+// separator and the decimals) into `text` with a separator after every third decimal counted
+// from the point (never after the last) and between groups of three integer digits counted from
+// the point (never after the sign). Written from the right end a group at a time; the longest
+// result is 74 characters, well inside the buffer.
+void CopyGrouped(TWorkText& text, std::string_view plain, int decimals, char separator) {
+    const int length = static_cast<int>(plain.size());
+    const int sign = plain[0] == '-' ? 1 : 0;
+    const int integerDigits = (decimals > 0 ? length - decimals - 1 : length) - sign;
     const int fractionSeparators = decimals > 0 ? (decimals - 1) / 3 : 0;
     const int integerSeparators = integerDigits > 0 ? (integerDigits - 1) / 3 : 0;
     const int newLength = length + fractionSeparators + integerSeparators;
-    int from = length - 1;
-    int to = newLength - 1;
-    for (int i = decimals; i >= 1; --i) {  // i: the decimal's place counted from the point
-        if (i < decimals && i % 3 == 0) s[to--] = separator;
-        s[to--] = s[from--];
+    const char* from = plain.data() + length;
+    char* to = text.Data() + newLength;
+    // At most four characters: a plain loop beats a library call.
+    const auto copy = [&](int count) {
+        for (int k = 0; k < count; ++k)
+            *--to = *--from;
+    };
+    const auto copyThree = [&] {
+        from -= 3;
+        to -= 3;
+        std::memcpy(to, from, 3);
+    };
+    if (decimals > 0) {
+        copy(decimals - 3 * fractionSeparators); // the last group: one to three decimals
+        for (int g = 0; g < fractionSeparators; ++g) {
+            *--to = separator;
+            copyThree();
+        }
+        *--to = *--from; // the decimal separator
     }
-    if (decimals > 0) s[to--] = s[from--];  // the decimal separator
-    for (int j = 1; j <= integerDigits; ++j) {  // j: the digit's place counted from the point
-        if (j > 1 && (j - 1) % 3 == 0) s[to--] = separator;
-        s[to--] = s[from--];
+    for (int g = 0; g < integerSeparators; ++g) {
+        copyThree();
+        *--to = separator;
     }
+    copy(static_cast<int>(from - plain.data())); // the leading group and the sign
     text.SetLength(newLength);
 }
 } // namespace
@@ -44,17 +60,24 @@ void FormatDisplayText(TWorkText& text, double value, int decimals, char separat
                        char decimalSeparator) {
     static_assert(TWorkText::Capacity >= kFloatTextCapacity);
     decimals = std::clamp(decimals, 0, 18);
-    const TFloatText result = FixedNumberText(value, decimals, text.Data());
-    text.SetLength(static_cast<int>(result.Length));
+    if (separatorChar == 0) {
+        const TFloatText result = FixedNumberText(value, decimals, text.Data());
+        text.SetLength(static_cast<int>(result.Length));
+        if (result.Fixed && decimals > 0) text.Put(text.Length() - decimals, decimalSeparator);
+        return;
+    }
+    // Grouped: the plain text first, then copied into place group by group.
+    char plain[kFloatTextCapacity];
+    const TFloatText result = FixedNumberText(value, decimals, plain);
+    const std::string_view plainText(plain, result.Length);
     // Only the fixed form has a point and integer digits to group; the other forms (never
     // stored by the control) are shown as they are.
-    if (!result.Fixed) return;
-
-    if (decimals > 0 && decimalSeparator != '.')
-        text.Put(text.Length() - decimals, decimalSeparator);
-    if (separatorChar == 0) return;
-
-    InsertGroupSeparators(text, decimals, separatorChar);
+    if (!result.Fixed) {
+        text.Assign(plainText);
+        return;
+    }
+    if (decimals > 0) plain[result.Length - static_cast<std::size_t>(decimals) - 1] = decimalSeparator;
+    CopyGrouped(text, plainText, decimals, separatorChar);
 }
 
 char SeparatorCharFor(char thousandSeparator, char decimalSeparator) {
