@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <climits>
 
@@ -316,6 +317,85 @@ TEST_F(QtFontsTest, TextStartingLeftOfTheClipKeepsItsPositions) {
         for (int x = split; x < 60; ++x)
             ASSERT_EQ(clipped.Pixel(x, y), whole.Pixel(x, y));
     EXPECT_GT(CountDifferent(clipped, kWhite), 0);
+}
+
+
+// ---- Drawing from the glyph cache is drawing with QPainter ----
+
+// What QPainter draws for text on our pixels: each character with its own drawText at the sum
+// of the advances before it, clipped to the clip. The face draws from coverage masks made once;
+// every pixel must come out the same.
+TPixelImage PainterReference(const TQtFontFace& face, TPixelImage image, int x, int y,
+                             std::string_view text, TRGB color, const TRect& clip) {
+    QImage view(reinterpret_cast<uchar*>(image.Pixels().data()), image.Width(), image.Height(),
+                static_cast<qsizetype>(image.Width()) * 4, QImage::Format_RGB32);
+    for (TPixel& p : image.Pixels())
+        p |= 0xFF000000u;
+    {
+        QPainter painter(&view);
+        painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
+        painter.setFont(face.Font());
+        painter.setPen(QColor(color.R, color.G, color.B));
+        int pen = x;
+        for (const char c : text) {
+            painter.drawText(QPointF(pen, y + face.Ascent()),
+                             QString(QChar(static_cast<char16_t>(static_cast<unsigned char>(c)))));
+            pen += face.TextWidth(std::string_view(&c, 1));
+        }
+    }
+    for (TPixel& p : image.Pixels())
+        p &= 0x00FFFFFFu;
+    return image;
+}
+
+struct TGlyphDrawCase {
+    const char* Name;
+    TFontRequest Font;
+    TRGB Text;
+    TPixel Background;
+    const char* Characters;
+    int X, Y;
+    TRect Clip;
+};
+
+TEST_F(QtFontsTest, GlyphsFromTheCacheAreWhatQPainterDraws) {
+    const TRect all{0, 0, 160, 60};
+    const TGlyphDrawCase cases[] = {
+        {"demo form font, black on white", FontRequest("Arial", 17), {0, 0, 0}, 0xFFFFFF,
+         "-1,234,567.890 12", 4, 10, all},
+        {"white on the active blue", FontRequest("Arial", 17), {255, 255, 255}, 0x0000FF,
+         "0123456789", 2, 3, all},
+        {"new control's font, grey on aqua", FontRequest("Arial", -11), {128, 128, 128}, 0x00FFFF,
+         "65,535 -0.001", 0, 0, all},
+        {"large", FontRequest("Arial", 30), {0, 0, 0}, 0xC0C0C0, "2145.23", 3, 8, all},
+        {"small bold", FontRequest("Arial", 12, fsBold), {10, 200, 30}, 0x102030, "-900.00", 5, 5,
+         all},
+        {"italic overhangs", FontRequest("Arial", 20, fsItalic), {200, 10, 90}, 0xF0E0D0,
+         "7/9 f1", 1, 2, all},
+        {"underlined and struck out", FontRequest("Arial", 16, fsUnderline | fsStrikeOut),
+         {0, 0, 128}, 0xFFFFFF, "1 2  3", 6, 6, all},
+        {"clipped on every side", FontRequest("Arial", 24), {255, 0, 0}, 0x00FF00, "8888888888",
+         -5, -4, TRect{10, 5, 70, 20}},
+        {"starting left of the image", FontRequest("Arial", 17), {0, 0, 0}, 0xFFFFFF,
+         "123456789", -30, 2, all},
+        {"other family", FontRequest("Liberation Serif", 18), {90, 60, 30}, 0xFFFFF0,
+         "0.5 -12,3", 2, 7, all},
+    };
+    for (const TGlyphDrawCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto face = Resolve(c.Font);
+        ASSERT_NE(face, nullptr);
+        TPixelImage drawn(160, 60, c.Background);
+        const TPixelImage expected =
+            PainterReference(*face, drawn, c.X, c.Y, c.Characters, c.Text, c.Clip);
+        face->DrawText(drawn, c.X, c.Y, c.Characters, c.Text, c.Clip);
+        int differing = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 160; ++x)
+                if (drawn.Pixel(x, y) != expected.Pixel(x, y)) ++differing;
+        EXPECT_EQ(differing, 0);
+        EXPECT_NE(expected, TPixelImage(160, 60, c.Background)) << "the case draws something";
+    }
 }
 
 } // namespace

@@ -30,11 +30,6 @@ int CellHeightAt(QFont& font, int pixelSize) {
     return metrics.ascent() + metrics.descent();
 }
 
-long long ClampedSum(long long a, long long b) {
-    return std::clamp(a + b, static_cast<long long>(std::numeric_limits<int>::min()),
-                      static_cast<long long>(std::numeric_limits<int>::max()));
-}
-
 } // namespace
 
 TQtFontChoice ChooseQtFont(const std::string& name, int height, TFontStyles style) {
@@ -85,53 +80,120 @@ int TQtFontFace::TextHeight(std::string_view) const {
     return FCellHeight;
 }
 
-void TQtFontFace::DrawText(TPixelImage& image, int x, int y, std::string_view text, TRGB color,
-                           const TRect& clip) const {
-    if (text.empty()) return;
-    // Glyphs may overhang their cell (italics, accents, the underline), by less than a cell
-    // height on any side; only that neighbourhood of the text is touched.
-    const long long pad = std::max(FCellHeight, FFont.pixelSize());
-    const long long right = ClampedSum(ClampedSum(x, TextWidth(text)), pad);
-    const TRect reach{static_cast<int>(ClampedSum(x, -pad)), static_cast<int>(ClampedSum(y, -pad)),
-                      static_cast<int>(right),
-                      static_cast<int>(ClampedSum(ClampedSum(y, FCellHeight), pad))};
-    const TRect area = IntersectRect(IntersectRect(clip, image.Bounds()), reach);
-    if (IsRectEmpty(area)) return;
+namespace {
 
-    // The image's pixels are 0x00RRGGBB; QImage's RGB32 wants 0xFFRRGGBB. The area drawn on is
-    // given the alpha byte for the painting and has it taken off again afterwards.
-    const int width = image.Width();
-    TPixel* pixels = image.Pixels().data();
-    const auto forArea = [&](auto&& change) {
-        for (int row = area.Top; row < area.Bottom; ++row) {
-            TPixel* line = pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
-            for (int col = area.Left; col < area.Right; ++col)
-                change(line[col]);
-        }
-    };
-    forArea([](TPixel& p) { p |= 0xFF000000u; });
+// x * a / 255 as Qt's raster engine rounds it.
+inline unsigned ByteMul(unsigned x, unsigned a) {
+    const unsigned t = x * a;
+    return (t + (t >> 8) + 0x80) >> 8;
+}
+
+// One channel of text colour c over d with coverage a, exactly as QPainter blends a glyph's
+// coverage into an RGB32 image: the two products are rounded each on its own.
+inline unsigned BlendChannel(unsigned c, unsigned d, unsigned a) {
+    return ByteMul(c, a) + ByteMul(d, 255 - a);
+}
+
+} // namespace
+
+TQtFontFace::TGlyphMask TQtFontFace::Rasterise(unsigned char c) const {
+    // Glyphs may overhang their cell (italics, accents, the underline), by less than a cell
+    // height on any side: drawn with that margin all round, white on black, the picture is the
+    // coverage.
+    const int pad = std::max(FCellHeight, FFont.pixelSize());
+    const int advance = FAdvances[c];
+    QImage picture(std::max(advance, 0) + 2 * pad, FCellHeight + 2 * pad, QImage::Format_RGB32);
+    picture.fill(0xFF000000u);
     {
-        QImage view(reinterpret_cast<uchar*>(pixels), width, image.Height(),
-                    static_cast<qsizetype>(width) * 4, QImage::Format_RGB32);
-        QPainter painter(&view);
-        painter.setClipRect(QRect(area.Left, area.Top, area.Width(), area.Height()));
+        QPainter painter(&picture);
         painter.setFont(FFont);
-        painter.setPen(QColor(color.R, color.G, color.B));
-        const long long baseline = static_cast<long long>(y) + FAscent;
-        long long left = x;
-        for (const char c : text) {
-            const int advance = FAdvances[static_cast<unsigned char>(c)];
-            if (left >= area.Right) break;
-            // Characters wholly left of the area only advance the pen. Blanks are drawn too:
-            // they carry the underline and the strike-out line.
-            if (left + advance + pad > area.Left)
-                painter.drawText(
-                    QPointF(static_cast<double>(left), static_cast<double>(baseline)),
-                    QString(QChar(static_cast<char16_t>(static_cast<unsigned char>(c)))));
-            left += advance;
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawText(QPointF(pad, pad + FAscent), QString(QChar(static_cast<char16_t>(c))));
+    }
+    TGlyphMask mask;
+    int left = picture.width(), top = picture.height(), right = 0, bottom = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = line[x] & 0x00FFFFFFu;
+            if (p == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+            if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) mask.PerChannel = true;
         }
     }
-    forArea([](TPixel& p) { p &= 0x00FFFFFFu; });
+    if (right <= left) return mask; // nothing to draw (a blank)
+    mask.Left = left - pad;
+    mask.Top = top - pad;
+    mask.Width = right - left;
+    mask.Height = bottom - top;
+    const int channels = mask.PerChannel ? 3 : 1;
+    mask.Coverage.reserve(static_cast<std::size_t>(mask.Width * mask.Height * channels));
+    for (int y = top; y < bottom; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = left; x < right; ++x) {
+            const QRgb p = line[x];
+            if (mask.PerChannel) {
+                mask.Coverage.push_back(static_cast<std::uint8_t>(qRed(p)));
+                mask.Coverage.push_back(static_cast<std::uint8_t>(qGreen(p)));
+            }
+            mask.Coverage.push_back(static_cast<std::uint8_t>(qBlue(p)));
+        }
+    }
+    return mask;
+}
+
+const TQtFontFace::TGlyphMask& TQtFontFace::Glyph(unsigned char c) const {
+    auto& glyph = FGlyphs[c];
+    if (!glyph) glyph = std::make_unique<const TGlyphMask>(Rasterise(c));
+    return *glyph;
+}
+
+void TQtFontFace::DrawText(TPixelImage& image, int x, int y, std::string_view text, TRGB color,
+                           const TRect& clip) const {
+    const TRect area = IntersectRect(clip, image.Bounds());
+    if (text.empty() || IsRectEmpty(area)) return;
+    const int width = image.Width();
+    TPixel* const pixels = image.Pixels().data();
+    const unsigned colour[3] = {color.R, color.G, color.B};
+    long long pen = x;
+    for (const char ch : text) {
+        const auto code = static_cast<unsigned char>(ch);
+        const TGlyphMask& glyph = Glyph(code);
+        const long long gx = pen + glyph.Left;
+        const long long gy = static_cast<long long>(y) + glyph.Top;
+        pen += FAdvances[code];
+        if (glyph.Width == 0) continue;
+        const long long x0 = std::max<long long>(gx, area.Left);
+        const long long x1 = std::min<long long>(gx + glyph.Width, area.Right);
+        const long long y0 = std::max<long long>(gy, area.Top);
+        const long long y1 = std::min<long long>(gy + glyph.Height, area.Bottom);
+        if (x0 >= x1 || y0 >= y1) {
+            if (gx >= area.Right) break; // every later character lies further right
+            continue;
+        }
+        const long long channels = glyph.PerChannel ? 3 : 1;
+        for (long long row = y0; row < y1; ++row) {
+            const std::uint8_t* coverage =
+                glyph.Coverage.data() +
+                static_cast<std::size_t>(((row - gy) * glyph.Width + (x0 - gx)) * channels);
+            TPixel* target =
+                pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+            for (long long col = x0; col < x1; ++col, coverage += channels) {
+                const unsigned r = coverage[0];
+                const unsigned g = coverage[channels == 3 ? 1 : 0];
+                const unsigned b = coverage[channels == 3 ? 2 : 0];
+                if ((r | g | b) == 0) continue;
+                const TPixel d = target[col];
+                const unsigned dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
+                target[col] = (BlendChannel(colour[0], dr, r) << 16) |
+                              (BlendChannel(colour[1], dg, g) << 8) |
+                              BlendChannel(colour[2], db, b);
+            }
+        }
+    }
 }
 
 QString TQtFontFace::ResolvedFamily() const {

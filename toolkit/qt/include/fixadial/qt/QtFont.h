@@ -1,16 +1,20 @@
 #pragma once
 // Font faces over QFont. A face draws each character at the sum of the integer advances before
 // it, so that the width of a text is the sum of the widths of its parts, as the control's
-// measuring of text prefixes expects.
+// measuring of text prefixes expects. Each character is rasterised by Qt once, into a coverage
+// mask, and from then on blended into the pixel image by our own code: no text shaping on the
+// path of a repaint.
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "fixadial/graphics/Font.h"
 #include "fixadial/graphics/FontFace.h"
@@ -49,10 +53,26 @@ public:
     QString ResolvedFamily() const;
 
 private:
+    // A character as Qt draws it with its pen at the cell's top-left: the coverage of each pixel
+    // of the smallest box holding every pixel it touches, at (Left, Top) from the pen. One byte a
+    // pixel, or three (red, green, blue) where the rasteriser covers the channels apart.
+    struct TGlyphMask {
+        int Left = 0;
+        int Top = 0;
+        int Width = 0;
+        int Height = 0;
+        bool PerChannel = false;
+        std::vector<std::uint8_t> Coverage;
+    };
+    const TGlyphMask& Glyph(unsigned char c) const;
+    TGlyphMask Rasterise(unsigned char c) const;
+
     QFont FFont;
     int FAscent = 0;
     int FCellHeight = 0;
     std::array<int, 256> FAdvances{};
+    // Made when a character is first drawn; a face is shared and otherwise immutable.
+    mutable std::array<std::unique_ptr<const TGlyphMask>, 256> FGlyphs;
 };
 
 // Faces by (name, height, style): each description is resolved once.
