@@ -89,7 +89,7 @@ private:
 TWinControl::TWinControl(TComponent* owner)
     : TControl(owner), FEvents(std::make_unique<TWindowEvents>(*this)),
       FSurfaceDC(CreateSurfaceDC(FSurface)) {
-    FSurfaceDC->SetOnChanged([this](const TRect&) { SurfaceDrawn(); });
+    FSurfaceDC->SetOnChanged([this](const TRect& changed) { SurfaceDrawn(changed); });
 }
 
 TWinControl::~TWinControl() {
@@ -301,7 +301,7 @@ void TWinControl::HandlePaint() {
         // Windowed children lie above the graphic ones, and so do their frames.
         PaintChildFrames();
     }
-    Present();
+    Present(ClientRect());
 }
 
 void TWinControl::PaintChildFrames() {
@@ -318,14 +318,14 @@ void TWinControl::PaintChildFrames() {
     }
 }
 
-void TWinControl::Present() {
+void TWinControl::Present(const TRect& changed) {
     if (!HandleAllocated()) return;
-    if (IBackend* backend = Backend()) backend->PresentWindow(FHandle, FSurface);
+    if (IBackend* backend = Backend()) backend->PresentWindow(FHandle, FSurface, changed);
 }
 
-void TWinControl::SurfaceDrawn() {
+void TWinControl::SurfaceDrawn(const TRect& changed) {
     // During a paint the picture is shown once it is whole.
-    if (!FInPaint) Present();
+    if (!FInPaint) Present(changed);
 }
 
 // ---- Focus ----

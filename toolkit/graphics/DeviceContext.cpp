@@ -1,6 +1,7 @@
 #include "fixadial/graphics/DeviceContext.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -49,10 +50,53 @@ public:
 
 using Access = TDeviceContextAccess;
 
-TDeviceBitmap::TDeviceBitmap(int width, int height) : FImage(width, height, 0) {}
+namespace {
+
+// Off-screen bitmaps come and go with every paint of a control; their pixels' storage is kept
+// for the next one, so a paint allocates nothing once the first has run. A few, not too large.
+constexpr std::size_t kKeptStorages = 4;
+constexpr std::size_t kLargestKeptStorage = std::size_t(1) << 20; // pixels
+
+std::vector<std::vector<TPixel>>& KeptStorages() {
+    static std::vector<std::vector<TPixel>> kept;
+    return kept;
+}
+
+std::vector<TPixel> TakeStorage(std::size_t pixels) {
+    auto& kept = KeptStorages();
+    // The smallest kept one that is large enough, else the largest (it grows once).
+    auto best = kept.end();
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        const bool fits = it->capacity() >= pixels;
+        if (best == kept.end() || (fits && (best->capacity() < pixels ||
+                                            it->capacity() < best->capacity())) ||
+            (!fits && best->capacity() < pixels && it->capacity() > best->capacity()))
+            best = it;
+    }
+    if (best == kept.end()) return {};
+    std::vector<TPixel> storage = std::move(*best);
+    kept.erase(best);
+    return storage;
+}
+
+void KeepStorage(std::vector<TPixel>&& storage) {
+    auto& kept = KeptStorages();
+    if (kept.size() < kKeptStorages && storage.capacity() <= kLargestKeptStorage)
+        kept.push_back(std::move(storage));
+}
+
+std::size_t PixelCount(int width, int height) {
+    return static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0));
+}
+
+} // namespace
+
+TDeviceBitmap::TDeviceBitmap(int width, int height)
+    : FImage(width, height, 0, TakeStorage(PixelCount(width, height))) {}
 
 TDeviceBitmap::~TDeviceBitmap() {
     if (FSelectedIn) Access::Bitmap(*FSelectedIn) = Access::Stock(*FSelectedIn);
+    KeepStorage(FImage.ReleaseStorage());
 }
 
 TDeviceContext::TDeviceContext()
@@ -266,23 +310,24 @@ bool BitBlt(TDeviceContext& dst, int x, int y, int width, int height, const TDev
     const TRect d = ClipToImage(to, s.Left + ox, s.Top + oy, s.Right + ox, s.Bottom + oy);
     if (IsRectEmpty(d)) return true;
 
-    const int w = d.Width();
-    std::vector<TPixel> block(static_cast<std::size_t>(w) * static_cast<std::size_t>(d.Height()));
-    const auto srcPixels = from.Pixels();
-    for (int row = 0; row < d.Height(); ++row) {
-        const auto srcX = static_cast<std::size_t>(d.Left - ox);
-        const auto srcY = static_cast<std::size_t>(d.Top + row - oy);
-        const auto at = srcY * static_cast<std::size_t>(from.Width()) + srcX;
-        std::copy_n(srcPixels.begin() + static_cast<std::ptrdiff_t>(at), w,
-                    block.begin() + static_cast<std::ptrdiff_t>(row) * w);
-    }
-    const auto dstPixels = to.Pixels();
-    for (int row = 0; row < d.Height(); ++row) {
-        const auto at =
-            static_cast<std::size_t>(d.Top + row) * static_cast<std::size_t>(to.Width()) +
-            static_cast<std::size_t>(d.Left);
-        std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(row) * w, w,
-                    dstPixels.begin() + static_cast<std::ptrdiff_t>(at));
+    // Rows are copied with memmove, in the order that reads each source row before it is
+    // overwritten when source and destination are the same image.
+    const auto w = static_cast<std::size_t>(d.Width());
+    const TPixel* const srcPixels = from.Pixels().data();
+    TPixel* const dstPixels = to.Pixels().data();
+    const auto row = [&](int r) {
+        const auto srcAt = static_cast<std::size_t>(d.Top + r - oy) * static_cast<std::size_t>(from.Width()) +
+                           static_cast<std::size_t>(d.Left - ox);
+        const auto dstAt = static_cast<std::size_t>(d.Top + r) * static_cast<std::size_t>(to.Width()) +
+                           static_cast<std::size_t>(d.Left);
+        std::memmove(dstPixels + dstAt, srcPixels + srcAt, w * sizeof(TPixel));
+    };
+    if (oy > 0) {
+        for (int r = d.Height() - 1; r >= 0; --r)
+            row(r);
+    } else {
+        for (int r = 0; r < d.Height(); ++r)
+            row(r);
     }
     Access::Changed(dst, d);
     return true;

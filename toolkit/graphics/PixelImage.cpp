@@ -66,6 +66,18 @@ TPixelImage::TPixelImage(int width, int height, TPixel fill)
       FPixels(static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight),
               fill & 0x00FFFFFFu) {}
 
+TPixelImage::TPixelImage(int width, int height, TPixel fill, std::vector<TPixel>&& storage)
+    : FWidth(NonNegative(width)), FHeight(NonNegative(height)), FPixels(std::move(storage)) {
+    FPixels.assign(static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight),
+                   fill & 0x00FFFFFFu);
+}
+
+std::vector<TPixel> TPixelImage::ReleaseStorage() {
+    FWidth = 0;
+    FHeight = 0;
+    return std::move(FPixels);
+}
+
 void TPixelImage::Fill(TPixel pixel) {
     std::fill(FPixels.begin(), FPixels.end(), pixel & 0x00FFFFFFu);
 }

@@ -104,11 +104,21 @@ void THeadlessBackend::InvalidateWindow(TWindowId window) {
     if (TWindowRecord* record = Find(window)) record->PaintPending = true;
 }
 
-void THeadlessBackend::PresentWindow(TWindowId window, const TPixelImage& clientSurface) {
-    if (TWindowRecord* record = Find(window)) {
-        record->Presented = clientSurface;
-        ++record->PresentCount;
+void THeadlessBackend::PresentWindow(TWindowId window, const TPixelImage& clientSurface,
+                                     const TRect& changed) {
+    TWindowRecord* record = Find(window);
+    if (!record) return;
+    ++record->PresentCount;
+    TPixelImage& shown = record->Presented;
+    if (shown.Width() != clientSurface.Width() || shown.Height() != clientSurface.Height()) {
+        shown = clientSurface;
+        return;
     }
+    // Only the changed part is new; copying just that is what a real window system gets.
+    const TRect part = IntersectRect(changed, clientSurface.Bounds());
+    for (int y = part.Top; y < part.Bottom; ++y)
+        for (int x = part.Left; x < part.Right; ++x)
+            shown.SetPixel(x, y, clientSurface.Pixel(x, y));
 }
 
 void THeadlessBackend::SetMemoLines(TWindowId window, const std::vector<std::string>& lines,

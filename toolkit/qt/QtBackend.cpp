@@ -223,8 +223,9 @@ void TQtBackend::InvalidateWindow(TWindowId window) {
     if (TQtWindow* w = Find(window)) w->Invalidate();
 }
 
-void TQtBackend::PresentWindow(TWindowId window, const TPixelImage& clientSurface) {
-    if (TQtWindow* w = Find(window)) w->Present(clientSurface);
+void TQtBackend::PresentWindow(TWindowId window, const TPixelImage& clientSurface,
+                               const TRect& changed) {
+    if (TQtWindow* w = Find(window)) w->Present(clientSurface, changed);
 }
 
 void TQtBackend::SetMemoLines(TWindowId window, const std::vector<std::string>& lines,

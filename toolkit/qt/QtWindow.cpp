@@ -119,25 +119,30 @@ void TQtWindow::SetBounds(int x, int y, int width, int height) {
     if (FMemo) FMemo->setGeometry(ClientRect());
 }
 
-void TQtWindow::Present(const TPixelImage& surface) {
+void TQtWindow::Present(const TPixelImage& surface, const TRect& changed) {
     const int w = surface.Width();
     const int h = surface.Height();
-    if (FSurface.width() != w || FSurface.height() != h)
+    TRect part = IntersectRect(changed, surface.Bounds());
+    if (FSurface.width() != w || FSurface.height() != h) {
         FSurface = w > 0 && h > 0 ? QImage(w, h, QImage::Format_RGB32) : QImage();
+        part = surface.Bounds();
+    }
     if (!FSurface.isNull()) {
-        // The one copy a presentation needs (the surface is the class library's), which also
-        // gives each pixel the alpha byte that RGB32 wants, so painting draws it as it is.
+        // The one copy a presentation needs (the surface is the class library's), of the part
+        // that changed, which also gives each pixel the alpha byte that RGB32 wants, so
+        // painting draws it as it is.
         const TPixel* source = surface.Pixels().data();
-        for (int row = 0; row < h; ++row) {
+        for (int row = part.Top; row < part.Bottom; ++row) {
             auto* line = reinterpret_cast<QRgb*>(FSurface.scanLine(row));
             const TPixel* from =
                 source + static_cast<std::size_t>(row) * static_cast<std::size_t>(w);
-            for (int col = 0; col < w; ++col)
+            for (int col = part.Left; col < part.Right; ++col)
                 line[col] = from[col] | 0xFF000000u;
         }
     }
     // Inside paintEvent the picture is drawn right after WindowPaint returns.
-    if (!FInPaint) update(ClientRect());
+    if (!FInPaint && !IsRectEmpty(part))
+        update(QRect(part.Left, part.Top, part.Width(), part.Height()).translated(ClientRect().topLeft()));
 }
 
 void TQtWindow::Invalidate() {

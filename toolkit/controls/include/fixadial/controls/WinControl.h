@@ -145,8 +145,9 @@ private:
     void ClientResized();
     // The 3-D frames of the framed children, drawn on this control's surface.
     void PaintChildFrames();
-    void Present();
-    void SurfaceDrawn();
+    // Shows the part of the surface drawn since the last presentation.
+    void Present(const TRect& changed);
+    void SurfaceDrawn(const TRect& changed);
 
     // What the window's events turn into.
     void HandlePaint();

@@ -46,6 +46,11 @@ public:
     TPixelImage() = default;
     // A negative size counts as zero.
     TPixelImage(int width, int height, TPixel fill = 0);
+    // The same, in storage an earlier image gave up (ReleaseStorage): no allocation when it is
+    // large enough.
+    TPixelImage(int width, int height, TPixel fill, std::vector<TPixel>&& storage);
+    // Gives up the pixels' storage for another image to reuse; this image becomes empty.
+    std::vector<TPixel> ReleaseStorage();
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }

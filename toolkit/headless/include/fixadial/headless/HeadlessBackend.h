@@ -38,7 +38,9 @@ public:
     void FocusWindow(TWindowId window) override;
     TWindowId FocusedWindow() const override { return FFocused; }
     void InvalidateWindow(TWindowId window) override;
-    void PresentWindow(TWindowId window, const TPixelImage& clientSurface) override;
+    using IBackend::PresentWindow;
+    void PresentWindow(TWindowId window, const TPixelImage& clientSurface,
+                       const TRect& changed) override;
     void SetMemoLines(TWindowId window, const std::vector<std::string>& lines, const TFont& font,
                       TColor background) override;
     void CaretChanged(const TCaretState& caret) override;

@@ -98,9 +98,15 @@ public:
     // A deferred repaint: WindowPaint comes later from the event loop.
     virtual void InvalidateWindow(TWindowId window) = 0;
     // Show the window's client surface as it is now (its size is the client area's): at the end
-    // of every WindowPaint, and at once whenever the surface was drawn on outside a paint. The
-    // backend copies what it needs; the image is not kept.
-    virtual void PresentWindow(TWindowId window, const TPixelImage& clientSurface) = 0;
+    // of every WindowPaint, and at once whenever the surface was drawn on outside a paint.
+    // `changed` is the part drawn on since the last presentation (the whole surface after a
+    // paint or a change of size); the rest is as last presented, so a backend need copy only
+    // that part. The image is not kept.
+    virtual void PresentWindow(TWindowId window, const TPixelImage& clientSurface,
+                               const TRect& changed) = 0;
+    void PresentWindow(TWindowId window, const TPixelImage& clientSurface) {
+        PresentWindow(window, clientSurface, TRect{0, 0, 0x7FFFFFFF, 0x7FFFFFFF});
+    }
     // Memo windows: the lines shown, read-only.
     virtual void SetMemoLines(TWindowId window, const std::vector<std::string>& lines,
                               const TFont& font, TColor background) = 0;

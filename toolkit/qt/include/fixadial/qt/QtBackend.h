@@ -50,7 +50,9 @@ public:
     void InvalidateWindow(TWindowId window) override;
     // Keeps a copy; outside a paint it schedules one, which shows the copy without asking
     // for WindowPaint again.
-    void PresentWindow(TWindowId window, const TPixelImage& clientSurface) override;
+    using IBackend::PresentWindow;
+    void PresentWindow(TWindowId window, const TPixelImage& clientSurface,
+                       const TRect& changed) override;
     void SetMemoLines(TWindowId window, const std::vector<std::string>& lines, const TFont& font,
                       TColor background) override;
 

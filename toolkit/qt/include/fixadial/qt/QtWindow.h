@@ -33,7 +33,7 @@ public:
     bool Detached() const { return FEvents == nullptr; }
 
     void SetBounds(int x, int y, int width, int height);
-    void Present(const TPixelImage& surface);
+    void Present(const TPixelImage& surface, const TRect& changed);
     void Invalidate();
     void SetMemo(const QString& text, const QFont& font, const QColor& background,
                  const QColor& textColor);
