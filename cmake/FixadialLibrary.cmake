@@ -12,3 +12,10 @@ function(fixadial_add_library target)
     $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>)
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
 endfunction()
+
+# Loops over pixels run at every paint; let the compiler vectorise them even in builds that
+# otherwise optimise less.
+function(fixadial_pixel_loops)
+  set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+                              PROPERTIES COMPILE_OPTIONS "-O3")
+endfunction()

@@ -94,6 +94,16 @@ inline unsigned BlendChannel(unsigned c, unsigned d, unsigned a) {
     return ByteMul(c, a) + ByteMul(d, 255 - a);
 }
 
+// ByteMul on all three channels of 0x00RRGGBB at once, red and blue side by side in one word:
+// each product stays below 2^16, so the two never carry into each other.
+inline TPixel ByteMulPixel(TPixel x, unsigned a) {
+    std::uint32_t rb = (x & 0xFF00FFu) * a;
+    rb = ((rb + ((rb >> 8) & 0xFF00FFu) + 0x800080u) >> 8) & 0xFF00FFu;
+    std::uint32_t g = ((x >> 8) & 0xFFu) * a;
+    g = ((g + (g >> 8) + 0x80u) >> 8) & 0xFFu;
+    return rb | (g << 8);
+}
+
 } // namespace
 
 TQtFontFace::TGlyphMask TQtFontFace::Rasterise(unsigned char c) const {
@@ -145,6 +155,24 @@ TQtFontFace::TGlyphMask TQtFontFace::Rasterise(unsigned char c) const {
     return mask;
 }
 
+void TQtFontFace::BlendPerChannel(const TGlyphMask& glyph, TPixel* pixels, int width, long long gx,
+                                  long long gy, long long x0, long long x1, long long y0,
+                                  long long y1, TRGB color) {
+    const unsigned colour[3] = {color.R, color.G, color.B};
+    for (long long row = y0; row < y1; ++row) {
+        const std::uint8_t* coverage =
+            glyph.Coverage.data() + static_cast<std::size_t>(((row - gy) * glyph.Width + (x0 - gx)) * 3);
+        TPixel* target = pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+        for (long long col = x0; col < x1; ++col, coverage += 3) {
+            if ((coverage[0] | coverage[1] | coverage[2]) == 0) continue;
+            const TPixel d = target[col];
+            target[col] = (BlendChannel(colour[0], (d >> 16) & 0xFF, coverage[0]) << 16) |
+                          (BlendChannel(colour[1], (d >> 8) & 0xFF, coverage[1]) << 8) |
+                          BlendChannel(colour[2], d & 0xFF, coverage[2]);
+        }
+    }
+}
+
 const TQtFontFace::TGlyphMask& TQtFontFace::Glyph(unsigned char c) const {
     auto& glyph = FGlyphs[c];
     if (!glyph) glyph = std::make_unique<const TGlyphMask>(Rasterise(c));
@@ -157,7 +185,6 @@ void TQtFontFace::DrawText(TPixelImage& image, int x, int y, std::string_view te
     if (text.empty() || IsRectEmpty(area)) return;
     const int width = image.Width();
     TPixel* const pixels = image.Pixels().data();
-    const unsigned colour[3] = {color.R, color.G, color.B};
     long long pen = x;
     for (const char ch : text) {
         const auto code = static_cast<unsigned char>(ch);
@@ -174,23 +201,21 @@ void TQtFontFace::DrawText(TPixelImage& image, int x, int y, std::string_view te
             if (gx >= area.Right) break; // every later character lies further right
             continue;
         }
-        const long long channels = glyph.PerChannel ? 3 : 1;
+        if (glyph.PerChannel) {
+            BlendPerChannel(glyph, pixels, width, gx, gy, x0, x1, y0, y1, color);
+            continue;
+        }
+        const TPixel ink = PixelOf(color);
         for (long long row = y0; row < y1; ++row) {
             const std::uint8_t* coverage =
-                glyph.Coverage.data() +
-                static_cast<std::size_t>(((row - gy) * glyph.Width + (x0 - gx)) * channels);
+                glyph.Coverage.data() + static_cast<std::size_t>((row - gy) * glyph.Width + (x0 - gx));
             TPixel* target =
                 pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
-            for (long long col = x0; col < x1; ++col, coverage += channels) {
-                const unsigned r = coverage[0];
-                const unsigned g = coverage[channels == 3 ? 1 : 0];
-                const unsigned b = coverage[channels == 3 ? 2 : 0];
-                if ((r | g | b) == 0) continue;
-                const TPixel d = target[col];
-                const unsigned dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF;
-                target[col] = (BlendChannel(colour[0], dr, r) << 16) |
-                              (BlendChannel(colour[1], dg, g) << 8) |
-                              BlendChannel(colour[2], db, b);
+            // Exact for every coverage: 0 leaves the pixel, 255 puts the ink.
+            for (long long col = x0; col < x1; ++col, ++coverage) {
+                const unsigned a = *coverage;
+                target[col] =
+                    (ByteMulPixel(ink, a) + ByteMulPixel(target[col], 255 - a)) & 0x00FFFFFFu;
             }
         }
     }

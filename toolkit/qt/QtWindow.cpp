@@ -131,13 +131,15 @@ void TQtWindow::Present(const TPixelImage& surface, const TRect& changed) {
         // The one copy a presentation needs (the surface is the class library's), of the part
         // that changed, which also gives each pixel the alpha byte that RGB32 wants, so
         // painting draws it as it is.
-        const TPixel* source = surface.Pixels().data();
+        const TPixel* const source = surface.Pixels().data();
+        uchar* const target = FSurface.bits();
+        const qsizetype stride = FSurface.bytesPerLine();
         for (int row = part.Top; row < part.Bottom; ++row) {
-            auto* line = reinterpret_cast<QRgb*>(FSurface.scanLine(row));
-            const TPixel* from =
-                source + static_cast<std::size_t>(row) * static_cast<std::size_t>(w);
-            for (int col = part.Left; col < part.Right; ++col)
-                line[col] = from[col] | 0xFF000000u;
+            const TPixel* __restrict from =
+                source + static_cast<std::size_t>(row) * static_cast<std::size_t>(w) + part.Left;
+            auto* __restrict to = reinterpret_cast<QRgb*>(target + row * stride) + part.Left;
+            for (int col = 0; col < part.Width(); ++col)
+                to[col] = from[col] | 0xFF000000u;
         }
     }
     // Inside paintEvent the picture is drawn right after WindowPaint returns.

@@ -65,6 +65,11 @@ private:
         std::vector<std::uint8_t> Coverage;
     };
     const TGlyphMask& Glyph(unsigned char c) const;
+    // Blends a glyph covered channel by channel (subpixel rendering) into rows y0..y1 and
+    // columns x0..x1 of the pixels, the glyph's box at (gx, gy).
+    static void BlendPerChannel(const TGlyphMask& glyph, TPixel* pixels, int width, long long gx,
+                                long long gy, long long x0, long long x1, long long y0,
+                                long long y1, TRGB color);
     TGlyphMask Rasterise(unsigned char c) const;
 
     QFont FFont;
