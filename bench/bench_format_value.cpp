@@ -1,6 +1,7 @@
-// FormatValue, the text work of every spin step, beside std::to_chars and snprintf with the
-// same precision. The goal: the whole FormatValue no slower than std::to_chars.
-#include <benchmark/benchmark.h>
+// FormatValue, the text work of every spin step, beside std::to_chars fixed at the same
+// precision (its peer; the ratio is printed last) and snprintf. The goal: the whole FormatValue,
+// thousand separators included, no slower than std::to_chars.
+#include "BenchRatios.h"
 
 #include <charconv>
 #include <cstdio>
@@ -83,8 +84,15 @@ void BM_Snprintf(benchmark::State& state) {
 }
 } // namespace
 
-BENCHMARK(BM_FormatValue)->ArgsProduct({{0, 2, 8, 18}, {0, 1}});
+// Decimals 0, 2, 8 and 18, without and with thousand separators; the peer has no separators to
+// write, so each row of it is the same to_chars at that precision.
+BENCHMARK(BM_FormatValue)->Name("BM_FormatValue/Project")->ArgsProduct({{0, 2, 8, 18}, {0, 1}});
+BENCHMARK(BM_ToCharsFixed)->Name("BM_FormatValue/Peer")->ArgsProduct({{0, 2, 8, 18}, {0, 1}});
 BENCHMARK(BM_ValueWrite)->ArgsProduct({{0, 2, 8, 18}, {0, 1}});
 BENCHMARK(BM_FormatDisplayText)->ArgsProduct({{0, 2, 8, 18}, {0, 1}});
-BENCHMARK(BM_ToCharsFixed)->ArgsProduct({{0, 2, 8, 18}, {0}});
 BENCHMARK(BM_Snprintf)->ArgsProduct({{0, 2, 8, 18}, {0}});
+
+int main(int argc, char** argv) {
+    return bench::RunBenchmarksWithRatios(
+        argc, argv, "FormatValue, CPU per value (ns): project / std::to_chars fixed");
+}
