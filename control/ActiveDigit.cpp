@@ -190,10 +190,11 @@ void TFixadial::LocateActiveDigit() {
 }
 
 void TFixadial::MeasureLayout() {
-    TCanvas& canvas = FontCanvas();
-    const auto width = [&canvas](std::string_view text) { return canvas.TextWidth(text); };
+    // The face is resolved once for the whole measure, not once a character.
+    const std::shared_ptr<const TFontFace> face = FontCanvas().FontHandle();
+    const auto width = [&face](std::string_view text) { return face->TextWidth(text); };
     FDigitLayout.Measure(WorkText.View(), FDecimals, FSeparatorChar, width,
-                         canvas.TextHeight("0"), FTextRight, FTextTop);
+                         face->TextHeight("0"), FTextRight, FTextTop);
     FTextLeft = FDigitLayout.TextLeft();
     FActiveRect = FDigitLayout.Cell(FActiveIndex);
     if (Focused()) SetCaretPos(FActiveRect.Left, FActiveRect.Bottom);

@@ -67,23 +67,35 @@ TPixelImage::TPixelImage(int width, int height, TPixel fill)
               fill & 0x00FFFFFFu) {}
 
 TPixelImage::TPixelImage(int width, int height, TPixel fill, std::vector<TPixel>&& storage)
-    : FWidth(NonNegative(width)), FHeight(NonNegative(height)), FPixels(std::move(storage)) {
-    FPixels.assign(static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight),
-                   fill & 0x00FFFFFFu);
+    : FWidth(NonNegative(width)), FHeight(NonNegative(height)), FPixels(std::move(storage)),
+      FUnwritten(true), FUnwrittenFill(fill & 0x00FFFFFFu) {
+    FPixels.resize(static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight));
+}
+
+bool operator==(const TPixelImage& a, const TPixelImage& b) {
+    if (a.FWidth != b.FWidth || a.FHeight != b.FHeight) return false;
+    a.Settle();
+    b.Settle();
+    return a.FPixels == b.FPixels;
 }
 
 std::vector<TPixel> TPixelImage::ReleaseStorage() {
     FWidth = 0;
     FHeight = 0;
+    FUnwritten = false;
     return std::move(FPixels);
 }
 
 void TPixelImage::Fill(TPixel pixel) {
+    FUnwritten = false;
     std::fill(FPixels.begin(), FPixels.end(), pixel & 0x00FFFFFFu);
 }
 
 TRect TPixelImage::Fill(const TRect& rect, TPixel pixel) {
     const TRect r = IntersectRect(rect, Bounds());
+    // Covering all of it, the fill is the first writing of every pixel.
+    if (r == Bounds()) FUnwritten = false;
+    Settle();
     pixel &= 0x00FFFFFFu;
     for (int y = r.Top; y < r.Bottom; ++y) {
         auto row = FPixels.begin() + static_cast<std::ptrdiff_t>(Index(r.Left, y));
@@ -93,6 +105,7 @@ TRect TPixelImage::Fill(const TRect& rect, TPixel pixel) {
 }
 
 void TPixelImage::SetSize(int width, int height, TPixel fill) {
+    Settle();
     TPixelImage resized(width, height, fill);
     const TRect shared = IntersectRect(Bounds(), resized.Bounds());
     for (int y = shared.Top; y < shared.Bottom; ++y) {

@@ -49,6 +49,8 @@ bool DestroyCaret() {
 bool SetCaretPos(int x, int y) {
     TCaret& caret = TheCaret();
     if (caret.State.Owner == 0) return false;
+    // Every relocation of the active digit moves the caret; where it stays, nothing changed.
+    if (caret.State.X == x && caret.State.Y == y) return true;
     caret.State.X = x;
     caret.State.Y = y;
     Changed();

@@ -190,7 +190,7 @@ void TQtWindow::UpdateCaretArea(const TCaretState& caret) {
     if (!r.isEmpty()) update(r);
 }
 
-void TQtWindow::paintEvent(QPaintEvent*) {
+void TQtWindow::paintEvent(QPaintEvent* event) {
     const QRect client = ClientRect();
     if (FKind != TWindowKind::Memo && (FNeedsPaint || FSurface.size() != client.size())) {
         // A surface presented since the last WindowPaint, of the right size, is up to date:
@@ -203,7 +203,9 @@ void TQtWindow::paintEvent(QPaintEvent*) {
         FInPaint = false;
     }
     QPainter painter(this);
-    if (FBorder) {
+    // Only what the window system asks for: a presentation asks for the part that changed.
+    const QRect asked = event->rect();
+    if (FBorder && !client.contains(asked)) {
         const QColor frame = ToQColor(clWindowFrame);
         painter.fillRect(0, 0, width(), 1, frame);
         painter.fillRect(0, height() - 1, width(), 1, frame);
@@ -211,13 +213,15 @@ void TQtWindow::paintEvent(QPaintEvent*) {
         painter.fillRect(width() - 1, 0, 1, height(), frame);
     }
     if (FKind == TWindowKind::Memo || client.isEmpty()) return;
-    painter.setClipRect(client);
     const QRect shown(client.topLeft(), FSurface.size());
-    if (!FSurface.isNull()) painter.drawImage(client.topLeft(), FSurface);
+    const QRect part = asked & client;
+    if (!FSurface.isNull()) painter.drawImage(part & shown, FSurface, (part & shown).translated(-client.topLeft()));
     // Whatever the surface does not cover (before the first presentation) is button face.
-    const QRegion rest = QRegion(client).subtracted(QRegion(shown));
-    for (const QRect& r : rest)
-        painter.fillRect(r, ToQColor(clBtnFace));
+    if (!shown.contains(part)) {
+        const QRegion rest = QRegion(part).subtracted(QRegion(shown));
+        for (const QRect& r : rest)
+            painter.fillRect(r, ToQColor(clBtnFace));
+    }
     const TCaretState& caret = FBackend.Caret();
     if (caret.Owner == FId && caret.Visible && FBackend.CaretBlinkOn()) {
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);

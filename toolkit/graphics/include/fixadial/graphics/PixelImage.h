@@ -1,6 +1,7 @@
 #pragma once
 // A 32-bit RGB pixel image, colour resolution and rectangle arithmetic: what every drawing of the
 // class library ends in.
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -47,7 +48,8 @@ public:
     // A negative size counts as zero.
     TPixelImage(int width, int height, TPixel fill = 0);
     // The same, in storage an earlier image gave up (ReleaseStorage): no allocation when it is
-    // large enough.
+    // large enough. The pixels are not written yet: they read as `fill`, and are written only
+    // when first drawn on, so that an image filled whole at once is written once.
     TPixelImage(int width, int height, TPixel fill, std::vector<TPixel>&& storage);
     // Gives up the pixels' storage for another image to reuse; this image becomes empty.
     std::vector<TPixel> ReleaseStorage();
@@ -58,14 +60,23 @@ public:
     TRect Bounds() const { return {0, 0, FWidth, FHeight}; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < FWidth && y < FHeight; }
 
-    std::span<const TPixel> Pixels() const { return FPixels; }
-    std::span<TPixel> Pixels() { return FPixels; }
+    std::span<const TPixel> Pixels() const {
+        Settle();
+        return FPixels;
+    }
+    std::span<TPixel> Pixels() {
+        Settle();
+        return FPixels;
+    }
 
     TPixel Pixel(int x, int y) const {
-        return Contains(x, y) ? FPixels[Index(x, y)] : kPixelOutside;
+        if (!Contains(x, y)) return kPixelOutside;
+        return FUnwritten ? FUnwrittenFill : FPixels[Index(x, y)];
     }
     void SetPixel(int x, int y, TPixel pixel) {
-        if (Contains(x, y)) FPixels[Index(x, y)] = pixel & 0x00FFFFFFu;
+        if (!Contains(x, y)) return;
+        Settle();
+        FPixels[Index(x, y)] = pixel & 0x00FFFFFFu;
     }
     void Fill(TPixel pixel);
     // Fills the part of rect inside the image; answers the part filled.
@@ -74,9 +85,16 @@ public:
     // the fill value.
     void SetSize(int width, int height, TPixel fill = 0);
 
-    friend bool operator==(const TPixelImage&, const TPixelImage&) = default;
+    friend bool operator==(const TPixelImage& a, const TPixelImage& b);
 
 private:
+    // Writes the pixels an image was given without writing them.
+    void Settle() const {
+        if (!FUnwritten) return;
+        std::fill(FPixels.begin(), FPixels.end(), FUnwrittenFill);
+        FUnwritten = false;
+    }
+
     std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth) +
                static_cast<std::size_t>(x);
@@ -84,7 +102,10 @@ private:
 
     int FWidth = 0;
     int FHeight = 0;
-    std::vector<TPixel> FPixels;
+    // Mutable: settling unwritten pixels changes no pixel's value.
+    mutable std::vector<TPixel> FPixels;
+    mutable bool FUnwritten = false;
+    TPixel FUnwrittenFill = 0;
 };
 
 // The intersection of two rectangles; an empty result is {0, 0, 0, 0}.
