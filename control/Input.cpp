@@ -1,7 +1,10 @@
 // Keyboard, mouse and spin-button input, and the module's auto-repeat times.
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
 
+#include "fixadial/control/ActiveDigit.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/WorkText.h"
 #include "fixadial/platform/Caret.h"
@@ -99,13 +102,30 @@ void TFixadial::EndSpin() {
     }
 }
 
+bool TFixadial::SignStaysInView(int p) {
+    const std::string& text = Text();
+    if (!FLayoutValid || text.empty() || text.front() != '-') return true;
+    // The padding for a place further left goes in right of the sign and pushes it left by its
+    // width; the sign's cell must still begin inside the text area, at x 0 or right of it.
+    WorkText.Assign(text);
+    const int before = WorkText.Length();
+    PlaceActiveDigit(WorkText, ClampDigitPos(p, FDecimals, FMinValue, FMaxValue), FDecimals,
+                     FSeparatorChar);
+    if (WorkText.Length() <= before) return true;
+    std::string padded(WorkText.View());
+    std::replace(padded.begin(), padded.end(), PlaceholderChar, '0');
+    return FTextRight - FontCanvas().TextWidth(padded) >= 0;
+}
+
 void TFixadial::KeyDown(std::uint16_t& key, TShiftState shift) {
     TCustomControl::KeyDown(key, shift);
     switch (key) {
     case VK_LEFT:
-        // Only while a cell fits left of the active one; INT_MAX guards the place's arithmetic
-        // when equal limits leave it unbounded.
-        if (FActiveRect.Left > FCharWidth - 2 && FDigitPos < INT_MAX) SetDigitPos(FDigitPos + 1);
+        // Only while a cell fits left of the active one and a negative value's sign stays in
+        // view; INT_MAX guards the place's arithmetic when equal limits leave it unbounded.
+        if (FActiveRect.Left > FCharWidth - 2 && FDigitPos < INT_MAX &&
+            SignStaysInView(FDigitPos + 1))
+            SetDigitPos(FDigitPos + 1);
         break;
     case VK_RIGHT:
         if (FDigitPos > -FDecimals) SetDigitPos(FDigitPos - 1);

@@ -725,7 +725,8 @@ struct PlaceClickRow {
 };
 void PrintTo(const PlaceClickRow& row, std::ostream* os) { *os << row.name; }
 
-class PlaceClick : public HeadlessTest, public ::testing::WithParamInterface<PlaceClickRow> {
+// A control on a 400 x 100 host, in fonts with the cells of kFontCells.
+class FontCellsWindow : public HeadlessTest {
   protected:
     void SetUp() override {
         HeadlessTest::SetUp();
@@ -750,13 +751,16 @@ class PlaceClick : public HeadlessTest, public ::testing::WithParamInterface<Pla
         HeadlessTest::TearDown();
     }
 
+    std::unique_ptr<TCustomControl> host;
+    TFixadial* control = nullptr;
+};
+
+class PlaceClick : public FontCellsWindow, public ::testing::WithParamInterface<PlaceClickRow> {
+  protected:
     void ClickCentreOf(const TRect& cell) {
         backend.Click(control->Handle(), mbLeft, (cell.Left + cell.Right) / 2,
                       (cell.Top + cell.Bottom) / 2);
     }
-
-    std::unique_ptr<TCustomControl> host;
-    TFixadial* control = nullptr;
 };
 
 TEST_P(PlaceClick, TheCentreOfEachPlacesCellGivesThatPlace) {
@@ -801,6 +805,72 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceClickRow{"NegativePlainWideFontNoBorder", -5, 2, 0, 20, bsNone, 3, 1},
         PlaceClickRow{"NegativeBlankSeparatorNarrowFont", -10000, 3, ' ', 9, bsSingle, 6, 5}),
     [](const ::testing::TestParamInfo<PlaceClickRow>& info) {
+        return std::string(info.param.name);
+    });
+
+// ---- The left arrow keeps a negative value's sign in view ----
+
+// Padding for a place left of the leading digit goes in right of the minus sign, so each press
+// that pads pushes the sign further left; the arrow stops before the sign's cell would leave
+// the text area.
+struct SignRoomRow {
+    const char* name;
+    double value;
+    int decimals;
+    char separator;
+    int fontSize;
+    TBorderStyle border;
+    int width;
+};
+void PrintTo(const SignRoomRow& row, std::ostream* os) { *os << row.name; }
+
+class SignRoom : public FontCellsWindow, public ::testing::WithParamInterface<SignRoomRow> {};
+
+TEST_P(SignRoom, LeftArrowStopsBeforeTheSignLeavesTheTextArea) {
+    const SignRoomRow& row = GetParam();
+    control->SetAutoSize(false);
+    control->SetBorderStyle(row.border);
+    control->Font().SetHeight(-row.fontSize);
+    control->SetBounds(10, 10, row.width, 40);
+    control->SetDecimals(row.decimals);
+    control->SetThousandSeparator(row.separator);
+    control->SetValue(row.value); // equal limits: no bound above
+    control->SetFocus();
+    ASSERT_TRUE(control->LayoutValid());
+    ASSERT_EQ(control->Text().front(), '-');
+    ASSERT_GE(control->DigitLayout().Cell(1).Left, 0) << "the value fits at first";
+
+    bool stopped = false;
+    for (int press = 1; press <= 60 && !stopped; ++press) {
+        const int before = control->DigitPos();
+        backend.KeyDown(VK_LEFT);
+        stopped = control->DigitPos() == before;
+        ASSERT_EQ(control->Text().front(), '-');
+        EXPECT_GE(control->DigitLayout().Cell(1).Left, 0)
+            << "press " << press << ": the sign left the text area";
+    }
+    ASSERT_TRUE(stopped);
+    EXPECT_NE(control->Text().find(PlaceholderChar), std::string::npos)
+        << "the active digit went left of the leading digit";
+    // The stop came no earlier than it had to: one place further puts the sign out.
+    control->SetDigitPos(control->DigitPos() + 1);
+    EXPECT_LT(control->DigitLayout().Cell(1).Left, 0);
+}
+
+// Default font: digits 8, sign 4. Without a border the client is 40 high, so the up button is
+// 16 wide and the text ends 19 before the control's right edge: in 99 pixels -900.00 (48 wide)
+// begins at 32, and four placeholders bring its sign to exactly 0.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SignRoom,
+    ::testing::Values(
+        SignRoomRow{"SignEndsExactlyAtTheLeftEdge", -900, 2, 0, 11, bsNone, 99},
+        SignRoomRow{"DefaultFontBorder", -900, 2, 0, 11, bsSingle, 99},
+        SignRoomRow{"WideFontNoDecimals", -7, 0, 0, 20, bsNone, 120},
+        SignRoomRow{"NarrowFontEightDecimals", -3.5, 8, 0, 9, bsSingle, 150},
+        SignRoomRow{"GroupedPaddingAddsSeparators", -900, 2, ',', 11, bsSingle, 130},
+        SignRoomRow{"BlankSeparatorWideFont", -10000, 3, ' ', 20, bsSingle, 200},
+        SignRoomRow{"GroupedDecimalsNarrowFont", -1.25, 4, ',', 9, bsNone, 90}),
+    [](const ::testing::TestParamInfo<SignRoomRow>& info) {
         return std::string(info.param.name);
     });
 

@@ -121,6 +121,9 @@ private:
     void Step(TObject* sender, TStepDirection direction);
     // The focused control's caret: made as wide as the active cell, put under it and shown.
     void ShowCaretUnderActiveCell();
+    // Whether a negative value's minus sign keeps its whole cell in the text area once the
+    // active digit moves to place p (always so for any other text, or without a layout).
+    bool SignStaysInView(int p);
     // The control's canvas in the control's font: what every measure and paint works on.
     TCanvas& FontCanvas();
 
