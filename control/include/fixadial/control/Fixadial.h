@@ -121,6 +121,9 @@ private:
     void Step(TObject* sender, TStepDirection direction);
     // The focused control's caret: made as wide as the active cell, put under it and shown.
     void ShowCaretUnderActiveCell();
+    // Where the caret goes across: under the active cell, or under the cut mark when the active
+    // character is among those a text too wide for its area does not show.
+    int CaretLeft() const;
     // Whether a negative value's minus sign keeps its whole cell in the text area once the
     // active digit moves to place p (always so for any other text, or without a layout).
     bool SignStaysInView(int p);
