@@ -57,6 +57,8 @@ TQtWindow::TQtWindow(TQtBackend& backend, TWindowId id, const TCreateParams& par
     if (FKind == TWindowKind::Memo) {
         FMemo = std::make_unique<QPlainTextEdit>(this);
         FMemo->setReadOnly(true);
+        // Read-only, yet the keys move a visible caret, and the view follows it to every line.
+        FMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         FMemo->setFrameShape(QFrame::NoFrame);
         FMemo->setFocusPolicy(Qt::NoFocus);
         FMemo->viewport()->setFocusPolicy(Qt::NoFocus);
