@@ -179,9 +179,9 @@ TEST_F(DemoWindowTest, TabMovesThroughTheControlsInTabOrder) {
 }
 
 TEST_F(DemoWindowTest, AClickGivesTheMemoTheFocusAndTheArrowKeysGoToIt) {
-    const std::vector<const TFixadial*> controls = {
-        DemoForm->Fixadial1, DemoForm->Fixadial2, DemoForm->Fixadial3,
-        DemoForm->Fixadial4, DemoForm->Fixadial5, DemoForm->Fixadial6};
+    const std::vector<const TFixadial*> controls = {DemoForm->Fixadial1, DemoForm->Fixadial2,
+                                                    DemoForm->Fixadial3, DemoForm->Fixadial4,
+                                                    DemoForm->Fixadial5, DemoForm->Fixadial6};
     ASSERT_TRUE(DemoForm->Fixadial1->Focused());
     std::vector<std::pair<double, int>> before;
     for (const TFixadial* control : controls)

@@ -862,17 +862,14 @@ TEST_P(SignRoom, LeftArrowStopsBeforeTheSignLeavesTheTextArea) {
 // begins at 32, and four placeholders bring its sign to exactly 0.
 INSTANTIATE_TEST_SUITE_P(
     Rows, SignRoom,
-    ::testing::Values(
-        SignRoomRow{"SignEndsExactlyAtTheLeftEdge", -900, 2, 0, 11, bsNone, 99},
-        SignRoomRow{"DefaultFontBorder", -900, 2, 0, 11, bsSingle, 99},
-        SignRoomRow{"WideFontNoDecimals", -7, 0, 0, 20, bsNone, 120},
-        SignRoomRow{"NarrowFontEightDecimals", -3.5, 8, 0, 9, bsSingle, 150},
-        SignRoomRow{"GroupedPaddingAddsSeparators", -900, 2, ',', 11, bsSingle, 130},
-        SignRoomRow{"BlankSeparatorWideFont", -10000, 3, ' ', 20, bsSingle, 200},
-        SignRoomRow{"GroupedDecimalsNarrowFont", -1.25, 4, ',', 9, bsNone, 90}),
-    [](const ::testing::TestParamInfo<SignRoomRow>& info) {
-        return std::string(info.param.name);
-    });
+    ::testing::Values(SignRoomRow{"SignEndsExactlyAtTheLeftEdge", -900, 2, 0, 11, bsNone, 99},
+                      SignRoomRow{"DefaultFontBorder", -900, 2, 0, 11, bsSingle, 99},
+                      SignRoomRow{"WideFontNoDecimals", -7, 0, 0, 20, bsNone, 120},
+                      SignRoomRow{"NarrowFontEightDecimals", -3.5, 8, 0, 9, bsSingle, 150},
+                      SignRoomRow{"GroupedPaddingAddsSeparators", -900, 2, ',', 11, bsSingle, 130},
+                      SignRoomRow{"BlankSeparatorWideFont", -10000, 3, ' ', 20, bsSingle, 200},
+                      SignRoomRow{"GroupedDecimalsNarrowFont", -1.25, 4, ',', 9, bsNone, 90}),
+    [](const ::testing::TestParamInfo<SignRoomRow>& info) { return std::string(info.param.name); });
 
 TEST_F(InputOnWindow, RightClickTakesTheFocusButKeepsTheActiveDigit) {
     control->SetValue(1234.56);

@@ -211,9 +211,9 @@ TEST_F(DemoOnQtTest, TabMovesTheFocusThroughTheControlsInTabOrder) {
 
 TEST_F(DemoMemoOnQtTest, AClickGivesTheMemoTheFocusAndArrowKeysLeaveTheControlsAlone) {
     EXPECT_EQ(QApplication::focusWidget(), edit);
-    const std::vector<const TFixadial*> controls = {
-        DemoForm->Fixadial1, DemoForm->Fixadial2, DemoForm->Fixadial3,
-        DemoForm->Fixadial4, DemoForm->Fixadial5, DemoForm->Fixadial6};
+    const std::vector<const TFixadial*> controls = {DemoForm->Fixadial1, DemoForm->Fixadial2,
+                                                    DemoForm->Fixadial3, DemoForm->Fixadial4,
+                                                    DemoForm->Fixadial5, DemoForm->Fixadial6};
     std::vector<std::pair<double, int>> before;
     for (const TFixadial* control : controls)
         before.emplace_back(control->Value(), control->DigitPos());
