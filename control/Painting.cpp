@@ -50,8 +50,9 @@ TRect CutMarkCell(const TTextAreaLook& look) {
     return {0, look.ActiveRect.Top, look.CharWidth - 1, look.ActiveRect.Bottom};
 }
 
-// A filled triangle pointing left, half as high as a digit is wide (at least 7 pixels while
-// the cell is that wide), centred in the mark's cell on the middle row of the text.
+// A filled triangle pointing left, about as high as a digit is wide and half as wide (at least
+// 7 pixels high while the cell holds that), centred in the mark's cell on the middle row of
+// the text. It reads as "more to the left" and like no digit, sign or separator.
 void DrawCutMark(TDeviceContext& dc, const TTextAreaLook& look, TRGB colour) {
     const int half = std::max((look.CharWidth - 1) / 2, std::min(3, look.CharWidth - 1));
     const int tip = (look.CharWidth - half - 1) / 2;
