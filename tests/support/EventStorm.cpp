@@ -181,7 +181,7 @@ std::optional<TStormEvent> ParseEvent(const std::string& line) {
 // ---- The driver ----
 
 TStormDriver::TStormDriver(TForm& form, THeadlessBackend& backend)
-    : FForm(form), FBackend(backend), FSeparators(1, DecimalSeparator()) {
+    : FBackend(backend), FSeparators(1, DecimalSeparator()) {
     FWindows.push_back(&form);
     for (TComponent* c : form.Components()) {
         if (auto* w = dynamic_cast<TWinControl*>(c)) FWindows.push_back(w);
@@ -486,10 +486,19 @@ TStormSession::TStormSession(const TFormMaker& makeForm)
     SetBackend(&FBackend);
     SetDecimalSeparator(FBackend.LocaleDecimalSeparator());
     ReadRepeatSettings();
-    FForm = makeForm();
-    FForm->Show();
-    FBackend.ProcessPaints();
-    FDriver = std::make_unique<TStormDriver>(*FForm, FBackend);
+    try {
+        FForm = makeForm();
+        FForm->Show();
+        FBackend.ProcessPaints();
+        FDriver = std::make_unique<TStormDriver>(*FForm, FBackend);
+    } catch (...) {
+        // A form that does not load: the footing is put back as the destructor would.
+        FForm.reset();
+        DestroyCaret();
+        SetBackend(FSaved);
+        SetDecimalSeparator(FSavedSeparator);
+        throw;
+    }
 }
 
 TStormSession::~TStormSession() {

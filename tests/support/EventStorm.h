@@ -92,7 +92,6 @@ class TStormDriver {
   private:
     void Write(fxd::TFixadial& control, const TStormEvent& event);
 
-    fxd::TForm& FForm;
     fxd::THeadlessBackend& FBackend;
     std::vector<fxd::TWinControl*> FWindows;
     std::vector<fxd::TFixadial*> FControls;
@@ -106,6 +105,7 @@ class TStormDriver {
 // One run: a headless backend of its own installed for as long as it lives (the one found is
 // put back after), the decimal separator '.', and a form made by makeForm and shown. Gone, it
 // frees the form and the caret. Every run starts from the same footing, so a trace replays.
+// An exception from makeForm (a description that does not load) leaves the footing as found.
 using TFormMaker = std::function<std::unique_ptr<fxd::TForm>()>;
 class TStormSession {
   public:
