@@ -123,8 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             TDemoForm again(nullptr, written);
         } catch (const EFormError& e) {
-            Broken("a loaded form wrote a description that does not load: " + e.Message() +
-                   "\n" + written);
+            Broken("a loaded form wrote a description that does not load: " + e.Message() + "\n" +
+                   written);
         }
     }
 

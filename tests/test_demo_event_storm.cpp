@@ -26,7 +26,9 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
     return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
 }
 
-std::unique_ptr<TForm> MakeDemoForm() { return std::make_unique<TDemoForm>(nullptr); }
+std::unique_ptr<TForm> MakeDemoForm() {
+    return std::make_unique<TDemoForm>(nullptr);
+}
 
 std::string Trace(const std::vector<TStormEvent>& events) {
     std::string text;
@@ -77,7 +79,8 @@ TEST(DemoEventStorm, EveryControlKeepsItsInvariantsAfterEveryEvent) {
         // digits; the run is recorded, and a replay of the record takes the same course.
         TStormSession session(MakeDemoForm);
         ASSERT_EQ(session.Driver().Controls().size(), 6u);
-        if (auto broken = session.Driver().Broken()) failure = TStormFailure{0, "when shown: " + *broken};
+        if (auto broken = session.Driver().Broken())
+            failure = TStormFailure{0, "when shown: " + *broken};
         for (std::uint64_t i = 0; i < count && !failure; ++i) {
             events.push_back(session.Driver().RandomEvent(random));
             session.Driver().Apply(events.back());
@@ -87,7 +90,8 @@ TEST(DemoEventStorm, EveryControlKeepsItsInvariantsAfterEveryEvent) {
         }
         conversionErrors = session.Backend().Errors().size();
     }
-    const std::string origin = "seed " + std::to_string(seed) + ", " + std::to_string(count) + " events";
+    const std::string origin =
+        "seed " + std::to_string(seed) + ", " + std::to_string(count) + " events";
     if (failure) {
         ReportFailure(events, *failure, origin);
         return;

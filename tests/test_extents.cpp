@@ -63,29 +63,43 @@ TEST_P(ClampedWrite, IsBroughtIntoTheBound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ClampedWrite,
-    ::testing::Values(
-        ClampRow{"LeftAtTheIntLimit", [](TBorderedControl& c) { c.SetLeft(INT_MAX); },
-                 {32767, 20, 100, 50}, -11},
-        ClampRow{"TopAtTheIntMinimum", [](TBorderedControl& c) { c.SetTop(INT_MIN); },
-                 {10, -32767, 100, 50}, -11},
-        ClampRow{"WidthAtTheIntMinimum", [](TBorderedControl& c) { c.SetWidth(INT_MIN); },
-                 {10, 20, -32767, 50}, -11},
-        ClampRow{"HeightOneBeyond", [](TBorderedControl& c) { c.SetHeight(32768); },
-                 {10, 20, 100, 32767}, -11},
-        ClampRow{"AllFourAtTheBoundStay",
-                 [](TBorderedControl& c) { c.SetBounds(-32767, 32767, 32767, -32767); },
-                 {-32767, 32767, 32767, -32767}, -11},
-        ClampRow{"ClientWidthAtTheIntLimit",
-                 [](TBorderedControl& c) { c.SetClientWidth(INT_MAX); }, {10, 20, 32767, 50},
-                 -11},
-        ClampRow{"ClientHeightAtTheIntMinimum",
-                 [](TBorderedControl& c) { c.SetClientHeight(INT_MIN); }, {10, 20, 100, -32767},
-                 -11},
-        ClampRow{"FontHeightAtTheIntMinimum",
-                 [](TBorderedControl& c) { c.Font().SetHeight(INT_MIN); }, {10, 20, 100, 50},
-                 -32767},
-        ClampRow{"FontHeightOf3e8", [](TBorderedControl& c) { c.Font().SetHeight(300000000); },
-                 {10, 20, 100, 50}, 32767}),
+    ::testing::Values(ClampRow{"LeftAtTheIntLimit",
+                               [](TBorderedControl& c) { c.SetLeft(INT_MAX); },
+                               {32767, 20, 100, 50},
+                               -11},
+                      ClampRow{"TopAtTheIntMinimum",
+                               [](TBorderedControl& c) { c.SetTop(INT_MIN); },
+                               {10, -32767, 100, 50},
+                               -11},
+                      ClampRow{"WidthAtTheIntMinimum",
+                               [](TBorderedControl& c) { c.SetWidth(INT_MIN); },
+                               {10, 20, -32767, 50},
+                               -11},
+                      ClampRow{"HeightOneBeyond",
+                               [](TBorderedControl& c) { c.SetHeight(32768); },
+                               {10, 20, 100, 32767},
+                               -11},
+                      ClampRow{
+                          "AllFourAtTheBoundStay",
+                          [](TBorderedControl& c) { c.SetBounds(-32767, 32767, 32767, -32767); },
+                          {-32767, 32767, 32767, -32767},
+                          -11},
+                      ClampRow{"ClientWidthAtTheIntLimit",
+                               [](TBorderedControl& c) { c.SetClientWidth(INT_MAX); },
+                               {10, 20, 32767, 50},
+                               -11},
+                      ClampRow{"ClientHeightAtTheIntMinimum",
+                               [](TBorderedControl& c) { c.SetClientHeight(INT_MIN); },
+                               {10, 20, 100, -32767},
+                               -11},
+                      ClampRow{"FontHeightAtTheIntMinimum",
+                               [](TBorderedControl& c) { c.Font().SetHeight(INT_MIN); },
+                               {10, 20, 100, 50},
+                               -32767},
+                      ClampRow{"FontHeightOf3e8",
+                               [](TBorderedControl& c) { c.Font().SetHeight(300000000); },
+                               {10, 20, 100, 50},
+                               32767}),
     [](const ::testing::TestParamInfo<ClampRow>& info) { return std::string(info.param.name); });
 
 // Without a window the auto-size estimate is one font height per character, plus one: the
@@ -109,18 +123,17 @@ TEST_P(AutoSizeEstimate, StaysInsideTheBound) {
     EXPECT_EQ(control.Width(), row.width);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, AutoSizeEstimate,
-    ::testing::Values(
-        // 10000.00: 8 characters, 9 heights.
-        EstimateRow{"SmallFont", -11, 10000, 2, 99},
-        EstimateRow{"TallestFontShortText", 3640, 10000, 2, 32760},
-        EstimateRow{"TallestFontIsCapped", 32767, 10000, 2, 32767},
-        EstimateRow{"MostNegativeFontIsCapped", INT_MIN, 10000, 2, 32767},
-        EstimateRow{"LongestTextTallestFont", 300000000, 1e35, 18, 32767}),
-    [](const ::testing::TestParamInfo<EstimateRow>& info) {
-        return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Rows, AutoSizeEstimate,
+                         ::testing::Values(
+                             // 10000.00: 8 characters, 9 heights.
+                             EstimateRow{"SmallFont", -11, 10000, 2, 99},
+                             EstimateRow{"TallestFontShortText", 3640, 10000, 2, 32760},
+                             EstimateRow{"TallestFontIsCapped", 32767, 10000, 2, 32767},
+                             EstimateRow{"MostNegativeFontIsCapped", INT_MIN, 10000, 2, 32767},
+                             EstimateRow{"LongestTextTallestFont", 300000000, 1e35, 18, 32767}),
+                         [](const ::testing::TestParamInfo<EstimateRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // ---- Shown windows ----
 

@@ -20,57 +20,57 @@ using namespace fxd;
 namespace {
 
 constexpr std::array<const char*, kStormKinds> kKindNames = {
-    "KeyDown", "KeyUp", "Char", "MouseDown", "MouseUp", "MouseMove",
-    "DoubleClick", "Time", "Focus", "Locale", "Write"};
+    "KeyDown",     "KeyUp", "Char",  "MouseDown", "MouseUp", "MouseMove",
+    "DoubleClick", "Time",  "Focus", "Locale",    "Write"};
 
 constexpr std::array<const char*, kStormProperties> kPropertyNames = {
-    "Value", "MinValue", "MaxValue", "Increment", "Decimals", "ThousandSeparator",
-    "AutoSize", "BorderStyle", "Font.Height", "Left and Width", "Top and Height", "TrackSpin",
+    "Value",         "MinValue",          "MaxValue",       "Increment",
+    "Decimals",      "ThousandSeparator", "AutoSize",       "BorderStyle",
+    "Font.Height",   "Left and Width",    "Top and Height", "TrackSpin",
     "EditorEnabled", "DigitPos"};
 
 // Keys the control and the class library react to, and a few they pass over.
 constexpr std::array<std::uint16_t, 14> kKeys = {
-    VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, '0', VK_NUMPAD0, VK_TAB,
-    VK_SHIFT, VK_CONTROL, VK_RETURN, VK_ESCAPE, VK_SPACE, '7', 'A'};
+    VK_UP,    VK_DOWN,    VK_LEFT,   VK_RIGHT,  '0',      VK_NUMPAD0, VK_TAB,
+    VK_SHIFT, VK_CONTROL, VK_RETURN, VK_ESCAPE, VK_SPACE, '7',        'A'};
 
 constexpr std::array<TShiftState, 4> kShifts = {0, ssCtrl, ssShift, ssCtrl | ssAlt};
 
-constexpr std::array<char, 16> kChars = {'0', '1', '2', '5', '7', '9', '9', '3',
+constexpr std::array<char, 16> kChars = {'0', '1', '2', '5', '7', '9',  '9',    '3',
                                          '-', '.', ',', ' ', 'a', '\t', '\x01', '\0'};
 
 constexpr std::array<char, 4> kLocaleSeparators = {'.', ',', '.', ','};
 
-constexpr std::array<char, 9> kThousandSeparators = {',', '.', ' ', '\0', '\'', '5',
-                                                     '-', '\x01', ','};
+constexpr std::array<char, 9> kThousandSeparators = {',', '.', ' ',    '\0', '\'',
+                                                     '5', '-', '\x01', ','};
 
 // Values at the edges of the value model and of the display text, and plain ones.
-const std::array<double, 26> kSpecialValues = {
-    std::numeric_limits<double>::quiet_NaN(),
-    std::numeric_limits<double>::infinity(),
-    -std::numeric_limits<double>::infinity(),
-    DBL_MAX,
-    -DBL_MAX,
-    std::numeric_limits<double>::denorm_min(),
-    -std::numeric_limits<double>::denorm_min(),
-    DBL_MIN,
-    DBL_MIN / 4,
-    -0.0,
-    0.0,
-    0x1p120,
-    -0x1p120,
-    std::nextafter(0x1p120, 0.0),
-    -std::nextafter(0x1p120, 0.0),
-    1e15,
-    0.001,
-    65535,
-    10000,
-    -10000,
-    2145.23,
-    1.005,
-    999.995,
-    -0.001,
-    1e-19,
-    123456789.125};
+const std::array<double, 26> kSpecialValues = {std::numeric_limits<double>::quiet_NaN(),
+                                               std::numeric_limits<double>::infinity(),
+                                               -std::numeric_limits<double>::infinity(),
+                                               DBL_MAX,
+                                               -DBL_MAX,
+                                               std::numeric_limits<double>::denorm_min(),
+                                               -std::numeric_limits<double>::denorm_min(),
+                                               DBL_MIN,
+                                               DBL_MIN / 4,
+                                               -0.0,
+                                               0.0,
+                                               0x1p120,
+                                               -0x1p120,
+                                               std::nextafter(0x1p120, 0.0),
+                                               -std::nextafter(0x1p120, 0.0),
+                                               1e15,
+                                               0.001,
+                                               65535,
+                                               10000,
+                                               -10000,
+                                               2145.23,
+                                               1.005,
+                                               999.995,
+                                               -0.001,
+                                               1e-19,
+                                               123456789.125};
 
 // Positions and sizes at the edges of the class library's bound and of int.
 constexpr std::array<int, 14> kSpecialInts = {
@@ -78,18 +78,30 @@ constexpr std::array<int, 14> kSpecialInts = {
 
 std::string KeyName(int key) {
     switch (key) {
-    case VK_UP: return "Up";
-    case VK_DOWN: return "Down";
-    case VK_LEFT: return "Left";
-    case VK_RIGHT: return "Right";
-    case VK_TAB: return "Tab";
-    case VK_SHIFT: return "Shift";
-    case VK_CONTROL: return "Ctrl";
-    case VK_RETURN: return "Enter";
-    case VK_ESCAPE: return "Escape";
-    case VK_SPACE: return "Space";
-    case VK_NUMPAD0: return "Numpad0";
-    default: return std::string(1, static_cast<char>(key));
+    case VK_UP:
+        return "Up";
+    case VK_DOWN:
+        return "Down";
+    case VK_LEFT:
+        return "Left";
+    case VK_RIGHT:
+        return "Right";
+    case VK_TAB:
+        return "Tab";
+    case VK_SHIFT:
+        return "Shift";
+    case VK_CONTROL:
+        return "Ctrl";
+    case VK_RETURN:
+        return "Enter";
+    case VK_ESCAPE:
+        return "Escape";
+    case VK_SPACE:
+        return "Space";
+    case VK_NUMPAD0:
+        return "Numpad0";
+    default:
+        return std::string(1, static_cast<char>(key));
     }
 }
 
@@ -157,8 +169,8 @@ TPoint Centre(const TControl& c) {
 
 std::string FormatEvent(const TStormEvent& e) {
     char line[160];
-    std::snprintf(line, sizeof line, "%s %d %d %d %d %a", kKindNames[static_cast<std::size_t>(e.Kind)],
-                  e.Target, e.A, e.B, e.C, e.Value);
+    std::snprintf(line, sizeof line, "%s %d %d %d %d %a",
+                  kKindNames[static_cast<std::size_t>(e.Kind)], e.Target, e.A, e.B, e.C, e.Value);
     return std::string(line) + "  # " + Describe(e);
 }
 
@@ -251,15 +263,33 @@ void TStormDriver::Apply(const TStormEvent& e) {
 
 void TStormDriver::Write(TFixadial& c, const TStormEvent& e) {
     switch (static_cast<TStormProperty>(e.A)) {
-    case TStormProperty::Value: c.SetValue(e.Value); break;
-    case TStormProperty::MinValue: c.SetMinValue(e.Value); break;
-    case TStormProperty::MaxValue: c.SetMaxValue(e.Value); break;
-    case TStormProperty::Increment: c.SetIncrement(e.Value); break;
-    case TStormProperty::Decimals: c.SetDecimals(e.B); break;
-    case TStormProperty::ThousandSeparator: c.SetThousandSeparator(static_cast<char>(e.B)); break;
-    case TStormProperty::AutoSize: c.SetAutoSize(e.B != 0); break;
-    case TStormProperty::BorderStyle: c.SetBorderStyle(e.B != 0 ? bsSingle : bsNone); break;
-    case TStormProperty::FontHeight: c.Font().SetHeight(e.B); break;
+    case TStormProperty::Value:
+        c.SetValue(e.Value);
+        break;
+    case TStormProperty::MinValue:
+        c.SetMinValue(e.Value);
+        break;
+    case TStormProperty::MaxValue:
+        c.SetMaxValue(e.Value);
+        break;
+    case TStormProperty::Increment:
+        c.SetIncrement(e.Value);
+        break;
+    case TStormProperty::Decimals:
+        c.SetDecimals(e.B);
+        break;
+    case TStormProperty::ThousandSeparator:
+        c.SetThousandSeparator(static_cast<char>(e.B));
+        break;
+    case TStormProperty::AutoSize:
+        c.SetAutoSize(e.B != 0);
+        break;
+    case TStormProperty::BorderStyle:
+        c.SetBorderStyle(e.B != 0 ? bsSingle : bsNone);
+        break;
+    case TStormProperty::FontHeight:
+        c.Font().SetHeight(e.B);
+        break;
     case TStormProperty::LeftAndWidth:
         c.SetLeft(e.B);
         c.SetWidth(e.C);
@@ -268,9 +298,15 @@ void TStormDriver::Write(TFixadial& c, const TStormEvent& e) {
         c.SetTop(e.B);
         c.SetHeight(e.C);
         break;
-    case TStormProperty::TrackSpin: c.SetTrackSpin(e.B != 0); break;
-    case TStormProperty::EditorEnabled: c.SetEditorEnabled(e.B != 0); break;
-    case TStormProperty::DigitPos: c.SetDigitPos(e.B); break;
+    case TStormProperty::TrackSpin:
+        c.SetTrackSpin(e.B != 0);
+        break;
+    case TStormProperty::EditorEnabled:
+        c.SetEditorEnabled(e.B != 0);
+        break;
+    case TStormProperty::DigitPos:
+        c.SetDigitPos(e.B);
+        break;
     }
 }
 
@@ -302,10 +338,12 @@ std::optional<std::string> TStormDriver::Broken() {
         for (const char separator : FSeparators) {
             TWorkText work;
             FormatDisplayText(work, v, c.Decimals(), c.SeparatorChar(), separator);
-            formatted = formatted || WithoutPadding(text, c.SeparatorChar()) ==
-                                         WithoutPadding(std::string(work.View()), c.SeparatorChar());
+            formatted =
+                formatted || WithoutPadding(text, c.SeparatorChar()) ==
+                                 WithoutPadding(std::string(work.View()), c.SeparatorChar());
         }
-        if (!formatted) return which + "the text '" + text + "' is not the value formatted" + numbers;
+        if (!formatted)
+            return which + "the text '" + text + "' is not the value formatted" + numbers;
 
         if (c.DigitPos() >= -c.Decimals() &&
             (c.ActiveIndex() < 1 || c.ActiveIndex() > static_cast<int>(text.size())))
@@ -391,15 +429,19 @@ TStormEvent TStormDriver::RandomEvent(std::mt19937_64& random) const {
         e.Value = below(3) == 0 ? std::uniform_real_distribution<double>(-1e6, 1e6)(random)
                                 : pick(kSpecialValues);
         const auto p = static_cast<TStormProperty>(e.A);
-        if (p == TStormProperty::Decimals) e.B = below(26) - 4;
+        if (p == TStormProperty::Decimals)
+            e.B = below(26) - 4;
         else if (p == TStormProperty::ThousandSeparator)
             e.B = static_cast<unsigned char>(pick(kThousandSeparators));
-        else if (p == TStormProperty::DigitPos) e.B = below(3) == 0 ? pick(kSpecialInts) : below(30) - 20;
-        else if (p == TStormProperty::FontHeight) e.B = below(2) == 0 ? pick(kSpecialInts) : below(60) - 30;
+        else if (p == TStormProperty::DigitPos)
+            e.B = below(3) == 0 ? pick(kSpecialInts) : below(30) - 20;
+        else if (p == TStormProperty::FontHeight)
+            e.B = below(2) == 0 ? pick(kSpecialInts) : below(60) - 30;
         else if (p == TStormProperty::LeftAndWidth || p == TStormProperty::TopAndHeight) {
             e.B = below(2) == 0 ? pick(kSpecialInts) : below(400);
             e.C = below(2) == 0 ? pick(kSpecialInts) : below(200);
-        } else e.B = below(2);
+        } else
+            e.B = below(2);
     }
     return e;
 }
@@ -456,9 +498,9 @@ TStormEvent TStormDriver::EventFromBytes(std::span<const std::uint8_t>& bytes) c
         e.A = static_cast<unsigned char>(from(kLocaleSeparators));
         break;
     case TStormKind::Write: {
-        e.Target = FControls.empty() ? 0
-                                     : static_cast<int>(static_cast<std::size_t>(take()) %
-                                                        FControls.size());
+        e.Target = FControls.empty()
+                       ? 0
+                       : static_cast<int>(static_cast<std::size_t>(take()) % FControls.size());
         e.A = take() % kStormProperties;
         const int mode = take();
         if (mode % 2 == 0) {

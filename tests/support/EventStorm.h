@@ -136,5 +136,5 @@ std::optional<TStormFailure> RunStorm(const TFormMaker& makeForm,
                                       const std::vector<TStormEvent>& events);
 // The events of a failing run cut down while it still fails, in at most `replays` runs: the
 // events after the failure go first, then ever smaller chunks, then single events.
-std::vector<TStormEvent> MinimiseStorm(const TFormMaker& makeForm,
-                                       std::vector<TStormEvent> events, int replays);
+std::vector<TStormEvent> MinimiseStorm(const TFormMaker& makeForm, std::vector<TStormEvent> events,
+                                       int replays);

@@ -131,7 +131,9 @@ std::optional<double> ExactTextToFloat(std::string_view text, char decimalSepara
     // to strtod in the form "[-]digits.digitsE[-]digits", which glibc rounds correctly.
     const std::size_t n = text.size();
     std::size_t i = 0;
-    const auto isDigit = [&](std::size_t at) { return at < n && text[at] >= '0' && text[at] <= '9'; };
+    const auto isDigit = [&](std::size_t at) {
+        return at < n && text[at] >= '0' && text[at] <= '9';
+    };
     while (i < n && text[i] == ' ')
         ++i;
     std::string normal;
