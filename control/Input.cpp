@@ -69,8 +69,6 @@ void TFixadial::SpinButtonDown(TObject* sender, TMouseButton button, TShiftState
     if (button != mbLeft) return;
     if (!Focused()) SetFocus();
     BeginSpin();
-    // Hidden at every press, as the release shows it at every release.
-    HideCaretOf(*this);
     FRepeatTimer->SetInterval(RepeatDelay);
     FRepeatTimer->SetEnabled(true);
     // OnTimer is assigned last: that restarts the count, so the first repeat comes RepeatDelay
@@ -90,11 +88,19 @@ void TFixadial::SpinButtonUp(TObject*, TMouseButton, TShiftState, int, int) {
 
 void TFixadial::BeginSpin() {
     FSpinning = true;
+    // One hide for the whole spin, however many presses and key-downs it takes in, so that
+    // the one show at its end makes the caret visible again.
+    if (FCaretHiddenBySpin) return;
+    FCaretHiddenBySpin = true;
+    HideCaretOf(*this);
 }
 
 void TFixadial::EndSpin() {
     FSpinning = false;
-    ShowCaretOf(*this);
+    if (FCaretHiddenBySpin) {
+        FCaretHiddenBySpin = false;
+        ShowCaretOf(*this);
+    }
     // The change held back during the spin is reported once, after the caret is back.
     if (!FTrackSpin && FChangePending) {
         DoChange();
@@ -133,7 +139,6 @@ void TFixadial::KeyDown(std::uint16_t& key, TShiftState shift) {
     case VK_UP:
     case VK_DOWN:
         // A held arrow key repeats its key-down; the caret is hidden only at the first.
-        if (!FSpinning) HideCaretOf(*this);
         BeginSpin();
         Step(this, key == VK_UP ? TStepDirection::Up : TStepDirection::Down);
         key = 0;
@@ -159,10 +164,13 @@ void TFixadial::KeyPress(char& key) {
     for (int i = FActiveIndex + 1; i <= length; ++i)
         if (WorkText.At(i) == PlaceholderChar) WorkText.Put(i, '0');
     if (FSeparatorChar != 0) {
+        // The decimal separator keeps its place whatever character it is: the group
+        // separators are what goes, counted from the right end as FormatValue puts them.
+        const int point = FDecimals > 0 ? length - FDecimals - (FDecimals - 1) / 3 : 0;
         char* chars = WorkText.Data();
         int kept = 0;
         for (int i = 0; i < length; ++i)
-            if (chars[i] != FSeparatorChar) chars[kept++] = chars[i];
+            if (chars[i] != FSeparatorChar || i + 1 == point) chars[kept++] = chars[i];
         WorkText.SetLength(kept);
     }
     // A text that does not parse raises here, before anything has changed.

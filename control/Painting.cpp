@@ -162,8 +162,9 @@ void TFixadial::Paint() {
     look.CharHeight = FCharHeight;
     look.ActiveIndex = FActiveIndex;
     look.ActiveRect = FActiveRect;
-    look.AreaWidth = FUpButton ? FUpButton->Left() : 0;
-    look.ClientHeight = ClientHeight();
+    // Built off screen no larger than what the window's surface keeps (SurfaceExtent).
+    look.AreaWidth = std::min(FUpButton ? FUpButton->Left() : 0, Surface().Width());
+    look.ClientHeight = std::min(ClientHeight(), Surface().Height());
     look.Background = Color();
     look.Face = canvas.FontHandle();
     look.FontColor = Font().Color();
@@ -179,6 +180,12 @@ void TFixadial::DoEnter() {
 
 void TFixadial::DoExit() {
     TCustomControl::DoExit();
+    // The key-up that would end a key spin now goes to another control: a spin ends with the
+    // focus, the button's repeat with it.
+    if (FSpinning) {
+        FRepeatTimer->SetEnabled(false);
+        EndSpin();
+    }
     HideCaret(Handle());
     DestroyCaret();
     Paint();
@@ -187,7 +194,8 @@ void TFixadial::DoExit() {
 void TFixadial::ShowCaretUnderActiveCell() {
     CreateCaret(Handle(), FActiveRect.Right - FActiveRect.Left, 2);
     SetCaretPos(CaretLeft(), FActiveRect.Bottom);
-    ShowCaret(Handle());
+    // A caret made anew during a spin (the font changed) stays hidden until the spin ends.
+    if (!FCaretHiddenBySpin) ShowCaret(Handle());
 }
 
 int TFixadial::CaretLeft() const {

@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libx11-dev
   xvfb xauth fonts-liberation fontconfig xdotool x11-utils imagemagick
+  clang libclang-rt-dev valgrind
 )
 
 missing=()

@@ -664,6 +664,94 @@ TEST_F(InputOnWindow, ArrowKeySpinHidesTheCaretOnceAndShowsItAtTheKeyUp) {
     EXPECT_DOUBLE_EQ(control->Value(), 3);
 }
 
+// Hides and shows of the caret balance whatever order keys, spin-button presses, releases and
+// focus changes come in: once the control is focused and idle again, the caret shows.
+enum class TSpinEvent { UpDown, UpUp, ShiftUp, Press, Release, FocusAway, FocusBack, FontChange };
+
+struct CaretOrderRow {
+    const char* name;
+    std::vector<TSpinEvent> events;
+};
+
+class CaretOrder : public InputOnWindow, public ::testing::WithParamInterface<CaretOrderRow> {};
+
+TEST_P(CaretOrder, LeavesTheCaretShownOnceIdle) {
+    control->SetFocus();
+    ASSERT_TRUE(CaretState().Visible);
+    const TPoint button = Centre(control->UpButton());
+    int step = 0;
+    for (const TSpinEvent event : GetParam().events) {
+        SCOPED_TRACE("event " + std::to_string(++step));
+        switch (event) {
+        case TSpinEvent::UpDown: backend.KeyDown(VK_UP); break;
+        case TSpinEvent::UpUp: backend.KeyUp(VK_UP); break;
+        case TSpinEvent::ShiftUp: backend.KeyUp(VK_SHIFT); break;
+        case TSpinEvent::Press: Press(control->UpButton()); break;
+        case TSpinEvent::Release: Release(button.X, button.Y); break;
+        case TSpinEvent::FocusAway: backend.FocusWindow(0); break;
+        case TSpinEvent::FocusBack: control->SetFocus(); break;
+        case TSpinEvent::FontChange: control->Font().SetHeight(-20); break;
+        }
+        // A spin owes the caret at most one show.
+        EXPECT_LE(CaretHideCount(), 1);
+        if (control->Focused() && !control->Spinning()) {
+            EXPECT_TRUE(CaretState().Visible);
+        }
+    }
+    EXPECT_TRUE(control->Focused());
+    EXPECT_FALSE(control->Spinning());
+    EXPECT_EQ(CaretState().Owner, control->Handle());
+    EXPECT_TRUE(CaretState().Visible);
+    EXPECT_EQ(CaretHideCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CaretOrder,
+    ::testing::Values(
+        CaretOrderRow{"KeyThenButtonReleasedFirst",
+                      {TSpinEvent::UpDown, TSpinEvent::Press, TSpinEvent::Release,
+                       TSpinEvent::UpUp}},
+        CaretOrderRow{"KeyThenButtonKeyUpFirst",
+                      {TSpinEvent::UpDown, TSpinEvent::Press, TSpinEvent::UpUp,
+                       TSpinEvent::Release}},
+        CaretOrderRow{"ButtonThenKeyReleasedFirst",
+                      {TSpinEvent::Press, TSpinEvent::UpDown, TSpinEvent::Release,
+                       TSpinEvent::UpUp}},
+        CaretOrderRow{"ButtonThenKeyKeyUpFirst",
+                      {TSpinEvent::Press, TSpinEvent::UpDown, TSpinEvent::UpUp,
+                       TSpinEvent::Release}},
+        CaretOrderRow{"TwoPressesOneRelease",
+                      {TSpinEvent::Press, TSpinEvent::Press, TSpinEvent::Release}},
+        CaretOrderRow{"AnyKeyUpEndsAButtonSpin",
+                      {TSpinEvent::Press, TSpinEvent::ShiftUp, TSpinEvent::Press,
+                       TSpinEvent::Release}},
+        CaretOrderRow{"FocusLeavesDuringAKeySpin",
+                      {TSpinEvent::UpDown, TSpinEvent::FocusAway, TSpinEvent::UpUp,
+                       TSpinEvent::FocusBack}},
+        CaretOrderRow{"FocusLeavesDuringAButtonSpin",
+                      {TSpinEvent::Press, TSpinEvent::FocusAway, TSpinEvent::FocusBack,
+                       TSpinEvent::Release}},
+        CaretOrderRow{"FontChangesDuringASpin",
+                      {TSpinEvent::UpDown, TSpinEvent::FontChange, TSpinEvent::Press,
+                       TSpinEvent::UpUp, TSpinEvent::Release}}),
+    [](const ::testing::TestParamInfo<CaretOrderRow>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(InputOnWindow, TheFocusLeavingEndsASpinAndItsRepeat) {
+    control->SetFocus();
+    control->SetTrackSpin(false);
+    Press(control->UpButton());
+    ASSERT_TRUE(control->Spinning());
+    backend.FocusWindow(0);
+    EXPECT_FALSE(control->Spinning());
+    EXPECT_FALSE(control->RepeatTimer()->Enabled());
+    EXPECT_EQ(changes, 1) << "the held-back change is reported as the spin ends";
+    const double value = control->Value();
+    backend.AdvanceTime(2000);
+    EXPECT_DOUBLE_EQ(control->Value(), value);
+}
+
 TEST_F(InputOnWindow, LeftArrowMovesOnlyWhileACellFitsLeftOfTheActiveOne) {
     control->SetValue(12.5);
     control->SetFocus();

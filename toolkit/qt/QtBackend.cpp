@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -313,7 +314,15 @@ std::shared_ptr<const TFontFace> TQtBackend::ResolveFont(const TFont& font) {
     return FFonts->Resolve(font);
 }
 
-// ---- Settings ----
+// ---- Screen and settings ----
+
+TSize TQtBackend::ScreenSize() const {
+    // Without a screen (none attached yet) a large desktop stands in.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {8192, 8192};
+    const QSize size = screen->virtualSize();
+    return {size.width(), size.height()};
+}
 
 void TQtBackend::ReadKeyboardSettings() {
     FKeyboardDelay = kDefaultKeyboardDelaySetting;

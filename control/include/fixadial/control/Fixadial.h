@@ -105,6 +105,8 @@ protected:
     void FontChanged() override;
     // A spin by arrow key or spin button starts and ends here; while it runs with TrackSpin
     // off, changes are held back and reported once at its end, after the caret is shown again.
+    // The caret is hidden once per spin and shown once at its end, whatever order of keys,
+    // presses and releases the spin takes in; the focus leaving ends a spin too.
     void BeginSpin();
     void EndSpin();
 
@@ -161,6 +163,8 @@ private:
     // Not a field of the published state: the measure the active cell, TextLeft, painting and
     // clicks come from.
     TDigitLayout FDigitLayout;
+    // Whether the running spin has hidden the caret (and so owes it one show).
+    bool FCaretHiddenBySpin = false;
 };
 
 // The auto-repeat times of the spin buttons, in milliseconds: from a press to the first repeat,

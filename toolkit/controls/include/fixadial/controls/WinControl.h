@@ -50,8 +50,15 @@ public:
     int ClientWidth() const override;
     int ClientHeight() const override;
     // The client area's pixels, as the last paint and direct drawing left them (empty without
-    // a window).
+    // a window). They cover the client area from its top-left corner as far as it can show
+    // (SurfaceExtent); drawing beyond is dropped. When its memory cannot be had, the surface
+    // stays empty, the error is reported (once) and the next paint tries again; nothing is
+    // thrown.
     const TPixelImage& Surface() const { return FSurface; }
+    // The client area as far as it can show: no more than a screenful (IBackend::ScreenSize),
+    // and for a child no further right or down than its parent's surface reaches. A window
+    // larger than the screen, or a child reaching out of its parent, costs no more than that.
+    TSize SurfaceExtent() const;
 
     void Invalidate() override;
 
@@ -141,6 +148,7 @@ private:
     // Whether this control or a parent is being destroyed.
     bool BeingDestroyed() const;
     void SyncSurfaceSize();
+    void SurfaceFailed(TSize extent) noexcept;
     // The client area changed size: the children hear of it.
     void ClientResized();
     // The 3-D frames of the framed children, drawn on this control's surface.
@@ -174,6 +182,7 @@ private:
     TPixelImage FSurface;
     std::unique_ptr<TDeviceContext> FSurfaceDC;
     bool FInPaint = false;
+    bool FSurfaceFailed = false;
     bool FDestroying = false;
     // The mouse inside this window: who holds it, which buttons are down, and which control a
     // left press would complete a click on.

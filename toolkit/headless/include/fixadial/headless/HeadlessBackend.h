@@ -39,6 +39,7 @@ public:
     TWindowId FocusedWindow() const override { return FFocused; }
     void InvalidateWindow(TWindowId window) override;
     void PresentWindow(TWindowId window, const TPixelImage& clientSurface) override;
+    TSize ScreenSize() const override { return FScreenSize; }
     void SetMemoLines(TWindowId window, const std::vector<std::string>& lines, const TFont& font,
                       TColor background) override;
     void CaretChanged(const TCaretState& caret) override;
@@ -124,9 +125,10 @@ public:
     const std::vector<std::string>& Errors() const { return FErrors; }
     void ClearErrors() { FErrors.clear(); }
 
-    // ---- Settings ---- Defaults: delay 1, speed 31, separator '.'.
+    // ---- Settings ---- Defaults: delay 1, speed 31, separator '.', a 1920 x 1080 screen.
     void SetKeyboardDelaySetting(int delay) { FKeyboardDelay = delay; }
     void SetKeyboardSpeedSetting(int speed) { FKeyboardSpeed = speed; }
+    void SetScreenSize(TSize size) { FScreenSize = size; }
     // Changes the locale's separator and announces it (SystemSettingsChanged), as a desktop
     // does when the user changes the number format.
     void SetLocaleDecimalSeparator(char separator);
@@ -166,6 +168,7 @@ private:
     int FKeyboardDelay = 1;
     int FKeyboardSpeed = 31;
     char FDecimalSeparator = '.';
+    TSize FScreenSize{1920, 1080};
     int FLoopRuns = 0;
     int FQuitRequests = 0;
 };

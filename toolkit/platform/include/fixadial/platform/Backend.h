@@ -101,6 +101,9 @@ public:
     // of every WindowPaint, and at once whenever the surface was drawn on outside a paint. The
     // backend copies what it needs; the image is not kept.
     virtual void PresentWindow(TWindowId window, const TPixelImage& clientSurface) = 0;
+    // The size of the screen (all of the desktop) in pixels: no window shows more of itself
+    // at once, so a window's surface keeps no more than this (TWinControl::Surface).
+    virtual TSize ScreenSize() const = 0;
     // Memo windows: the lines shown, read-only.
     virtual void SetMemoLines(TWindowId window, const std::vector<std::string>& lines,
                               const TFont& font, TColor background) = 0;

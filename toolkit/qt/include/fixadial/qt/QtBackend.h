@@ -63,6 +63,9 @@ public:
 
     std::shared_ptr<const TFontFace> ResolveFont(const TFont& font) override;
 
+    // The virtual desktop's size (all screens together), as it is now.
+    TSize ScreenSize() const override;
+
     // ---- Settings ---- Read from the X server on the xcb platform, defaults elsewhere.
     int KeyboardDelaySetting() const override { return FKeyboardDelay; }
     int KeyboardSpeedSetting() const override { return FKeyboardSpeed; }
