@@ -167,6 +167,18 @@ TEST_F(WidgetTest, RealTabKeysMoveInAndOutThroughTheHostsChain) {
     EXPECT_TRUE(Control().Focused()) << "the host's setFocus reaches the control";
 }
 
+TEST_F(WidgetTest, TheHostsTabOrderPlacesTheControl) {
+    ShowWindow();
+    QWidget::setTabOrder(After, Fixadial);
+    Before->setFocus();
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), After);
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(Control().Focused()) << "now after the line edit after";
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), After);
+}
+
 struct TUnreachableRow {
     const char* Name;
     std::function<void(FixadialWidget&, bool)> Set;

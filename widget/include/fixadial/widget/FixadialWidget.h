@@ -19,8 +19,6 @@ class TFixadial;
 
 class FixadialWidget : public QWidget {
     Q_OBJECT
-    // In this order a form description sets them: the text's shape first, so that the limits
-    // are measured with it.
     Q_PROPERTY(int decimals READ decimals WRITE setDecimals)
     Q_PROPERTY(QChar thousandSeparator READ thousandSeparator WRITE setThousandSeparator)
     Q_PROPERTY(double minimum READ minimum WRITE setMinimum)
