@@ -195,6 +195,17 @@ void TWinControl::CreateParams(TCreateParams& params) {
     params.Width = Width();
     params.Height = Height();
     params.Parent = Parent() ? Parent()->Handle() : 0;
+    if (!Parent() && FHostWindow != 0) {
+        params.Kind = TWindowKind::Hosted;
+        params.Host = FHostWindow;
+    }
+}
+
+void TWinControl::SetHostWindow(THostWindow host) {
+    if (host == FHostWindow) return;
+    // The window lives inside the host window it was made in: another host takes a new one.
+    if (!Parent()) DestroyHandle();
+    FHostWindow = host;
 }
 
 void TWinControl::CreateWnd() {
@@ -427,6 +438,12 @@ bool TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabSt
 
 bool TWinControl::DialogKey(std::uint16_t key, TShiftState shift) {
     if (key == VK_TAB && !(shift & (ssCtrl | ssAlt))) {
+        if (Hosted()) {
+            // The host program keeps the Tab order around a hosted window: the focus goes on to
+            // its next widget, or back to the one before.
+            if (IBackend* backend = Backend()) backend->MoveHostFocus(FHandle, !(shift & ssShift));
+            return true;
+        }
         TWinControl* current = nullptr;
         for (TWinControl* c : TabOrderList())
             if (c->Focused()) current = c;

@@ -37,6 +37,9 @@ public:
     void SetWindowCaption(TWindowId window, const std::string& caption) override;
     void FocusWindow(TWindowId window) override;
     TWindowId FocusedWindow() const override { return FFocused; }
+    // A hosted window's request is recorded (HostFocusMoves) and the host's widget takes the
+    // focus, which leaves every window of ours; a window that is not hosted answers false.
+    bool MoveHostFocus(TWindowId window, bool forward) override;
     void InvalidateWindow(TWindowId window) override;
     void PresentWindow(TWindowId window, const TPixelImage& clientSurface) override;
     TSize ScreenSize() const override { return FScreenSize; }
@@ -85,6 +88,14 @@ public:
     // The idle step: WindowPaint for every shown window with a repaint pending, oldest (so
     // parents) first, until none is left (a paint that asks for another gets it, within a bound).
     void ProcessPaints();
+
+    // The host-focus moves asked for, oldest first: the window and whether forward.
+    struct THostFocusMove {
+        TWindowId Window = 0;
+        bool Forward = true;
+        friend bool operator==(const THostFocusMove&, const THostFocusMove&) = default;
+    };
+    const std::vector<THostFocusMove>& HostFocusMoves() const { return FHostFocusMoves; }
 
     // ---- Clock ----
     std::uint64_t Now() const { return FNow; }
@@ -155,6 +166,7 @@ private:
     std::vector<TWindowId> FCreationLog;
     TWindowId FNextWindow = 1;
     TWindowId FFocused = 0;
+    std::vector<THostFocusMove> FHostFocusMoves;
 
     std::map<TTimerId, TTimerRecord> FTimers;
     TTimerId FNextTimer = 1;
