@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once as a normal build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Installs what is missing first.
+# UndefinedBehaviorSanitizer; then, where clang is installed (the install script installs it),
+# runs each fuzz target for a few seconds. Installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -16,3 +17,11 @@ run_suite() {
 run_suite build
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-asan -DFIXADIAL_SANITIZE=ON -DFIXADIAL_BENCH=OFF
+
+# The fuzz targets, a few seconds each under ASan and UBSan, where clang is there to build them.
+if command -v clang++ >/dev/null 2>&1; then
+  echo "== build build-fuzz"
+  scripts/fuzz.sh --build-only
+  echo "== test build-fuzz"
+  (cd build-fuzz && ctest --output-on-failure -L fuzz)
+fi

@@ -197,7 +197,7 @@ void TFixadial::MeasureLayout() {
                          face->TextHeight("0"), FTextRight, FTextTop);
     FTextLeft = FDigitLayout.TextLeft();
     FActiveRect = FDigitLayout.Cell(FActiveIndex);
-    if (Focused()) SetCaretPos(FActiveRect.Left, FActiveRect.Bottom);
+    if (Focused()) SetCaretPos(CaretLeft(), FActiveRect.Bottom);
     FLayoutValid = true;
 }
 

@@ -87,7 +87,14 @@ char SeparatorCharFor(char thousandSeparator, char decimalSeparator) {
 }
 
 void TFixadial::FormatValue() {
-    FormatDisplayText(WorkText, FValue, FDecimals, FSeparatorChar, DecimalSeparator());
+    const char decimalSeparator = DecimalSeparator();
+    // The separator in use was derived under the decimal separator of its write. Should the
+    // locale since have made it the decimal separator itself, the text would read as another
+    // number (1,500,000,00), so the same mapping is applied again, which makes it a blank. Any
+    // other separator stays as it was derived.
+    if (FSeparatorChar != 0 && FSeparatorChar == decimalSeparator)
+        FSeparatorChar = SeparatorCharFor(FThousandSeparator, decimalSeparator);
+    FormatDisplayText(WorkText, FValue, FDecimals, FSeparatorChar, decimalSeparator);
     SetText(WorkText.View());
 }
 

@@ -1,7 +1,10 @@
 // Keyboard, mouse and spin-button input, and the module's auto-repeat times.
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
 
+#include "fixadial/control/ActiveDigit.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/WorkText.h"
 #include "fixadial/platform/Caret.h"
@@ -66,8 +69,6 @@ void TFixadial::SpinButtonDown(TObject* sender, TMouseButton button, TShiftState
     if (button != mbLeft) return;
     if (!Focused()) SetFocus();
     BeginSpin();
-    // Hidden at every press, as the release shows it at every release.
-    HideCaretOf(*this);
     FRepeatTimer->SetInterval(RepeatDelay);
     FRepeatTimer->SetEnabled(true);
     // OnTimer is assigned last: that restarts the count, so the first repeat comes RepeatDelay
@@ -87,11 +88,19 @@ void TFixadial::SpinButtonUp(TObject*, TMouseButton, TShiftState, int, int) {
 
 void TFixadial::BeginSpin() {
     FSpinning = true;
+    // One hide for the whole spin, however many presses and key-downs it takes in, so that
+    // the one show at its end makes the caret visible again.
+    if (FCaretHiddenBySpin) return;
+    FCaretHiddenBySpin = true;
+    HideCaretOf(*this);
 }
 
 void TFixadial::EndSpin() {
     FSpinning = false;
-    ShowCaretOf(*this);
+    if (FCaretHiddenBySpin) {
+        FCaretHiddenBySpin = false;
+        ShowCaretOf(*this);
+    }
     // The change held back during the spin is reported once, after the caret is back.
     if (!FTrackSpin && FChangePending) {
         DoChange();
@@ -99,13 +108,30 @@ void TFixadial::EndSpin() {
     }
 }
 
+bool TFixadial::SignStaysInView(int p) {
+    const std::string& text = Text();
+    if (!FLayoutValid || text.empty() || text.front() != '-') return true;
+    // The padding for a place further left goes in right of the sign and pushes it left by its
+    // width; the sign's cell must still begin inside the text area, at x 0 or right of it.
+    WorkText.Assign(text);
+    const int before = WorkText.Length();
+    PlaceActiveDigit(WorkText, ClampDigitPos(p, FDecimals, FMinValue, FMaxValue), FDecimals,
+                     FSeparatorChar);
+    if (WorkText.Length() <= before) return true;
+    std::string padded(WorkText.View());
+    std::replace(padded.begin(), padded.end(), PlaceholderChar, '0');
+    return FTextRight - FontCanvas().TextWidth(padded) >= 0;
+}
+
 void TFixadial::KeyDown(std::uint16_t& key, TShiftState shift) {
     TCustomControl::KeyDown(key, shift);
     switch (key) {
     case VK_LEFT:
-        // Only while a cell fits left of the active one; INT_MAX guards the place's arithmetic
-        // when equal limits leave it unbounded.
-        if (FActiveRect.Left > FCharWidth - 2 && FDigitPos < INT_MAX) SetDigitPos(FDigitPos + 1);
+        // Only while a cell fits left of the active one and a negative value's sign stays in
+        // view; INT_MAX guards the place's arithmetic when equal limits leave it unbounded.
+        if (FActiveRect.Left > FCharWidth - 2 && FDigitPos < INT_MAX &&
+            SignStaysInView(FDigitPos + 1))
+            SetDigitPos(FDigitPos + 1);
         break;
     case VK_RIGHT:
         if (FDigitPos > -FDecimals) SetDigitPos(FDigitPos - 1);
@@ -113,7 +139,6 @@ void TFixadial::KeyDown(std::uint16_t& key, TShiftState shift) {
     case VK_UP:
     case VK_DOWN:
         // A held arrow key repeats its key-down; the caret is hidden only at the first.
-        if (!FSpinning) HideCaretOf(*this);
         BeginSpin();
         Step(this, key == VK_UP ? TStepDirection::Up : TStepDirection::Down);
         key = 0;
@@ -139,10 +164,13 @@ void TFixadial::KeyPress(char& key) {
     for (int i = FActiveIndex + 1; i <= length; ++i)
         if (WorkText.At(i) == PlaceholderChar) WorkText.Put(i, '0');
     if (FSeparatorChar != 0) {
+        // The decimal separator keeps its place whatever character it is: the group
+        // separators are what goes, counted from the right end as FormatValue puts them.
+        const int point = FDecimals > 0 ? length - FDecimals - (FDecimals - 1) / 3 : 0;
         char* chars = WorkText.Data();
         int kept = 0;
         for (int i = 0; i < length; ++i)
-            if (chars[i] != FSeparatorChar) chars[kept++] = chars[i];
+            if (chars[i] != FSeparatorChar || i + 1 == point) chars[kept++] = chars[i];
         WorkText.SetLength(kept);
     }
     // A text that does not parse raises here, before anything has changed.

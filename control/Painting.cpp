@@ -1,6 +1,7 @@
 // Painting and focus indication.
 #include "fixadial/control/Painting.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "fixadial/control/Fixadial.h"
@@ -37,9 +38,48 @@ void DrawText(TDeviceContext& dc, const TTextAreaLook& look) {
     }
 }
 
+// The advance of each character as the runs and boxes above draw it.
+int AdvanceOf(const TDeviceContext& dc, const TTextAreaLook& look, std::size_t i) {
+    const char c = look.Text[i];
+    return c == PlaceholderChar ? look.CharWidth : dc.Face().TextWidth(std::string_view(&c, 1));
+}
+
+// The cell the cut mark stands in: at the area's left edge, as wide as a digit, as high and at
+// the same rows as the active cell, so that the focus look fits it as it fits a digit.
+TRect CutMarkCell(const TTextAreaLook& look) {
+    return {0, look.ActiveRect.Top, look.CharWidth - 1, look.ActiveRect.Bottom};
+}
+
+// A filled triangle pointing left, about as high as a digit is wide and half as wide (at least
+// 7 pixels high while the cell holds that), centred in the mark's cell on the middle row of
+// the text. It reads as "more to the left" and like no digit, sign or separator.
+void DrawCutMark(TDeviceContext& dc, const TTextAreaLook& look, TRGB colour) {
+    const int half = std::max((look.CharWidth - 1) / 2, std::min(3, look.CharWidth - 1));
+    const int tip = (look.CharWidth - half - 1) / 2;
+    const int middle = look.TextTop + look.CharHeight / 2;
+    const TDevicePen oldPen = SelectObject(dc, CreatePen(PS_SOLID, 1, colour));
+    const TDeviceBrush oldBrush = SelectObject(dc, CreateSolidBrush(colour));
+    Polygon(dc, {{tip, middle}, {tip + half, middle - half}, {tip + half, middle + half}});
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+}
+
+// Nothing of the characters left of cutEnd shows, not even in part: the mark stands for them.
+void HideCutCharacters(TDeviceContext& dc, const TTextAreaLook& look, int cutEnd) {
+    FillRect(dc, TRect{0, 0, cutEnd, look.ClientHeight},
+             CreateSolidBrush(ColorToRGB(look.Background)));
+    DrawCutMark(dc, look, ColorToRGB(look.FontColor));
+}
+
 // Focused: a blue box over the active cell (its last column and row left out), the character
-// in white on it. The caret takes the row the box leaves out.
-void DrawActiveBox(TDeviceContext& dc, const TTextAreaLook& look) {
+// in white on it. The caret takes the row the box leaves out. An active character that is cut
+// off shows as the mark, white on blue.
+void DrawActiveBox(TDeviceContext& dc, const TTextAreaLook& look, bool onCutMark) {
+    if (onCutMark) {
+        FillRect(dc, CutMarkCell(look), CreateSolidBrush(ColorToRGB(clBlue)));
+        DrawCutMark(dc, look, RGB(255, 255, 255));
+        return;
+    }
     FillRect(dc, look.ActiveRect, CreateSolidBrush(ColorToRGB(clBlue)));
     SetTextColor(dc, RGB(255, 255, 255));
     MoveToEx(dc, look.ActiveRect.Left, look.TextTop);
@@ -54,11 +94,13 @@ void DrawActiveBox(TDeviceContext& dc, const TTextAreaLook& look) {
     }
 }
 
-// Unfocused: a line under the active cell with the default black pen.
-void DrawUnderline(TDeviceContext& dc, const TTextAreaLook& look) {
+// Unfocused: a line under the active cell with the default black pen, or under the mark's
+// cell when the active character is cut off.
+void DrawUnderline(TDeviceContext& dc, const TTextAreaLook& look, bool onCutMark) {
     if (static_cast<int>(look.Text.size()) < look.ActiveIndex) return;
-    MoveToEx(dc, look.ActiveRect.Left, look.ActiveRect.Bottom);
-    LineTo(dc, look.ActiveRect.Right, look.ActiveRect.Bottom);
+    const TRect cell = onCutMark ? CutMarkCell(look) : look.ActiveRect;
+    MoveToEx(dc, cell.Left, cell.Bottom);
+    LineTo(dc, cell.Right, cell.Bottom);
 }
 
 } // namespace
@@ -82,11 +124,15 @@ void PaintTextArea(TDeviceContext& target, const TTextAreaLook& look) {
     SetTextAlign(*memory, TA_UPDATECP);
     MoveToEx(*memory, look.TextLeft, look.TextTop);
     DrawText(*memory, look);
+    const int cutEnd = CutTextEnd(look.Text, look.TextLeft, look.CharWidth,
+                                  [&](std::size_t i) { return AdvanceOf(*memory, look, i); });
+    if (cutEnd > 0) HideCutCharacters(*memory, look, cutEnd);
+    const bool activeCut = cutEnd > 0 && look.ActiveRect.Left < cutEnd;
 
     if (look.Focused) {
-        DrawActiveBox(*memory, look);
+        DrawActiveBox(*memory, look, activeCut);
     } else {
-        DrawUnderline(*memory, look);
+        DrawUnderline(*memory, look, activeCut);
     }
 
     BitBlt(target, 0, 0, look.AreaWidth, look.ClientHeight, *memory, 0, 0, SRCCOPY);
@@ -116,8 +162,9 @@ void TFixadial::Paint() {
     look.CharHeight = FCharHeight;
     look.ActiveIndex = FActiveIndex;
     look.ActiveRect = FActiveRect;
-    look.AreaWidth = FUpButton ? FUpButton->Left() : 0;
-    look.ClientHeight = ClientHeight();
+    // Built off screen no larger than what the window's surface keeps (SurfaceExtent).
+    look.AreaWidth = std::min(FUpButton ? FUpButton->Left() : 0, Surface().Width());
+    look.ClientHeight = std::min(ClientHeight(), Surface().Height());
     look.Background = Color();
     look.Face = canvas.FontHandle();
     look.FontColor = Font().Color();
@@ -133,6 +180,12 @@ void TFixadial::DoEnter() {
 
 void TFixadial::DoExit() {
     TCustomControl::DoExit();
+    // The key-up that would end a key spin now goes to another control: a spin ends with the
+    // focus, the button's repeat with it.
+    if (FSpinning) {
+        FRepeatTimer->SetEnabled(false);
+        EndSpin();
+    }
     HideCaret(Handle());
     DestroyCaret();
     Paint();
@@ -140,8 +193,18 @@ void TFixadial::DoExit() {
 
 void TFixadial::ShowCaretUnderActiveCell() {
     CreateCaret(Handle(), FActiveRect.Right - FActiveRect.Left, 2);
-    SetCaretPos(FActiveRect.Left, FActiveRect.Bottom);
-    ShowCaret(Handle());
+    SetCaretPos(CaretLeft(), FActiveRect.Bottom);
+    // A caret made anew during a spin (the font changed) stays hidden until the spin ends.
+    if (!FCaretHiddenBySpin) ShowCaret(Handle());
+}
+
+int TFixadial::CaretLeft() const {
+    // An active character cut off at the left edge is shown on the cut mark, at x 0.
+    const int cutEnd = CutTextEnd(Text(), FTextLeft, FCharWidth, [this](std::size_t i) {
+        const TRect cell = FDigitLayout.Cell(static_cast<int>(i) + 1);
+        return cell.Right - cell.Left + 1;
+    });
+    return cutEnd > 0 && FActiveRect.Left < cutEnd ? 0 : FActiveRect.Left;
 }
 
 unsigned TFixadial::WMGetDlgCode() {

@@ -7,7 +7,9 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins libx11-dev
+  qt6-tools-dev  # the Qt Designer plugin interface (designer/)
   xvfb xauth fonts-liberation fontconfig xdotool x11-utils imagemagick
+  clang libclang-rt-dev valgrind
 )
 
 missing=()

@@ -3,7 +3,9 @@
 // in their boxes, the memo's window, the Tab order and closing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PinnedState.h"
@@ -173,6 +175,33 @@ TEST_F(DemoWindowTest, TabMovesThroughTheControlsInTabOrder) {
         SCOPED_TRACE("Shift+Tab back to " + order[i]->Name());
         backend.PressKey(VK_TAB, ssShift);
         EXPECT_TRUE(order[i]->Focused());
+    }
+}
+
+TEST_F(DemoWindowTest, AClickGivesTheMemoTheFocusAndTheArrowKeysGoToIt) {
+    const std::vector<const TFixadial*> controls = {DemoForm->Fixadial1, DemoForm->Fixadial2,
+                                                    DemoForm->Fixadial3, DemoForm->Fixadial4,
+                                                    DemoForm->Fixadial5, DemoForm->Fixadial6};
+    ASSERT_TRUE(DemoForm->Fixadial1->Focused());
+    std::vector<std::pair<double, int>> before;
+    for (const TFixadial* control : controls)
+        before.emplace_back(control->Value(), control->DigitPos());
+    std::vector<std::uint16_t> memoKeys;
+    DemoForm->Memo1->SetOnKeyDown(
+        [&memoKeys](TObject*, std::uint16_t& key, TShiftState) { memoKeys.push_back(key); });
+
+    ASSERT_TRUE(backend.Click(DemoForm->Memo1->Handle(), mbLeft, 40, 60));
+    EXPECT_TRUE(DemoForm->Memo1->Focused());
+    // Pressed on Fixadial1 they would leave it one step down with the next digit active.
+    const std::vector<std::uint16_t> arrows = {VK_DOWN, VK_DOWN, VK_UP, VK_LEFT};
+    for (const std::uint16_t key : arrows)
+        backend.PressKey(key);
+
+    EXPECT_EQ(memoKeys, arrows);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        SCOPED_TRACE(controls[i]->Name());
+        EXPECT_EQ(controls[i]->Value(), before[i].first);
+        EXPECT_EQ(controls[i]->DigitPos(), before[i].second);
     }
 }
 

@@ -160,6 +160,69 @@ TEST_F(FixadialTest, CommaLocaleControlTexts) {
     EXPECT_EQ(fx->Text(), "1 234,50");
 }
 
+// ---- A locale change under the separator in use ----
+
+// The locale's decimal separator changes after the ThousandSeparator write. Where it becomes
+// the separator in use, the next formatting maps it again (to a blank), so that the text never
+// reads as another number and a typed digit never removes the decimal separator.
+struct LocaleChangeRow {
+    const char* name;
+    int decimals;
+    char thousandSeparator;
+    char before, after; // the locale's decimal separator at the write and afterwards
+    double value;       // written after the change
+    const char* text;
+    int typedAt; // DigitPos of the typed digit
+    char typed;
+    double typedValue;
+    const char* typedText;
+};
+
+class LocaleChange : public FixadialTest, public ::testing::WithParamInterface<LocaleChangeRow> {};
+
+TEST_P(LocaleChange, NeverReadsAsAnotherNumberNorLosesTheDecimalSeparator) {
+    const LocaleChangeRow& row = GetParam();
+    SetDecimalSeparator(row.before);
+    fx->SetDecimals(row.decimals);
+    fx->SetThousandSeparator(row.thousandSeparator);
+    SetDecimalSeparator(row.after);
+    fx->SetValue(row.value);
+    EXPECT_EQ(fx->Text(), row.text);
+    fx->SetDigitPos(row.typedAt);
+    char key = row.typed;
+    fx->KeyPress(key);
+    EXPECT_DOUBLE_EQ(fx->Value(), row.typedValue);
+    EXPECT_EQ(fx->Text(), row.typedText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LocaleChange,
+    ::testing::Values(
+        LocaleChangeRow{"CommaBecomesTheDecimalSeparator", 2, ',', '.', ',', 1500000,
+                        "1 500 000,00", -2, '2', 1500000.02, "1 500 000,02"},
+        LocaleChangeRow{"EightDecimalsAtTheThousandths", 8, ',', '.', ',', 1500.5,
+                        "1 500,500 000 00", -3, '2', 1500.502, "1 500,502 000 00"},
+        LocaleChangeRow{"PointBecomesTheDecimalSeparator", 2, '.', ',', '.', 1500000,
+                        "1 500 000.00", -2, '7', 1500000.07, "1 500 000.07"},
+        LocaleChangeRow{"AnotherSeparatorStaysAsDerived", 2, '\'', '.', ',', 1500000,
+                        "1'500'000,00", -2, '2', 1500000.02, "1'500'000,02"},
+        LocaleChangeRow{"ABlankDecimalSeparatorIsKeptByATypedDigit", 2, ' ', '.', ' ', 1500000,
+                        "1 500 000 00", -2, '2', 1500000.02, "1 500 000 02"},
+        LocaleChangeRow{"TheIntegerPartTypedInto", 2, ',', '.', ',', 1500000, "1 500 000,00", 3,
+                        '9', 1509000, "1 509 000,00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FixadialTest, ABlankMappedAfterALocaleChangeStaysWhenTheLocaleGoesBack) {
+    fx->SetThousandSeparator(',');
+    SetDecimalSeparator(',');
+    fx->SetValue(1234.5);
+    EXPECT_EQ(fx->SeparatorChar(), ' ');
+    SetDecimalSeparator('.');
+    fx->SetValue(1234.25);
+    EXPECT_EQ(fx->SeparatorChar(), ' ');
+    EXPECT_EQ(fx->Text(), "1 234.25");
+}
+
 // ---- The Decimals write ----
 
 struct DecimalsRow {

@@ -1125,3 +1125,70 @@ TEST(FontResolverTest, FallsBackToTheDefaultTableFace) {
 }
 
 } // namespace
+
+// A viewport origin moves every drawing call by the same amount: drawing in the coordinates of
+// a larger area onto a picture of part of it gives that part of the larger picture.
+struct OriginRow {
+    const char* name;
+    std::function<void(TDeviceContext& dc, const TDeviceContext& source)> draw;
+};
+
+class ViewportOrigin : public HeadlessFontsTest, public ::testing::WithParamInterface<OriginRow> {};
+
+TEST_P(ViewportOrigin, DrawsWhatTheLargerPictureHasThere) {
+    // A source picture to copy from, with the same origin as the target.
+    TPixelImage sourceImage(40, 30, kBack);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            sourceImage.SetPixel(x, y, (x + y) % 3 == 0 ? kRed : kBlue);
+    const auto sourceWhole = CreateSurfaceDC(sourceImage);
+    TPixelImage sourcePartImage(30, 20, kBack);
+    const auto sourcePart = CreateSurfaceDC(sourcePartImage);
+    SetViewportOrgEx(*sourcePart, -7, -5);
+    BitBlt(*sourcePart, 7, 5, 30, 20, *sourceWhole, 7, 5, SRCCOPY);
+
+    TPixelImage whole(40, 30, kBack);
+    TPixelImage part(30, 20, kBack);
+    const auto wholeDC = CreateSurfaceDC(whole);
+    const auto partDC = CreateSurfaceDC(part);
+    const TPoint previous = SetViewportOrgEx(*partDC, -7, -5);
+    EXPECT_EQ(previous, (TPoint{0, 0}));
+    EXPECT_EQ(GetViewportOrgEx(*partDC), (TPoint{-7, -5}));
+    GetParam().draw(*wholeDC, *sourceWhole);
+    GetParam().draw(*partDC, *sourcePart);
+    ExpectImage(part, [&](int x, int y) { return whole.Pixel(x + 7, y + 5); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ViewportOrigin,
+    ::testing::Values(
+        OriginRow{"FillRect",
+                  [](TDeviceContext& dc, const TDeviceContext&) {
+                      FillRect(dc, {3, 2, 20, 17}, CreateSolidBrush(RGB(255, 0, 0)));
+                  }},
+        OriginRow{"TextOutAtAPointAndAtThePosition",
+                  [](TDeviceContext& dc, const TDeviceContext&) {
+                      SetTextColor(dc, RGB(0, 0, 0));
+                      TextOutA(dc, 4, 3, "ab c");
+                      SetTextAlign(dc, TA_UPDATECP);
+                      MoveToEx(dc, 10, 12);
+                      TextOutA(dc, 0, 0, "d");
+                      TextOutA(dc, 0, 0, "e");
+                  }},
+        OriginRow{"Rectangle",
+                  [](TDeviceContext& dc, const TDeviceContext&) { Rectangle(dc, 5, 4, 31, 22); }},
+        OriginRow{"LineTo",
+                  [](TDeviceContext& dc, const TDeviceContext&) {
+                      MoveToEx(dc, 2, 3);
+                      LineTo(dc, 35, 19);
+                      LineTo(dc, 9, 24);
+                  }},
+        OriginRow{"Polygon",
+                  [](TDeviceContext& dc, const TDeviceContext&) {
+                      Polygon(dc, {{6, 20}, {20, 6}, {34, 20}});
+                  }},
+        OriginRow{"BitBltBetweenTwoOrigins",
+                  [](TDeviceContext& dc, const TDeviceContext& source) {
+                      BitBlt(dc, 12, 8, 20, 12, source, 9, 6, SRCCOPY);
+                  }}),
+    [](const ::testing::TestParamInfo<OriginRow>& info) { return std::string(info.param.name); });

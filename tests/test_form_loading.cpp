@@ -345,6 +345,9 @@ std::string NestedObjects(int depth) {
 
 std::vector<MalformedCase> MalformedCases() {
     const std::string ofFixadial = " (property 'Decimals' of TFixadial)";
+    const auto extentOf = [](const std::string& property, const std::string& cls) {
+        return " (property '" + property + "' of " + cls + ")";
+    };
     return {
         {"unterminated string", Replace(14, "      'one"), 14, 7, "unterminated string"},
         {"missing end", Without(17, 17), 17, 1,
@@ -414,6 +417,31 @@ std::vector<MalformedCase> MalformedCases() {
          "expected an object of class TTestForm, found 'TBareForm'"},
         {"error in the last line read", Replace(15, "      'two')\n    ReadOnly = 1"), 16, 16,
          "expected True or False, found an integer (property 'ReadOnly' of TMemo)"},
+        // Geometry a window system cannot show: each of these overflowed or asked for
+        // gigabytes once shown.
+        {"control left at the int limit", Replace(9, "    Left = 2147483647"), 9, 12,
+         "integer 2147483647 is outside -32767 to 32767" + extentOf("Left", "TFixadial")},
+        {"control top beyond the bound", Replace(9, "    Top = -32768"), 9, 11,
+         "integer -32768 is outside -32767 to 32767" + extentOf("Top", "TFixadial")},
+        {"control width at the int minimum", Replace(9, "    Width = -2147483648"), 9, 13,
+         "integer -2147483648 is outside -32767 to 32767" + extentOf("Width", "TFixadial")},
+        {"control 40000 wide", Replace(9, "    Width = 40000"), 9, 13,
+         "integer 40000 is outside -32767 to 32767" + extentOf("Width", "TFixadial")},
+        {"control 40000 high", Replace(9, "    Height = 40000"), 9, 14,
+         "integer 40000 is outside -32767 to 32767" + extentOf("Height", "TFixadial")},
+        {"label 40000 wide", Replace(6, "    Width = 40000"), 6, 13,
+         "integer 40000 is outside -32767 to 32767" + extentOf("Width", "TLabel")},
+        {"form client 40000 wide", Replace(3, "  ClientWidth = 40000"), 3, 17,
+         "integer 40000 is outside -32767 to 32767" + extentOf("ClientWidth", "TTestForm")},
+        {"form client near 2e9 high", Replace(3, "  ClientHeight = 2000000000"), 3, 18,
+         "integer 2000000000 is outside -32767 to 32767" + extentOf("ClientHeight", "TTestForm")},
+        {"control font height 3e8", Replace(9, "    Font.Height = 300000000"), 9, 19,
+         "integer 300000000 is outside -32767 to 32767" + extentOf("Font.Height", "TFixadial")},
+        {"control font height at the int minimum", Replace(9, "    Font.Height = -2147483648"),
+         9, 19,
+         "integer -2147483648 is outside -32767 to 32767" + extentOf("Font.Height", "TFixadial")},
+        {"form font height beyond the bound", Replace(4, "  Font.Height = 32768"), 4, 17,
+         "integer 32768 is outside -32767 to 32767" + extentOf("Font.Height", "TTestForm")},
     };
 }
 
@@ -451,6 +479,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedDescription, ::testing::ValuesIn(Malfor
                                  name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                              return name;
                          });
+
+TEST_F(FormLoadingTest, GeometryAtTheBoundLoadsAsWritten) {
+    LoadForm(*form, Replace(9, "    Left = -32767\n    Top = 32767\n    AutoSize = False\n"
+                               "    Width = -32767\n    Height = 32767\n"
+                               "    Font.Height = -32767"));
+    const TFixadial& c = *form->Fixadial1;
+    EXPECT_EQ(c.Left(), -32767);
+    EXPECT_EQ(c.Top(), 32767);
+    EXPECT_EQ(c.Width(), -32767);
+    EXPECT_EQ(c.Height(), 32767);
+    EXPECT_EQ(c.Font().Height(), -32767);
+}
 
 TEST_F(FormLoadingTest, AFormClassThatFailsInItsConstructorIsFreedWhole) {
     // A form class loading from its constructor, as the program's forms do.

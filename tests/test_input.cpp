@@ -664,6 +664,94 @@ TEST_F(InputOnWindow, ArrowKeySpinHidesTheCaretOnceAndShowsItAtTheKeyUp) {
     EXPECT_DOUBLE_EQ(control->Value(), 3);
 }
 
+// Hides and shows of the caret balance whatever order keys, spin-button presses, releases and
+// focus changes come in: once the control is focused and idle again, the caret shows.
+enum class TSpinEvent { UpDown, UpUp, ShiftUp, Press, Release, FocusAway, FocusBack, FontChange };
+
+struct CaretOrderRow {
+    const char* name;
+    std::vector<TSpinEvent> events;
+};
+
+class CaretOrder : public InputOnWindow, public ::testing::WithParamInterface<CaretOrderRow> {};
+
+TEST_P(CaretOrder, LeavesTheCaretShownOnceIdle) {
+    control->SetFocus();
+    ASSERT_TRUE(CaretState().Visible);
+    const TPoint button = Centre(control->UpButton());
+    int step = 0;
+    for (const TSpinEvent event : GetParam().events) {
+        SCOPED_TRACE("event " + std::to_string(++step));
+        switch (event) {
+        case TSpinEvent::UpDown: backend.KeyDown(VK_UP); break;
+        case TSpinEvent::UpUp: backend.KeyUp(VK_UP); break;
+        case TSpinEvent::ShiftUp: backend.KeyUp(VK_SHIFT); break;
+        case TSpinEvent::Press: Press(control->UpButton()); break;
+        case TSpinEvent::Release: Release(button.X, button.Y); break;
+        case TSpinEvent::FocusAway: backend.FocusWindow(0); break;
+        case TSpinEvent::FocusBack: control->SetFocus(); break;
+        case TSpinEvent::FontChange: control->Font().SetHeight(-20); break;
+        }
+        // A spin owes the caret at most one show.
+        EXPECT_LE(CaretHideCount(), 1);
+        if (control->Focused() && !control->Spinning()) {
+            EXPECT_TRUE(CaretState().Visible);
+        }
+    }
+    EXPECT_TRUE(control->Focused());
+    EXPECT_FALSE(control->Spinning());
+    EXPECT_EQ(CaretState().Owner, control->Handle());
+    EXPECT_TRUE(CaretState().Visible);
+    EXPECT_EQ(CaretHideCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CaretOrder,
+    ::testing::Values(
+        CaretOrderRow{"KeyThenButtonReleasedFirst",
+                      {TSpinEvent::UpDown, TSpinEvent::Press, TSpinEvent::Release,
+                       TSpinEvent::UpUp}},
+        CaretOrderRow{"KeyThenButtonKeyUpFirst",
+                      {TSpinEvent::UpDown, TSpinEvent::Press, TSpinEvent::UpUp,
+                       TSpinEvent::Release}},
+        CaretOrderRow{"ButtonThenKeyReleasedFirst",
+                      {TSpinEvent::Press, TSpinEvent::UpDown, TSpinEvent::Release,
+                       TSpinEvent::UpUp}},
+        CaretOrderRow{"ButtonThenKeyKeyUpFirst",
+                      {TSpinEvent::Press, TSpinEvent::UpDown, TSpinEvent::UpUp,
+                       TSpinEvent::Release}},
+        CaretOrderRow{"TwoPressesOneRelease",
+                      {TSpinEvent::Press, TSpinEvent::Press, TSpinEvent::Release}},
+        CaretOrderRow{"AnyKeyUpEndsAButtonSpin",
+                      {TSpinEvent::Press, TSpinEvent::ShiftUp, TSpinEvent::Press,
+                       TSpinEvent::Release}},
+        CaretOrderRow{"FocusLeavesDuringAKeySpin",
+                      {TSpinEvent::UpDown, TSpinEvent::FocusAway, TSpinEvent::UpUp,
+                       TSpinEvent::FocusBack}},
+        CaretOrderRow{"FocusLeavesDuringAButtonSpin",
+                      {TSpinEvent::Press, TSpinEvent::FocusAway, TSpinEvent::FocusBack,
+                       TSpinEvent::Release}},
+        CaretOrderRow{"FontChangesDuringASpin",
+                      {TSpinEvent::UpDown, TSpinEvent::FontChange, TSpinEvent::Press,
+                       TSpinEvent::UpUp, TSpinEvent::Release}}),
+    [](const ::testing::TestParamInfo<CaretOrderRow>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(InputOnWindow, TheFocusLeavingEndsASpinAndItsRepeat) {
+    control->SetFocus();
+    control->SetTrackSpin(false);
+    Press(control->UpButton());
+    ASSERT_TRUE(control->Spinning());
+    backend.FocusWindow(0);
+    EXPECT_FALSE(control->Spinning());
+    EXPECT_FALSE(control->RepeatTimer()->Enabled());
+    EXPECT_EQ(changes, 1) << "the held-back change is reported as the spin ends";
+    const double value = control->Value();
+    backend.AdvanceTime(2000);
+    EXPECT_DOUBLE_EQ(control->Value(), value);
+}
+
 TEST_F(InputOnWindow, LeftArrowMovesOnlyWhileACellFitsLeftOfTheActiveOne) {
     control->SetValue(12.5);
     control->SetFocus();
@@ -725,7 +813,8 @@ struct PlaceClickRow {
 };
 void PrintTo(const PlaceClickRow& row, std::ostream* os) { *os << row.name; }
 
-class PlaceClick : public HeadlessTest, public ::testing::WithParamInterface<PlaceClickRow> {
+// A control on a 400 x 100 host, in fonts with the cells of kFontCells.
+class FontCellsWindow : public HeadlessTest {
   protected:
     void SetUp() override {
         HeadlessTest::SetUp();
@@ -750,13 +839,16 @@ class PlaceClick : public HeadlessTest, public ::testing::WithParamInterface<Pla
         HeadlessTest::TearDown();
     }
 
+    std::unique_ptr<TCustomControl> host;
+    TFixadial* control = nullptr;
+};
+
+class PlaceClick : public FontCellsWindow, public ::testing::WithParamInterface<PlaceClickRow> {
+  protected:
     void ClickCentreOf(const TRect& cell) {
         backend.Click(control->Handle(), mbLeft, (cell.Left + cell.Right) / 2,
                       (cell.Top + cell.Bottom) / 2);
     }
-
-    std::unique_ptr<TCustomControl> host;
-    TFixadial* control = nullptr;
 };
 
 TEST_P(PlaceClick, TheCentreOfEachPlacesCellGivesThatPlace) {
@@ -803,6 +895,69 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PlaceClickRow>& info) {
         return std::string(info.param.name);
     });
+
+// ---- The left arrow keeps a negative value's sign in view ----
+
+// Padding for a place left of the leading digit goes in right of the minus sign, so each press
+// that pads pushes the sign further left; the arrow stops before the sign's cell would leave
+// the text area.
+struct SignRoomRow {
+    const char* name;
+    double value;
+    int decimals;
+    char separator;
+    int fontSize;
+    TBorderStyle border;
+    int width;
+};
+void PrintTo(const SignRoomRow& row, std::ostream* os) { *os << row.name; }
+
+class SignRoom : public FontCellsWindow, public ::testing::WithParamInterface<SignRoomRow> {};
+
+TEST_P(SignRoom, LeftArrowStopsBeforeTheSignLeavesTheTextArea) {
+    const SignRoomRow& row = GetParam();
+    control->SetAutoSize(false);
+    control->SetBorderStyle(row.border);
+    control->Font().SetHeight(-row.fontSize);
+    control->SetBounds(10, 10, row.width, 40);
+    control->SetDecimals(row.decimals);
+    control->SetThousandSeparator(row.separator);
+    control->SetValue(row.value); // equal limits: no bound above
+    control->SetFocus();
+    ASSERT_TRUE(control->LayoutValid());
+    ASSERT_EQ(control->Text().front(), '-');
+    ASSERT_GE(control->DigitLayout().Cell(1).Left, 0) << "the value fits at first";
+
+    bool stopped = false;
+    for (int press = 1; press <= 60 && !stopped; ++press) {
+        const int before = control->DigitPos();
+        backend.KeyDown(VK_LEFT);
+        stopped = control->DigitPos() == before;
+        ASSERT_EQ(control->Text().front(), '-');
+        EXPECT_GE(control->DigitLayout().Cell(1).Left, 0)
+            << "press " << press << ": the sign left the text area";
+    }
+    ASSERT_TRUE(stopped);
+    EXPECT_NE(control->Text().find(PlaceholderChar), std::string::npos)
+        << "the active digit went left of the leading digit";
+    // The stop came no earlier than it had to: one place further puts the sign out.
+    control->SetDigitPos(control->DigitPos() + 1);
+    EXPECT_LT(control->DigitLayout().Cell(1).Left, 0);
+}
+
+// Default font: digits 8, sign 4. Without a border the client is 40 high, so the up button is
+// 16 wide and the text ends 19 before the control's right edge: in 99 pixels -900.00 (48 wide)
+// begins at 32, and four placeholders bring its sign to exactly 0.
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SignRoom,
+    ::testing::Values(SignRoomRow{"SignEndsExactlyAtTheLeftEdge", -900, 2, 0, 11, bsNone, 99},
+                      SignRoomRow{"DefaultFontBorder", -900, 2, 0, 11, bsSingle, 99},
+                      SignRoomRow{"WideFontNoDecimals", -7, 0, 0, 20, bsNone, 120},
+                      SignRoomRow{"NarrowFontEightDecimals", -3.5, 8, 0, 9, bsSingle, 150},
+                      SignRoomRow{"GroupedPaddingAddsSeparators", -900, 2, ',', 11, bsSingle, 130},
+                      SignRoomRow{"BlankSeparatorWideFont", -10000, 3, ' ', 20, bsSingle, 200},
+                      SignRoomRow{"GroupedDecimalsNarrowFont", -1.25, 4, ',', 9, bsNone, 90}),
+    [](const ::testing::TestParamInfo<SignRoomRow>& info) { return std::string(info.param.name); });
 
 TEST_F(InputOnWindow, RightClickTakesTheFocusButKeepsTheActiveDigit) {
     control->SetValue(1234.56);

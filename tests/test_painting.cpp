@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PinnedState.h"
+#include "PixelProbe.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/Painting.h"
 #include "fixadial/graphics/TableFontFace.h"
@@ -347,6 +348,128 @@ TEST_F(TextAreaPainting, OnlyTheTextAreaIsDrawn) {
     });
 }
 
+// ---- A text too wide for the area: the cut mark ----
+
+namespace {
+
+// The cut mark in an 8 x 16 cell at text row 2: a triangle with its tip at (2, 10) and its base
+// on column 5, rows 7 to 13.
+std::vector<TLayer> CutMark(TPixel colour) {
+    return {{{2, 10, 3, 11}, colour},
+            {{3, 9, 4, 12}, colour},
+            {{4, 8, 5, 13}, colour},
+            {{5, 7, 6, 14}, colour}};
+}
+
+std::vector<TLayer> Layers(std::vector<TLayer> first, const std::vector<TLayer>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+} // namespace
+
+// The texts end at x 86. A cut text shows nothing of the characters that begin left of x 8
+// (one digit cell), not even in part; the mark stands in their place.
+TEST_F(TextAreaPainting, TextCutAtTheLeftEdgeShowsTheMarkInPlaceOfTheCutCharacters) {
+    Check({
+        // 1 at -2..5 and 2 at 6..13 go; the text shows from the 3 at 14.
+        {"one character too wide",
+         Look({.Text = "12345678901",
+               .TextLeft = -2,
+               .ActiveIndex = 11,
+               .ActiveRect = {78, 2, 85, 17}}),
+         kSilver,
+         Layers({{{14, 2, 86, 18}, kMaroon}, {{78, 17, 85, 18}, kBlack}}, CutMark(kMaroon))},
+        // Fourteen digits lie wholly outside; the one at 5..12 goes too.
+        {"much too wide",
+         Look({.Text = "123456789012345678901234",
+               .TextLeft = -107,
+               .ActiveIndex = 24,
+               .ActiveRect = {77, 2, 84, 17}}),
+         kSilver,
+         Layers({{{13, 2, 85, 18}, kMaroon}, {{77, 17, 84, 18}, kBlack}}, CutMark(kMaroon))},
+        // The sign at -10..-7, the 1 and the 2 go; the 3 at 10 is the first shown.
+        {"negative",
+         Look({.Text = "-1234567890.5",
+               .TextLeft = -10,
+               .ActiveIndex = 13,
+               .ActiveRect = {78, 2, 85, 17}}),
+         kSilver,
+         Layers({{{10, 2, 86, 18}, kMaroon}, {{78, 17, 85, 18}, kBlack}}, CutMark(kMaroon))},
+        // The sign cut by a single column is enough for the mark.
+        {"only the sign's first column outside",
+         Look({.Text = "-1234567890",
+               .TextLeft = -1,
+               .ActiveIndex = 11,
+               .ActiveRect = {75, 2, 82, 17}}),
+         kSilver,
+         Layers({{{11, 2, 83, 18}, kMaroon}, {{75, 17, 82, 18}, kBlack}}, CutMark(kMaroon))},
+        // Up to the 4 at 2..9 everything goes; the comma at 10 is the first shown.
+        {"with separators, in a white font on aqua",
+         WithColours(Look({.Text = "1,234,567,890.12",
+                           .TextLeft = -26,
+                           .ActiveIndex = 16,
+                           .ActiveRect = {78, 2, 85, 17}}),
+                     clAqua, clWhite),
+         kAqua,
+         Layers({{{10, 2, 86, 18}, kWhite}, {{78, 17, 85, 18}, kBlack}}, CutMark(kWhite))},
+    });
+}
+
+TEST_F(TextAreaPainting, TextThatFitsHasNoMark) {
+    Check({
+        {"sign exactly at the left edge",
+         Look({.Text = "-123456789.5",
+               .TextLeft = 0,
+               .ActiveIndex = 12,
+               .ActiveRect = {80, 2, 87, 17}}),
+         kSilver,
+         {{{0, 2, 88, 18}, kMaroon}, {{80, 17, 87, 18}, kBlack}}},
+        // Placeholders are empty places: the left arrow lets the active one reach a column out.
+        {"a placeholder a column outside, focused",
+         Look({.Text = "\u00011234567.5",
+               .TextLeft = -1,
+               .ActiveIndex = 1,
+               .ActiveRect = {-1, 2, 6, 17},
+               .Focused = true}),
+         kSilver,
+         {{{7, 2, 75, 18}, kMaroon},
+          {{-1, 2, 6, 17}, kBlue},
+          {{1, 7, 5, 14}, kBlack},
+          {{2, 8, 4, 13}, kWhite}}},
+    });
+}
+
+TEST_F(TextAreaPainting, ActiveCharacterCutOffMarksTheCutMarksCell) {
+    Check({
+        {"focused: the mark white on a blue cell",
+         Look({.Text = "12345678901",
+               .TextLeft = -2,
+               .ActiveIndex = 1,
+               .ActiveRect = {-2, 2, 5, 17},
+               .Focused = true}),
+         kSilver,
+         Layers({{{14, 2, 86, 18}, kMaroon}, {{0, 2, 7, 17}, kBlue}}, CutMark(kWhite))},
+        // The 2 at 6..13 overlaps the mark's cell, so it is cut off too.
+        {"unfocused: the underline under the mark",
+         Look({.Text = "12345678901",
+               .TextLeft = -2,
+               .ActiveIndex = 2,
+               .ActiveRect = {6, 2, 13, 17}}),
+         kSilver,
+         Layers({{{14, 2, 86, 18}, kMaroon}, {{0, 17, 7, 18}, kBlack}}, CutMark(kMaroon))},
+        {"an active character that shows keeps its own box",
+         Look({.Text = "12345678901",
+               .TextLeft = -2,
+               .ActiveIndex = 3,
+               .ActiveRect = {14, 2, 21, 17},
+               .Focused = true}),
+         kSilver,
+         Layers({{{14, 2, 86, 18}, kMaroon}, {{14, 2, 21, 17}, kBlue}, {{14, 2, 22, 18}, kWhite}},
+                CutMark(kMaroon))},
+    });
+}
+
 TEST_F(TextAreaPainting, LeavesTheTargetsStateAsItWas) {
     TPixelImage target(kTargetWidth, kTargetHeight, kMarker);
     std::unique_ptr<TDeviceContext> dc = CreateSurfaceDC(target);
@@ -491,6 +614,40 @@ TEST_F(PaintingOnWindow, PaintDrawsTheControlsOwnStateInItsFocusLook) {
         EXPECT_TRUE(SamePicture(control->Surface(), expected));
         EXPECT_EQ(control->Surface().Pixel(0, 0), kAqua);
     }
+}
+
+TEST_F(PaintingOnWindow, ACutOffActiveDigitHasItsBoxAndCaretOnTheCutMark) {
+    control->SetBounds(0, 0, 80, 20);
+    control->HandleNeeded();
+    control->SetValue(123456789); // 123456789.00 is 92 wide: it cannot fit
+    control->SetFocus();
+    control->SetDigitPos(8);
+    ASSERT_LT(control->DigitLayout().Cell(1).Left, 0) << "the leading digit is cut off";
+    ASSERT_LT(control->ActiveRect().Left, 0);
+
+    const int top = control->TextTop();
+    const TRect cell = control->ActiveRect();
+    // The default 8 x 16 cell: the mark's tip at (2, top + 8), its base on column 5.
+    const TPixelProbe<TPixel> probes[] = {
+        {"mark's cell", 0, top, kBlue},
+        {"mark's tip", 2, top + 8, kWhite},
+        {"mark's base", 5, top + 8, kWhite},
+        {"mark's cell above the base", 5, top + 4, kBlue},
+    };
+    ExpectPixels(probes, [&](int x, int y) { return control->Surface().Pixel(x, y); });
+    EXPECT_EQ(backend.Caret().X, 0);
+    EXPECT_EQ(backend.Caret().Y, cell.Bottom);
+
+    // Made anew on entering, the caret goes under the mark again.
+    backend.FocusWindow(0);
+    control->SetFocus();
+    EXPECT_EQ(backend.Caret().X, 0);
+    EXPECT_EQ(backend.Caret().Width, cell.Right - cell.Left);
+
+    // A digit that shows has the caret under its own cell.
+    control->SetDigitPos(0);
+    ASSERT_GT(control->ActiveRect().Left, 0);
+    EXPECT_EQ(backend.Caret().X, control->ActiveRect().Left);
 }
 
 TEST_F(PaintingOnWindow, EraseBackgroundAnswersTrueAndDrawsNothing) {

@@ -474,6 +474,101 @@ TEST_F(WindowTest, CharactersAreOfferedToTheTopLevelFirst) {
     EXPECT_THAT(log, ElementsAre("KeyPress x"));
 }
 
+// ---- Hosted windows ----
+
+TEST_F(WindowTest, AHostedControlsWindowIsMadeInsideTheHostWindowItNames) {
+    TProbeControl hosted(nullptr);
+    hosted.SetBounds(0, 0, 80, 20);
+    hosted.SetHostWindow(0x1234);
+    EXPECT_FALSE(hosted.HandleAllocated()) << "setting a host makes no window by itself";
+    hosted.HandleNeeded();
+    ASSERT_TRUE(hosted.HandleAllocated());
+    EXPECT_TRUE(hosted.Hosted());
+    EXPECT_EQ(backend.Window(hosted.Handle()).Params.Kind, TWindowKind::Hosted);
+    EXPECT_EQ(backend.Window(hosted.Handle()).Params.Host, 0x1234u);
+    EXPECT_EQ(backend.Window(hosted.Handle()).Params.Parent, 0u);
+
+    const TWindowId first = hosted.Handle();
+    hosted.SetHostWindow(0x5678);
+    EXPECT_FALSE(backend.WindowExists(first)) << "another host takes a new window";
+    hosted.HandleNeeded();
+    EXPECT_EQ(backend.Window(hosted.Handle()).Params.Host, 0x5678u);
+
+    hosted.SetHostWindow(0);
+    hosted.HandleNeeded();
+    EXPECT_EQ(backend.Window(hosted.Handle()).Params.Kind, TWindowKind::Child);
+    EXPECT_FALSE(hosted.Hosted());
+}
+
+TEST_F(WindowTest, AParentDecidesOverAHostWindow) {
+    TProbeControl* child = AddChild(form.get(), "Child");
+    child->SetHostWindow(0x1234);
+    form->HandleNeeded();
+    ASSERT_TRUE(child->HandleAllocated()) << "the host window did not take the child's window";
+    EXPECT_EQ(backend.Window(child->Handle()).Params.Kind, TWindowKind::Child);
+    EXPECT_EQ(backend.Window(child->Handle()).Params.Parent, form->Handle());
+    EXPECT_FALSE(child->Hosted());
+}
+
+struct HostTabRow {
+    const char* name;
+    bool hosted;
+    // Tab pressed in a windowed child of the control rather than in the control itself.
+    bool inChild;
+    TShiftState shift;
+    // The host-focus move asked for: none, forward or back.
+    enum { None, Forward, Back } move;
+};
+void PrintTo(const HostTabRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class HostedTab : public WindowTest, public ::testing::WithParamInterface<HostTabRow> {};
+
+TEST_P(HostedTab, GoesOnToTheHostsOwnTabOrder) {
+    const HostTabRow& row = GetParam();
+    TProbeControl control(nullptr, &log);
+    control.SetName("Control");
+    control.SetTabStop(true);
+    TProbeControl* child = AddChild(&control, "Child", &log);
+    child->SetTabStop(true);
+    if (row.hosted) control.SetHostWindow(0x1234);
+    control.HandleNeeded();
+    TProbeControl* start = row.inChild ? child : &control;
+    start->SetFocus();
+    log.clear();
+
+    backend.PressKey(VK_TAB, row.shift);
+
+    using Move = THeadlessBackend::THostFocusMove;
+    std::vector<Move> expected;
+    if (row.move != HostTabRow::None)
+        expected.push_back({control.Handle(), row.move == HostTabRow::Forward});
+    EXPECT_EQ(backend.HostFocusMoves(), expected);
+    if (row.move != HostTabRow::None) {
+        EXPECT_EQ(backend.FocusedWindow(), 0u) << "the host's widget has the focus";
+        EXPECT_THAT(log, ElementsAre("Exit " + start->Name() + " unfocused"))
+            << "the key itself reaches no control";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostedTab,
+    ::testing::Values(
+        HostTabRow{"TabGoesToTheHostsNext", true, false, 0, HostTabRow::Forward},
+        HostTabRow{"ShiftTabGoesToTheHostsPrevious", true, false, ssShift, HostTabRow::Back},
+        HostTabRow{"TabInAChildGoesToTheHostToo", true, true, 0, HostTabRow::Forward},
+        HostTabRow{"CtrlTabStaysWithTheControl", true, false, ssCtrl, HostTabRow::None},
+        HostTabRow{"WithoutAHostTabStaysInside", false, false, 0, HostTabRow::None}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, WithoutAHostTheBackendMovesNoHostFocus) {
+    TProbeControl lone(nullptr);
+    lone.HandleNeeded();
+    EXPECT_FALSE(backend.MoveHostFocus(lone.Handle(), true));
+    EXPECT_TRUE(backend.HostFocusMoves().empty());
+}
+
 // ---- Order of published events and overrides ----
 
 struct KeyHandlerRow {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <string>
@@ -46,6 +48,40 @@ class DemoOnQtTest : public PinnedTest {
 
     TQtBackend& backend = pinned.InstallBackend<TQtBackend>();
 };
+
+// The memo on the shown form, taken into the focus by a click near its top left, which puts
+// its caret on the first line.
+class DemoMemoOnQtTest : public DemoOnQtTest {
+  protected:
+    void SetUp() override {
+        DemoOnQtTest::SetUp();
+        // A caret that does not blink, so that a picture always shows it.
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+        ShowForm();
+        ASSERT_TRUE(ProcessEventsUntil([] { return DemoForm->Fixadial1->Focused(); }));
+        edit = backend.Widget(DemoForm->Memo1->Handle())->findChild<QPlainTextEdit*>();
+        ASSERT_NE(edit, nullptr);
+        QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 6));
+        ASSERT_TRUE(ProcessEventsUntil([] { return DemoForm->Memo1->Focused(); }));
+    }
+    void TearDown() override { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); }
+
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QApplication::processEvents();
+    }
+    int CaretLine() const { return edit->textCursor().blockNumber(); }
+    bool CaretInView() const { return edit->viewport()->rect().contains(edit->cursorRect()); }
+    // The line shown at the bottom of the memo.
+    int BottomLine() const {
+        return edit->cursorForPosition(QPoint(4, edit->viewport()->height() - 3)).blockNumber();
+    }
+
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    QPlainTextEdit* edit = nullptr;
+};
+
+constexpr int kLastLine = 8;
 
 } // namespace
 
@@ -171,4 +207,87 @@ TEST_F(DemoOnQtTest, TabMovesTheFocusThroughTheControlsInTabOrder) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_TRUE(ProcessEventsUntil([&] { return DemoForm->Memo1->Focused(); }))
         << "Shift+Tab goes back";
+}
+
+TEST_F(DemoMemoOnQtTest, AClickGivesTheMemoTheFocusAndArrowKeysLeaveTheControlsAlone) {
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    const std::vector<const TFixadial*> controls = {DemoForm->Fixadial1, DemoForm->Fixadial2,
+                                                    DemoForm->Fixadial3, DemoForm->Fixadial4,
+                                                    DemoForm->Fixadial5, DemoForm->Fixadial6};
+    std::vector<std::pair<double, int>> before;
+    for (const TFixadial* control : controls)
+        before.emplace_back(control->Value(), control->DigitPos());
+    // Pressed on Fixadial1 they would leave it one step down with the next digit active.
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left})
+        Press(key);
+    EXPECT_TRUE(DemoForm->Memo1->Focused());
+    EXPECT_EQ(CaretLine(), 1) << "the memo's caret moved instead";
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        SCOPED_TRACE(controls[i]->Name());
+        EXPECT_EQ(controls[i]->Value(), before[i].first);
+        EXPECT_EQ(controls[i]->DigitPos(), before[i].second);
+    }
+}
+
+TEST_F(DemoMemoOnQtTest, TheCaretShows) {
+    Press(Qt::Key_End, Qt::ControlModifier);
+    // At the end of the last line only the caret is drawn in its column.
+    const QRect caret = edit->cursorRect();
+    const QImage shown = GrabImage(edit->viewport());
+    int dark = 0;
+    for (int y = caret.top(); y <= caret.bottom(); ++y)
+        if (Grey(shown, caret.left(), y) < 100) ++dark;
+    EXPECT_GE(dark, caret.height() / 2);
+}
+
+// The nine lines wrap to more than the memo shows at once; the keys reach every one, with the
+// caret in view all along. Each row goes on from where the one before left the caret.
+struct TMemoKeyRow {
+    const char* Name;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    int TargetLine;
+    // Whether each press moves by one line, so that the caret passes every line on its way.
+    bool LineByLine;
+};
+
+TEST_F(DemoMemoOnQtTest, KeysMoveTheCaretAndTheViewToTheLastLineAndBack) {
+    const TMemoKeyRow rows[] = {
+        {"Down", Qt::Key_Down, Qt::NoModifier, kLastLine, true},
+        {"Up", Qt::Key_Up, Qt::NoModifier, 0, true},
+        {"Page Down", Qt::Key_PageDown, Qt::NoModifier, kLastLine, false},
+        {"Page Up", Qt::Key_PageUp, Qt::NoModifier, 0, false},
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, kLastLine, false},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, 0, false},
+    };
+    ASSERT_LT(BottomLine(), kLastLine) << "the last line lies below the memo's bottom edge";
+    for (const TMemoKeyRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        std::vector<bool> seen(kLastLine + 1, false);
+        seen[static_cast<std::size_t>(CaretLine())] = true;
+        for (int press = 1; press <= 40 && CaretLine() != row.TargetLine; ++press) {
+            Press(row.Key, row.Modifiers);
+            seen[static_cast<std::size_t>(CaretLine())] = true;
+            EXPECT_TRUE(CaretInView()) << "after press " << press;
+        }
+        EXPECT_EQ(CaretLine(), row.TargetLine);
+        if (row.LineByLine) {
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), true), kLastLine + 1);
+        }
+        if (row.TargetLine == kLastLine) {
+            EXPECT_EQ(BottomLine(), kLastLine) << "the view follows the caret";
+        }
+    }
+}
+
+TEST_F(DemoMemoOnQtTest, TheWheelScrollsToTheLastLine) {
+    ASSERT_LT(BottomLine(), kLastLine);
+    const QPoint at(100, 50);
+    for (int turn = 0; turn < 20 && BottomLine() != kLastLine; ++turn) {
+        QWheelEvent wheel(at, edit->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(edit->viewport(), &wheel);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(BottomLine(), kLastLine);
 }

@@ -144,6 +144,26 @@ TEST_F(QtBackendTest, QuitLoopBeforeRunLoopEndsTheNextRunAtOnce) {
     Backend.StopTimer(timer);
 }
 
+TEST_F(QtBackendTest, OnlyTheProgramsOwnBackendTakesOverQuitting) {
+    // A guest in someone else's application leaves its quitting alone; the class library's
+    // own program ends only by QuitLoop. Both need a QApplication, which this test has.
+    const struct {
+        const char* Name;
+        TQtBackend::TRole Role;
+        bool QuitsOnLastWindowClosed;
+    } cases[] = {
+        {"guest", TQtBackend::TRole::Guest, true},
+        {"program", TQtBackend::TRole::Program, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.Name);
+        QApplication::setQuitOnLastWindowClosed(true);
+        const TQtBackend backend(row.Role);
+        EXPECT_EQ(QApplication::quitOnLastWindowClosed(), row.QuitsOnLastWindowClosed);
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
 // ---- Settings ----
 
 TEST_F(QtBackendTest, KeyboardSettingsAreTheDefaultsWithoutAnXServer) {

@@ -4,7 +4,9 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 #include <climits>
 
@@ -148,6 +150,74 @@ TEST_F(QtFontsTest, StylesMapToQFont) {
         EXPECT_EQ(font.strikeOut(), row.StrikeOut);
         EXPECT_FALSE(font.kerning()) << "widths must add up";
     }
+}
+
+struct TTakenFontCase {
+    const char* Name;
+    QFont Font;
+    TFontStyles ExpectedStyle;
+};
+
+QFont QtFont(const char* family, int pixelSize, QFont::Weight weight = QFont::Normal,
+             bool italic = false, bool underline = false, bool strikeOut = false) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    font.setStrikeOut(strikeOut);
+    return font;
+}
+
+TEST_F(QtFontsTest, AQFontIsTakenAsItsFamilyPixelSizeAndStyles) {
+    if (!LiberationInstalled()) GTEST_SKIP() << "fonts-liberation is not installed";
+    QFont pointSized(QStringLiteral("Liberation Sans"));
+    pointSized.setPointSize(12);
+    const TTakenFontCase cases[] = {
+        {"regular", QtFont("Liberation Sans", 13), 0},
+        {"large", QtFont("Liberation Sans", 40), 0},
+        {"bold", QtFont("Liberation Sans", 13, QFont::Bold), fsBold},
+        {"black is bold too", QtFont("Liberation Sans", 13, QFont::Black), fsBold},
+        {"demibold is not bold", QtFont("Liberation Sans", 13, QFont::DemiBold), 0},
+        {"italic, underline and strike-out",
+         QtFont("Liberation Sans", 13, QFont::Normal, true, true, true),
+         fsItalic | fsUnderline | fsStrikeOut},
+        {"a point size", pointSized, 0},
+    };
+    for (const TTakenFontCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        TFont taken;
+        taken.SetColor(clRed);
+        int changes = 0;
+        taken.SetOnChange([&changes](TObject*) { ++changes; });
+        TakeQtFont(taken, row.Font);
+        // A point size is as many pixels as the screen's resolution makes of it.
+        const int pixels =
+            row.Font.pixelSize() > 0
+                ? row.Font.pixelSize()
+                : qRound(row.Font.pointSizeF() *
+                         QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 72.0);
+        EXPECT_EQ(taken.Name(), "Liberation Sans");
+        EXPECT_EQ(taken.Height(), -pixels);
+        EXPECT_EQ(taken.Style(), row.ExpectedStyle);
+        EXPECT_EQ(taken.Color(), clRed) << "the colour is not the font's to give";
+        EXPECT_EQ(changes, 1);
+        // Resolved again it is the QFont's size, so the control's digits match the host's text.
+        EXPECT_EQ(
+            Resolve(FontRequest(taken.Name(), taken.Height(), taken.Style()))->Font().pixelSize(),
+            pixels);
+    }
+}
+
+TEST_F(QtFontsTest, AQFontIsTakenWithTheFamilyQtDrawsItWith) {
+    if (!LiberationInstalled()) GTEST_SKIP() << "fonts-liberation is not installed";
+    TFont taken;
+    TakeQtFont(taken, QtFont("Arial", 13));
+    EXPECT_EQ(taken.Name(), "Liberation Sans");
+    int changes = 0;
+    taken.SetOnChange([&changes](TObject*) { ++changes; });
+    TakeQtFont(taken, QtFont("Arial", 13));
+    EXPECT_EQ(changes, 0) << "taking the same font again changes nothing";
 }
 
 TEST_F(QtFontsTest, FacesAreCachedByNameHeightAndStyle) {

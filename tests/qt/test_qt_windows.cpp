@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -764,6 +766,123 @@ TEST_F(QtWindowsTest, WindowDestroyedByItsOwnEventGoesOnceTheEventIsOver) {
     ASSERT_FALSE(widget.isNull()) << "still inside Qt's delivery of the event";
     EXPECT_FALSE(widget->isVisible());
     ASSERT_TRUE(ProcessEventsUntil([&] { return widget.isNull(); }));
+}
+
+// ---- Hosted windows ----
+
+// A host program's window: a line edit, the host widget and another line edit in a row, all
+// made before any hosted window, as a host program's are.
+class QtHostedWindowsTest : public QtWindowsTest {
+  protected:
+    QtHostedWindowsTest() {
+        auto* row = new QHBoxLayout(&Top);
+        row->addWidget(Before);
+        row->addWidget(Host);
+        row->addWidget(After);
+        Host->setFocusPolicy(Qt::StrongFocus);
+        Host->setFixedSize(60, 20);
+    }
+
+    TWindowId CreateHosted(TRecordingEvents& events, QWidget* host) {
+        TCreateParams params;
+        params.Kind = TWindowKind::Hosted;
+        params.Host = reinterpret_cast<THostWindow>(host);
+        params.X = 2;
+        params.Y = 3;
+        params.Width = 50;
+        params.Height = 14;
+        return Backend.CreateNativeWindow(params, &events);
+    }
+
+    void ShowTop() {
+        Top.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Top));
+    }
+
+    QWidget Top;
+    QLineEdit* Before = new QLineEdit;
+    QWidget* Host = new QWidget;
+    QLineEdit* After = new QLineEdit;
+    TRecordingEvents Events;
+};
+
+TEST_F(QtHostedWindowsTest, AHostedWindowLivesInItsHostAndStandsForItsFocus) {
+    EXPECT_EQ(CreateHosted(Events, nullptr), 0u) << "a hosted window needs a host";
+    const TWindowId id = CreateHosted(Events, Host);
+    ASSERT_NE(id, 0u);
+    QWidget* window = Backend.Widget(id);
+    EXPECT_EQ(window->parentWidget(), Host);
+    EXPECT_EQ(window->geometry(), QRect(2, 3, 50, 14)) << "placed in the host's coordinates";
+    EXPECT_EQ(Host->focusProxy(), window);
+    EXPECT_EQ(window->focusPolicy(), Qt::TabFocus) << "a Tab stop, and no focus by a click";
+    EXPECT_FALSE(window->isVisibleTo(Host)) << "windows start hidden";
+    Backend.ShowWindow(id, true);
+    ShowTop();
+
+    Host->setFocus();
+    EXPECT_EQ(Backend.FocusedWindow(), id) << "the host's focus is the window's";
+    EXPECT_EQ(Events.Kinds(), (std::vector<std::string>{"FocusIn"}));
+
+    Backend.DestroyNativeWindow(id);
+    EXPECT_EQ(Host->focusProxy(), nullptr);
+    EXPECT_EQ(Backend.WindowCount(), 0u);
+}
+
+TEST_F(QtHostedWindowsTest, TheHostsTabChainRunsThroughTheHostedWindow) {
+    const TWindowId id = CreateHosted(Events, Host);
+    Backend.ShowWindow(id, true);
+    ShowTop();
+    Before->setFocus();
+    QTest::keyClick(Before, Qt::Key_Tab);
+    ASSERT_EQ(Backend.FocusedWindow(), id) << "Tab from the line edit before comes in";
+
+    QTest::keyClick(Backend.Widget(id), Qt::Key_Tab);
+    EXPECT_EQ(Backend.FocusedWindow(), id) << "Qt moves nothing by itself";
+    ASSERT_GE(Events.Events.size(), 2u);
+    EXPECT_EQ(Events.Events[1], (TRecordedEvent{.Kind = "KeyDown", .Key = VK_TAB}));
+
+    EXPECT_TRUE(Backend.MoveHostFocus(id, true));
+    EXPECT_EQ(QApplication::focusWidget(), After);
+    EXPECT_EQ(Events.Kinds().back(), "FocusOut");
+    QTest::keyClick(After, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(Backend.FocusedWindow(), id) << "Shift+Tab from the line edit after comes back";
+    EXPECT_TRUE(Backend.MoveHostFocus(id, false));
+    EXPECT_EQ(QApplication::focusWidget(), Before);
+
+    EXPECT_FALSE(Backend.MoveHostFocus(999, true)) << "no such window";
+}
+
+TEST_F(QtHostedWindowsTest, OnlyAHostedWindowMovesTheHostsFocus) {
+    const TWindowId form = CreateForm();
+    const TWindowId child = CreateChild(form, Events, 0, 0, 10, 10);
+    EXPECT_FALSE(Backend.MoveHostFocus(child, true));
+}
+
+TEST_F(QtHostedWindowsTest, AHostDeletedWithItsWindowInsideTakesTheWindowAlong) {
+    const TWindowId id = CreateHosted(Events, Host);
+    QPointer<QWidget> window = Backend.Widget(id);
+    delete Host;
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(Backend.Widget(id), nullptr);
+    EXPECT_EQ(Backend.WindowCount(), 0u);
+    Backend.DestroyNativeWindow(id);
+    EXPECT_TRUE(Events.Events.empty());
+}
+
+TEST_F(QtHostedWindowsTest, AWindowDestroyedInItsOwnEventOutlivesItsHost) {
+    const TWindowId id = CreateHosted(Events, Host);
+    Events.OnEvent = [&](const TRecordedEvent& e) {
+        if (e.Kind != "KeyDown") return;
+        Backend.DestroyNativeWindow(id);
+        // The host program deletes the host at once, with the window's event still running.
+        delete Host;
+    };
+    QPointer<QWidget> window = Backend.Widget(id);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+    QCoreApplication::sendEvent(window, &press);
+    ASSERT_FALSE(window.isNull()) << "the backend keeps it until the event is over";
+    EXPECT_EQ(window->parentWidget(), nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window.isNull(); }));
 }
 
 // ---- Memo ----

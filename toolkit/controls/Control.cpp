@@ -28,6 +28,10 @@ void TControl::SetParent(TWinControl* parent) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+    left = ClampExtent(left);
+    top = ClampExtent(top);
+    width = ClampExtent(width);
+    height = ClampExtent(height);
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
     FLeft = left;
     FTop = top;
@@ -36,8 +40,12 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     FrameChanged();
 }
 
-void TControl::SetClientWidth(int v) { SetWidth(FWidth - ClientWidth() + v); }
-void TControl::SetClientHeight(int v) { SetHeight(FHeight - ClientHeight() + v); }
+void TControl::SetClientWidth(int v) {
+    SetWidth(ClampExtent(static_cast<long long>(FWidth) - ClientWidth() + v));
+}
+void TControl::SetClientHeight(int v) {
+    SetHeight(ClampExtent(static_cast<long long>(FHeight) - ClientHeight() + v));
+}
 
 void TControl::SetVisible(bool v) {
     if (v == FVisible) return;

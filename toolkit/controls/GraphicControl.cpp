@@ -1,5 +1,8 @@
 #include "fixadial/controls/GraphicControl.h"
 
+#include <algorithm>
+#include <new>
+
 namespace fxd {
 
 TGraphicControl::TGraphicControl(TComponent* owner)
@@ -29,11 +32,31 @@ void TGraphicControl::Invalidate() {
 }
 
 void TGraphicControl::PaintOnto(TDeviceContext& parentDC) {
-    if (Width() <= 0 || Height() <= 0) return;
-    FImage.SetSize(Width(), Height());
-    BitBlt(*FDC, 0, 0, Width(), Height(), parentDC, Left(), Top(), SRCCOPY);
+    // Only the part of the control that lands on the parent's surface is pictured, however
+    // large the control: its own coordinates map onto that part through the viewport origin.
+    const TPixelImage& parent = parentDC.Target();
+    const TPoint parentOrigin = GetViewportOrgEx(parentDC);
+    const long long left = static_cast<long long>(Left()) + parentOrigin.X;
+    const long long top = static_cast<long long>(Top()) + parentOrigin.Y;
+    const TRect shown = ClipToImage(parent, left, top, left + std::max(Width(), 0),
+                                    top + std::max(Height(), 0));
+    if (IsRectEmpty(shown)) return;
+    const TRect part{static_cast<int>(shown.Left - left), static_cast<int>(shown.Top - top),
+                     static_cast<int>(shown.Right - left), static_cast<int>(shown.Bottom - top)};
+    try {
+        FImage.SetSize(part.Width(), part.Height());
+    } catch (const std::bad_alloc&) {
+        // Left unpainted this time; the parent's surface already fits in memory, and so will
+        // this part of it once memory allows.
+        FImage = TPixelImage();
+        return;
+    }
+    SetViewportOrgEx(*FDC, -part.Left, -part.Top);
+    BitBlt(*FDC, part.Left, part.Top, part.Width(), part.Height(), parentDC, Left() + part.Left,
+           Top() + part.Top, SRCCOPY);
     Paint();
-    BitBlt(parentDC, Left(), Top(), Width(), Height(), *FDC, 0, 0, SRCCOPY);
+    BitBlt(parentDC, Left() + part.Left, Top() + part.Top, part.Width(), part.Height(), *FDC,
+           part.Left, part.Top, SRCCOPY);
 }
 
 } // namespace fxd

@@ -33,6 +33,11 @@ TMemo::TMemo(TComponent* owner) : TWinControl(owner) {
     FLines.SetOnChange([this](TObject*) { LinesChanged(); });
 }
 
+void TMemo::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    TWinControl::MouseDown(button, shift, x, y);
+    SetFocus();
+}
+
 void TMemo::SetAlign(TAlign align) {
     if (align == FAlign) return;
     FAlign = align;

@@ -87,10 +87,12 @@ void TSpeedButton::Paint() {
     const TPixelImage& source = FGlyph.Image();
     const TPixel transparent = ColorToPixel(FGlyph.TransparentColor());
     TPixelImage& target = canvas.Handle()->Target();
+    // The picture may hold only the part of the button that shows.
+    const TPoint origin = GetViewportOrgEx(*canvas.Handle());
     for (int y = 0; y < gh; ++y) {
         for (int x = 0; x < gw; ++x) {
             const TPixel p = source.Pixel(image * gw + x, y);
-            if (p != transparent) target.SetPixel(gx + x, gy + y, p);
+            if (p != transparent) target.SetPixel(gx + x + origin.X, gy + y + origin.Y, p);
         }
     }
 }

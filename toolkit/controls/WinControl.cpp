@@ -1,6 +1,9 @@
 // The window side of controls: window creation and destruction, the client surface and its
 // painting, focus, the dialog keys, and the routing of mouse input to windowless children.
 #include <algorithm>
+#include <new>
+#include <stdexcept>
+#include <string>
 
 #include "fixadial/platform/ErrorSink.h"
 #include "fixadial/platform/Caret.h"
@@ -192,6 +195,17 @@ void TWinControl::CreateParams(TCreateParams& params) {
     params.Width = Width();
     params.Height = Height();
     params.Parent = Parent() ? Parent()->Handle() : 0;
+    if (!Parent() && FHostWindow != 0) {
+        params.Kind = TWindowKind::Hosted;
+        params.Host = FHostWindow;
+    }
+}
+
+void TWinControl::SetHostWindow(THostWindow host) {
+    if (host == FHostWindow) return;
+    // The window lives inside the host window it was made in: another host takes a new one.
+    if (!Parent()) DestroyHandle();
+    FHostWindow = host;
 }
 
 void TWinControl::CreateWnd() {
@@ -268,11 +282,49 @@ void TWinControl::TextChanged() {
 
 // ---- Painting ----
 
+TSize TWinControl::SurfaceExtent() const {
+    if (!HandleAllocated()) return {};
+    TSize screen{kMaxExtent, kMaxExtent};
+    if (const IBackend* backend = Backend()) screen = backend->ScreenSize();
+    long long width = std::min(ClientWidth(), screen.Width);
+    long long height = std::min(ClientHeight(), screen.Height);
+    const TWinControl* parent = Parent();
+    if (parent && parent->HandleAllocated()) {
+        // The client area starts inside the border, in the parent's client coordinates.
+        const int border = (FWindowStyle & WS_BORDER) ? 1 : 0;
+        const TSize outer = parent->SurfaceExtent();
+        width = std::min(width, static_cast<long long>(outer.Width) - Left() - border);
+        height = std::min(height, static_cast<long long>(outer.Height) - Top() - border);
+    }
+    return {static_cast<int>(std::max(width, 0LL)), static_cast<int>(std::max(height, 0LL))};
+}
+
 void TWinControl::SyncSurfaceSize() {
-    const int width = HandleAllocated() ? ClientWidth() : 0;
-    const int height = HandleAllocated() ? ClientHeight() : 0;
-    if (width != FSurface.Width() || height != FSurface.Height())
-        FSurface.SetSize(width, height, ColorToPixel(Color()));
+    const TSize extent = SurfaceExtent();
+    if (extent.Width == FSurface.Width() && extent.Height == FSurface.Height()) return;
+    try {
+        FSurface.SetSize(extent.Width, extent.Height, ColorToPixel(Color()));
+        FSurfaceFailed = false;
+    } catch (const std::bad_alloc&) {
+        SurfaceFailed(extent);
+    } catch (const std::length_error&) {
+        SurfaceFailed(extent);
+    }
+}
+
+void TWinControl::SurfaceFailed(TSize extent) noexcept {
+    // Without its pixels the window shows nothing of its own; every paint tries again, and the
+    // error is reported once until a surface is had.
+    FSurface = TPixelImage();
+    if (FSurfaceFailed) return;
+    FSurfaceFailed = true;
+    try {
+        ReportError("not enough memory for the " + std::to_string(extent.Width) + " x " +
+                    std::to_string(extent.Height) + " pixels of window '" + Name() +
+                    "'; it stays empty until a repaint finds the memory");
+    } catch (...) {
+        // Not even the message could be made.
+    }
 }
 
 void TWinControl::Invalidate() {
@@ -386,6 +438,12 @@ bool TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabSt
 
 bool TWinControl::DialogKey(std::uint16_t key, TShiftState shift) {
     if (key == VK_TAB && !(shift & (ssCtrl | ssAlt))) {
+        if (Hosted()) {
+            // The host program keeps the Tab order around a hosted window: the focus goes on to
+            // its next widget, or back to the one before.
+            if (IBackend* backend = Backend()) backend->MoveHostFocus(FHandle, !(shift & ssShift));
+            return true;
+        }
         TWinControl* current = nullptr;
         for (TWinControl* c : TabOrderList())
             if (c->Focused()) current = c;

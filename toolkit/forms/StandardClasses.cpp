@@ -114,8 +114,8 @@ std::vector<TPropertyInfo> FormProperties() {
     t.Enum("BorderStyle", DefaultIs("bsSizeable"), kFormBorderStyles, "TFormBorderStyle",
            &C::BorderStyle, &C::SetBorderStyle);
     PublishCaption(t);
-    t.Integer("ClientHeight", StoredAlways, &C::ClientHeight, &C::SetClientHeight);
-    t.Integer("ClientWidth", StoredAlways, &C::ClientWidth, &C::SetClientWidth);
+    t.Extent("ClientHeight", StoredAlways, &C::ClientHeight, &C::SetClientHeight);
+    t.Extent("ClientWidth", StoredAlways, &C::ClientWidth, &C::SetClientWidth);
     PublishColor(t, DefaultIs("clBtnFace"));
     t.Boolean("Ctl3D", DefaultIs("True"), &C::Ctl3D, &C::SetCtl3D);
     PublishEnabled(t);

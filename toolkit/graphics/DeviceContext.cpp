@@ -45,13 +45,21 @@ public:
     static unsigned TextAlign(const TDeviceContext& dc) { return dc.FTextAlign; }
     static TPoint& Position(TDeviceContext& dc) { return dc.FPosition; }
     static TPoint Position(const TDeviceContext& dc) { return dc.FPosition; }
+    static TPoint& Origin(TDeviceContext& dc) { return dc.FOrigin; }
+    static TPoint Origin(const TDeviceContext& dc) { return dc.FOrigin; }
     static void Changed(TDeviceContext& dc, const TRect& r) { dc.NotifyChanged(r); }
 };
 
 using Access = TDeviceContextAccess;
 
 namespace {
-
+// Logical to target coordinates. Logical points handed to the rasterisers are within
+// kMaxCoordinate and the origin within an image's size, so the sums stay well inside int.
+int DeviceX(const TDeviceContext& dc, long long x) { return ClampToInt(x + Access::Origin(dc).X); }
+int DeviceY(const TDeviceContext& dc, long long y) { return ClampToInt(y + Access::Origin(dc).Y); }
+TRect DeviceRect(const TDeviceContext& dc, const TRect& r) {
+    return {DeviceX(dc, r.Left), DeviceY(dc, r.Top), DeviceX(dc, r.Right), DeviceY(dc, r.Bottom)};
+}
 // Off-screen bitmaps come and go with every paint of a control; their pixels' storage is kept
 // for the next one, so a paint allocates nothing once the first has run. A few, not too large.
 constexpr std::size_t kKeptStorages = 4;
@@ -212,9 +220,17 @@ TPoint MoveToEx(TDeviceContext& dc, int x, int y, TPoint* previous) {
 
 TPoint GetCurrentPositionEx(const TDeviceContext& dc) { return Access::Position(dc); }
 
+TPoint SetViewportOrgEx(TDeviceContext& dc, int x, int y, TPoint* previous) {
+    const TPoint old = std::exchange(Access::Origin(dc), TPoint{x, y});
+    if (previous) *previous = old;
+    return old;
+}
+
+TPoint GetViewportOrgEx(const TDeviceContext& dc) { return Access::Origin(dc); }
+
 bool FillRect(TDeviceContext& dc, const TRect& rect, const TDeviceBrush& brush) {
     if (brush.Style == BS_NULL) return true;
-    Access::Changed(dc, dc.Target().Fill(rect, PixelOf(brush.Color)));
+    Access::Changed(dc, dc.Target().Fill(DeviceRect(dc, rect), PixelOf(brush.Color)));
     return true;
 }
 
@@ -232,17 +248,19 @@ bool TextOutA(TDeviceContext& dc, int x, int y, std::string_view text) {
     const TFontFace& face = dc.Face();
     const int width = face.TextWidth(text);
     TPixelImage& image = dc.Target();
+    const int dx = DeviceX(dc, x);
+    const int dy = DeviceY(dc, y);
     TRect touched;
     if (Access::BkMode(dc) == OPAQUE && !text.empty()) {
-        const long long right = static_cast<long long>(x) + width;
-        const long long bottom = static_cast<long long>(y) + face.TextHeight(text);
-        touched = image.Fill(ClipToImage(image, x, y, right, bottom),
+        const long long right = static_cast<long long>(dx) + width;
+        const long long bottom = static_cast<long long>(dy) + face.TextHeight(text);
+        touched = image.Fill(ClipToImage(image, dx, dy, right, bottom),
                              PixelOf(Access::BkColor(dc)));
     }
     if (!text.empty()) {
-        face.DrawText(image, x, y, text, Access::TextColor(dc), image.Bounds());
-        const TRect cell = ClipToImage(image, x, y, static_cast<long long>(x) + width,
-                                       static_cast<long long>(y) + face.TextHeight(text));
+        face.DrawText(image, dx, dy, text, Access::TextColor(dc), image.Bounds());
+        const TRect cell = ClipToImage(image, dx, dy, static_cast<long long>(dx) + width,
+                                       static_cast<long long>(dy) + face.TextHeight(text));
         touched = UnionRect(touched, cell);
     }
     if (updateCP) position.X = ClampToInt(static_cast<long long>(x) + width);
@@ -254,6 +272,10 @@ bool Rectangle(TDeviceContext& dc, int left, int top, int right, int bottom) {
     if (!InRange(left, top) || !InRange(right, bottom)) return false;
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
+    left = DeviceX(dc, left);
+    right = DeviceX(dc, right);
+    top = DeviceY(dc, top);
+    bottom = DeviceY(dc, bottom);
     TPixelImage& image = dc.Target();
     const TDevicePen& pen = Access::Pen(dc);
     const TDeviceBrush& brush = Access::Brush(dc);
@@ -271,7 +293,8 @@ bool Rectangle(TDeviceContext& dc, int left, int top, int right, int bottom) {
 bool LineTo(TDeviceContext& dc, int x, int y) {
     TPoint& position = Access::Position(dc);
     if (!InRange(x, y) || !InRange(position.X, position.Y)) return false;
-    const TRect touched = RasterLine(dc.Target(), position.X, position.Y, x, y, Access::Pen(dc));
+    const TRect touched = RasterLine(dc.Target(), DeviceX(dc, position.X), DeviceY(dc, position.Y),
+                                     DeviceX(dc, x), DeviceY(dc, y), Access::Pen(dc));
     position = {x, y};
     Access::Changed(dc, touched);
     return true;
@@ -279,8 +302,13 @@ bool LineTo(TDeviceContext& dc, int x, int y) {
 
 bool Polygon(TDeviceContext& dc, std::span<const TPoint> points) {
     if (points.size() < 2) return false;
-    for (const TPoint& p : points)
+    std::vector<TPoint> device;
+    device.reserve(points.size());
+    for (const TPoint& p : points) {
         if (!InRange(p.X, p.Y)) return false;
+        device.push_back({DeviceX(dc, p.X), DeviceY(dc, p.Y)});
+    }
+    points = device;
     TPixelImage& image = dc.Target();
     TRect touched;
     const TDeviceBrush& brush = Access::Brush(dc);
@@ -300,6 +328,10 @@ bool BitBlt(TDeviceContext& dst, int x, int y, int width, int height, const TDev
     if (width <= 0 || height <= 0) return true;
     const TPixelImage& from = src.Target();
     TPixelImage& to = dst.Target();
+    x = DeviceX(dst, x);
+    y = DeviceY(dst, y);
+    sx = DeviceX(src, sx);
+    sy = DeviceY(src, sy);
     // The block in source coordinates, cut to the source, then moved to the destination and cut
     // there; whatever is left is read from the source at the same offset.
     const TRect s = ClipToImage(from, sx, sy, static_cast<long long>(sx) + width,

@@ -13,6 +13,7 @@ void TFont::SetName(const std::string& name) {
 }
 
 void TFont::SetHeight(int height) {
+    height = ClampExtent(height);
     if (height == FHeight) return;
     FHeight = height;
     Changed();

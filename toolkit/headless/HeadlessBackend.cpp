@@ -100,6 +100,14 @@ void THeadlessBackend::FocusWindow(TWindowId window) {
     if (TWindowRecord* record = Find(window)) record->Events->WindowFocusIn();
 }
 
+bool THeadlessBackend::MoveHostFocus(TWindowId window, bool forward) {
+    const TWindowRecord* record = Find(window);
+    if (!record || record->Params.Kind != TWindowKind::Hosted) return false;
+    FHostFocusMoves.push_back({window, forward});
+    FocusWindow(0);
+    return true;
+}
+
 void THeadlessBackend::InvalidateWindow(TWindowId window) {
     if (TWindowRecord* record = Find(window)) record->PaintPending = true;
 }

@@ -9,6 +9,18 @@
 
 namespace fxd {
 
+void ReportError(const std::string& message) noexcept {
+    try {
+        if (IBackend* backend = Backend()) {
+            backend->ReportError(message);
+        } else {
+            std::fprintf(stderr, "%s\n", message.c_str());
+        }
+    } catch (...) {
+        // The report itself failed; there is nobody left to tell.
+    }
+}
+
 void ReportException() noexcept {
     try {
         std::string message;
@@ -21,13 +33,9 @@ void ReportException() noexcept {
         } catch (...) {
             message = "Unknown error";
         }
-        if (IBackend* backend = Backend()) {
-            backend->ReportError(message);
-        } else {
-            std::fprintf(stderr, "%s\n", message.c_str());
-        }
+        ReportError(message);
     } catch (...) {
-        // The report itself failed; there is nobody left to tell.
+        // The message could not be made; there is nobody left to tell.
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -55,10 +56,19 @@ bool IsWithin(const QWidget* widget, const QWidget* ancestor) {
     return false;
 }
 
+// A hosted window going away leaves its host widget without a focus proxy.
+void LeaveHost(TQtWindow& window) {
+    if (window.Kind() != TWindowKind::Hosted) return;
+    QWidget* host = window.parentWidget();
+    if (host && host->focusProxy() == &window) host->setFocusProxy(nullptr);
+}
+
 } // namespace
 
-TQtBackend::TQtBackend() {
+TQtBackend::TQtBackend(TRole role) {
     if (QCoreApplication::instance() == nullptr) {
+        if (role == TRole::Guest)
+            throw std::logic_error("A guest Qt backend needs the host's QApplication made first");
         FArgv = {FArgv0.data(), nullptr};
         FOwnApplication = std::make_unique<QApplication>(FArgc, FArgv.data());
     } else if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
@@ -66,7 +76,7 @@ TQtBackend::TQtBackend() {
     }
     // Only QuitLoop ends the loop: a form's window is destroyed rather than closed, and an
     // error box closing before any form shows must not end the program.
-    QApplication::setQuitOnLastWindowClosed(false);
+    if (role == TRole::Program) QApplication::setQuitOnLastWindowClosed(false);
     FObject = std::make_unique<TQtBackendObject>(*this);
     QCoreApplication::instance()->installEventFilter(FObject.get());
     FFonts = std::make_unique<TQtFontCache>();
@@ -99,6 +109,7 @@ void TQtBackend::DestroyAllWindows() {
                      [](const auto& a, const auto& b) { return Depth(a.get()) > Depth(b.get()); });
     for (auto& window : all) {
         window->Detach();
+        LeaveHost(*window);
         window.reset();
     }
 }
@@ -149,7 +160,10 @@ QWidget* TQtBackend::Widget(TWindowId window) const {
 
 TWindowId TQtBackend::CreateNativeWindow(const TCreateParams& params, IWindowEvents* events) {
     QWidget* parent = nullptr;
-    if (params.Kind != TWindowKind::TopLevel) {
+    if (params.Kind == TWindowKind::Hosted) {
+        parent = reinterpret_cast<QWidget*>(params.Host);
+        if (parent == nullptr) return 0;
+    } else if (params.Kind != TWindowKind::TopLevel) {
         parent = Find(params.Parent);
         if (parent == nullptr) return 0;
     }
@@ -158,8 +172,23 @@ TWindowId TQtBackend::CreateNativeWindow(const TCreateParams& params, IWindowEve
     auto window = std::make_unique<TQtWindow>(*this, id, params, events, parent);
     // Windows start hidden, whatever Qt would do for a child of a shown parent.
     window->hide();
+    if (params.Kind == TWindowKind::Hosted) {
+        // A new child joins the end of its window's focus chain; the hosted window's place is
+        // right after its host (a host that takes no focus keeps it out of the chain). The
+        // proxy comes after: setTabOrder treats a host with a proxy inside as a compound.
+        QWidget::setTabOrder(parent, window.get());
+        parent->setFocusProxy(window.get());
+    }
     FWindows.emplace(id, std::move(window));
     return id;
+}
+
+void TQtBackend::WindowDeleted(TQtWindow& window) {
+    const auto it = FWindows.find(window.Id());
+    if (it == FWindows.end() || it->second.get() != &window) return;
+    // Qt is deleting it already.
+    static_cast<void>(it->second.release());
+    FWindows.erase(it);
 }
 
 void TQtBackend::DestroyNativeWindow(TWindowId window) {
@@ -177,8 +206,11 @@ void TQtBackend::DestroyNativeWindow(TWindowId window) {
         std::unique_ptr<TQtWindow> w = std::move(it->second);
         FWindows.erase(it);
         w->Detach();
+        LeaveHost(*w);
         if (FDispatchDepth > 0) {
             w->hide();
+            // A retired window is the backend's alone: its host may go before the flush.
+            if (w->Kind() == TWindowKind::Hosted) w->setParent(nullptr);
             FRetiredWindows.push_back(std::move(w));
         }
     }
@@ -209,6 +241,11 @@ void TQtBackend::FocusWindow(TWindowId window) {
         return;
     }
     if (TQtWindow* w = Find(window)) w->FocusTarget()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TQtBackend::MoveHostFocus(TWindowId window, bool forward) {
+    TQtWindow* w = Find(window);
+    return w != nullptr && w->Kind() == TWindowKind::Hosted && w->MoveHostFocus(forward);
 }
 
 TWindowId TQtBackend::FocusedWindow() const {
@@ -314,7 +351,15 @@ std::shared_ptr<const TFontFace> TQtBackend::ResolveFont(const TFont& font) {
     return FFonts->Resolve(font);
 }
 
-// ---- Settings ----
+// ---- Screen and settings ----
+
+TSize TQtBackend::ScreenSize() const {
+    // Without a screen (none attached yet) a large desktop stands in.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {8192, 8192};
+    const QSize size = screen->virtualSize();
+    return {size.width(), size.height()};
+}
 
 void TQtBackend::ReadKeyboardSettings() {
     FKeyboardDelay = kDefaultKeyboardDelaySetting;

@@ -60,6 +60,21 @@ TQtFontChoice ChooseQtFont(const std::string& name, int height, TFontStyles styl
     return {font, height};
 }
 
+void TakeQtFont(TFont& target, const QFont& font) {
+    const QFontInfo shown(font);
+    TFont taken;
+    taken.Assign(target);
+    taken.SetName(shown.family().toLatin1().toStdString());
+    taken.SetHeight(-std::clamp(shown.pixelSize(), 1, kMaxFontPixelSize));
+    TFontStyles style = 0;
+    if (font.weight() >= QFont::Bold) style |= fsBold;
+    if (font.italic()) style |= fsItalic;
+    if (font.underline()) style |= fsUnderline;
+    if (font.strikeOut()) style |= fsStrikeOut;
+    taken.SetStyle(style);
+    target.Assign(taken);
+}
+
 TQtFontFace::TQtFontFace(const TQtFontChoice& choice)
     : FFont(choice.Font), FCellHeight(choice.CellHeight) {
     const QFontMetrics metrics(FFont);

@@ -49,14 +49,17 @@ TQtWindow::TQtWindow(TQtBackend& backend, TWindowId id, const TCreateParams& par
     // Every pixel is ours: no background erase before a paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    // The class library decides about the focus, Tab order included.
-    setFocusPolicy(Qt::NoFocus);
+    // The class library decides about the focus, Tab order included; a hosted window is a stop
+    // of its host's Tab chain as well, which a Tab the class library does not use goes on in.
+    setFocusPolicy(FKind == TWindowKind::Hosted ? Qt::TabFocus : Qt::NoFocus);
     // Moves arrive without a button held, as the class library expects.
     setMouseTracking(true);
     if (FKind == TWindowKind::TopLevel) setWindowTitle(Latin1ToQString(params.Caption));
     if (FKind == TWindowKind::Memo) {
         FMemo = std::make_unique<QPlainTextEdit>(this);
         FMemo->setReadOnly(true);
+        // Read-only, yet the keys move a visible caret, and the view follows it to every line.
+        FMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         FMemo->setFrameShape(QFrame::NoFrame);
         FMemo->setFocusPolicy(Qt::NoFocus);
         FMemo->viewport()->setFocusPolicy(Qt::NoFocus);
@@ -82,6 +85,7 @@ TQtWindow::TQtWindow(TQtBackend& backend, TWindowId id, const TCreateParams& par
 }
 
 TQtWindow::~TQtWindow() {
+    FBackend.WindowDeleted(*this);
     Detach();
     if (FMemo) {
         FMemo->viewport()->removeEventFilter(this);

@@ -105,6 +105,8 @@ protected:
     void FontChanged() override;
     // A spin by arrow key or spin button starts and ends here; while it runs with TrackSpin
     // off, changes are held back and reported once at its end, after the caret is shown again.
+    // The caret is hidden once per spin and shown once at its end, whatever order of keys,
+    // presses and releases the spin takes in; the focus leaving ends a spin too.
     void BeginSpin();
     void EndSpin();
 
@@ -121,6 +123,12 @@ private:
     void Step(TObject* sender, TStepDirection direction);
     // The focused control's caret: made as wide as the active cell, put under it and shown.
     void ShowCaretUnderActiveCell();
+    // Where the caret goes across: under the active cell, or under the cut mark when the active
+    // character is among those a text too wide for its area does not show.
+    int CaretLeft() const;
+    // Whether a negative value's minus sign keeps its whole cell in the text area once the
+    // active digit moves to place p (always so for any other text, or without a layout).
+    bool SignStaysInView(int p);
     // The control's canvas in the control's font: what every measure and paint works on.
     TCanvas& FontCanvas();
 
@@ -155,6 +163,8 @@ private:
     // Not a field of the published state: the measure the active cell, TextLeft, painting and
     // clicks come from.
     TDigitLayout FDigitLayout;
+    // Whether the running spin has hidden the caret (and so owes it one show).
+    bool FCaretHiddenBySpin = false;
 };
 
 // The auto-repeat times of the spin buttons, in milliseconds: from a press to the first repeat,

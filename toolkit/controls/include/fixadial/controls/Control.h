@@ -47,8 +47,9 @@ public:
     void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
     void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
     TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
-    // The one bounds operation every bounds request goes through. It does nothing when all
-    // four equal the present bounds.
+    // The one bounds operation every bounds request goes through. Each value is first brought
+    // into -kMaxExtent..kMaxExtent (Types.h), as a program's write is taken; a description
+    // outside that range does not load. It does nothing when all four equal the present bounds.
     virtual void SetBounds(int left, int top, int width, int height);
     virtual int ClientWidth() const { return FWidth; }
     virtual int ClientHeight() const { return FHeight; }

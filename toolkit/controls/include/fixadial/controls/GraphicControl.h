@@ -31,7 +31,8 @@ protected:
 
 private:
     friend class TWinControl;
-    // Paints the control onto the parent's surface at its bounds.
+    // Paints the control onto the parent's surface at its bounds: only the part that lands on
+    // that surface is pictured and costs memory.
     void PaintOnto(TDeviceContext& parentDC);
 
     TPixelImage FImage;

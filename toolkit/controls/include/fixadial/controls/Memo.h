@@ -54,9 +54,12 @@ class TMemo : public TWinControl {
 
     void Loaded() override;
 
-    // Arrow keys and characters are the memo's own (its window scrolls with the arrows); Tab
-    // moves on to the next control.
+    // Arrow keys and characters are the memo's own (its window moves its caret and view with
+    // them); Tab moves on to the next control.
     unsigned WMGetDlgCode() override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+    // A press on the memo gives it the focus, as on any text field, so that the keys pressed
+    // next are the memo's.
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
 
   protected:
     void CreateParams(TCreateParams& params) override;

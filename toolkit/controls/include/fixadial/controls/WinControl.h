@@ -44,14 +44,29 @@ public:
     // Destroys the window and creates it again (with new creation parameters), if there is one.
     // A control that had the focus leaves it first and takes it again afterwards.
     void RecreateWnd();
+    // A control without a parent may live in a window of the host program instead of on a
+    // form: its window is then made inside that one (TWindowKind::Hosted). The host window is
+    // opaque here; the backend knows what it is. Setting another destroys the window there is
+    // (HandleNeeded makes the new one); 0 ends hosting. A parent, while there is one, decides.
+    THostWindow HostWindow() const { return FHostWindow; }
+    void SetHostWindow(THostWindow host);
+    // Whether the window there is was made inside a host program's window.
+    bool Hosted() const { return HandleAllocated() && FWindowKind == TWindowKind::Hosted; }
     // The window style the window was created with (WS_* bits), 0 while there is none.
     std::uint32_t WindowStyle() const { return FWindowStyle; }
     // The size less the border while a window exists.
     int ClientWidth() const override;
     int ClientHeight() const override;
     // The client area's pixels, as the last paint and direct drawing left them (empty without
-    // a window).
+    // a window). They cover the client area from its top-left corner as far as it can show
+    // (SurfaceExtent); drawing beyond is dropped. When its memory cannot be had, the surface
+    // stays empty, the error is reported (once) and the next paint tries again; nothing is
+    // thrown.
     const TPixelImage& Surface() const { return FSurface; }
+    // The client area as far as it can show: no more than a screenful (IBackend::ScreenSize),
+    // and for a child no further right or down than its parent's surface reaches. A window
+    // larger than the screen, or a child reaching out of its parent, costs no more than that.
+    TSize SurfaceExtent() const;
 
     void Invalidate() override;
 
@@ -89,11 +104,12 @@ public:
     //
     // Before the focused control gets an arrow key, Tab, Enter or Escape going down, it is asked
     // for its dialog code (WMGetDlgCode). A key it does not ask for is offered to the top-level
-    // control (DialogKey) first: Tab and Shift+Tab move the focus through the Tab order there,
-    // and an arrow key not asked for moves nothing and reaches no control. Enter and Escape go on
-    // to the control when the top level does not use them. A typed Tab character reaches the
-    // control only when it asks for Tab; other characters are offered to the top level as dialog
-    // characters (DialogChar) first. Key-ups always reach the control.
+    // control (DialogKey) first: Tab and Shift+Tab move the focus through the Tab order there
+    // (in a hosted window, on to the host program's next or previous widget), and an arrow key not
+    // asked for moves nothing and reaches no control. Enter and Escape go on to the control when
+    // the top level does not use them. A typed Tab character reaches the control only when it asks
+    // for Tab; other characters are offered to the top level as dialog characters (DialogChar)
+    // first. Key-ups always reach the control.
     virtual void KeyDown(std::uint16_t& key, TShiftState shift);
     virtual void KeyPress(char& key);
     virtual void KeyUp(std::uint16_t& key, TShiftState shift);
@@ -141,6 +157,7 @@ private:
     // Whether this control or a parent is being destroyed.
     bool BeingDestroyed() const;
     void SyncSurfaceSize();
+    void SurfaceFailed(TSize extent) noexcept;
     // The client area changed size: the children hear of it.
     void ClientResized();
     // The 3-D frames of the framed children, drawn on this control's surface.
@@ -169,12 +186,14 @@ private:
     TKeyPressEvent FOnKeyPress;
 
     TWindowId FHandle = 0;
+    THostWindow FHostWindow = 0;
     std::uint32_t FWindowStyle = 0;
     TWindowKind FWindowKind = TWindowKind::Child;
     std::unique_ptr<IWindowEvents> FEvents;
     TPixelImage FSurface;
     std::unique_ptr<TDeviceContext> FSurfaceDC;
     bool FInPaint = false;
+    bool FSurfaceFailed = false;
     bool FDestroying = false;
     // The mouse inside this window: who holds it, which buttons are down, and which control a
     // left press would complete a click on.

@@ -25,6 +25,22 @@ struct TRect {
     friend bool operator==(const TRect&, const TRect&) = default;
 };
 
+struct TSize {
+    int Width = 0;
+    int Height = 0;
+    friend bool operator==(const TSize&, const TSize&) = default;
+};
+
+// The one bound on pixel geometry: every position and size of a control, and every font
+// height, lies within -kMaxExtent..kMaxExtent, the range a window system keeps in 16 bits (X11).
+// A font taller than the tallest window could not show one character. Sums and differences of
+// two such values (a right edge, a client size less its border) stay far inside int.
+inline constexpr int kMaxExtent = 32767;
+// A value brought into that range, as the bounds and font-height writes take it.
+constexpr int ClampExtent(long long v) {
+    return v < -kMaxExtent ? -kMaxExtent : (v > kMaxExtent ? kMaxExtent : static_cast<int>(v));
+}
+
 // Colours are 0x00BBGGRR; system colours have the top bit set and the system colour index
 // in the low byte, and are resolved to RGB by ColorToRGB (PixelImage.h).
 using TColor = std::int32_t;

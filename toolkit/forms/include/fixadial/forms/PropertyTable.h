@@ -113,6 +113,12 @@ template <class C> class TPropertyTable {
         return Convert(std::move(name), storage, get, set, FromInteger,
                        [min, max](const TFormValue& v) { return IntegerOf(v, min, max); });
     }
+    // A position, size or font height: a description outside -kMaxExtent..kMaxExtent
+    // (Types.h) is refused, where a program's write is brought into the range.
+    template <class G, class S>
+    TPropertyTable& Extent(std::string name, TStorage storage, G get, S set) {
+        return Integer(std::move(name), storage, get, set, -kMaxExtent, kMaxExtent);
+    }
     template <class G, class S>
     TPropertyTable& Double(std::string name, TStorage storage, G get, S set) {
         return Convert(std::move(name), storage, get, set, FromDouble, DoubleOf);
@@ -225,10 +231,10 @@ template <class C>
 void PublishAncestors(TPropertyTable<C>& t, TStorage sizeStorage = StoredAlways) {
     t.String("Name", NotStored, &C::Name, nullptr);
     t.Integer("Tag", DefaultIs("0"), &C::Tag, &C::SetTag);
-    t.Integer("Left", StoredAlways, &C::Left, &C::SetLeft);
-    t.Integer("Top", StoredAlways, &C::Top, &C::SetTop);
-    t.Integer("Width", sizeStorage, &C::Width, &C::SetWidth);
-    t.Integer("Height", sizeStorage, &C::Height, &C::SetHeight);
+    t.Extent("Left", StoredAlways, &C::Left, &C::SetLeft);
+    t.Extent("Top", StoredAlways, &C::Top, &C::SetTop);
+    t.Extent("Width", sizeStorage, &C::Width, &C::SetWidth);
+    t.Extent("Height", sizeStorage, &C::Height, &C::SetHeight);
     t.Cursor("Cursor", DefaultIs("crDefault"), &C::Cursor, &C::SetCursor);
     t.String("Hint", DefaultIs("''"), &C::Hint, &C::SetHint);
     t.Integer("HelpContext", DefaultIs("0"), &C::HelpContext, &C::SetHelpContext);
@@ -272,7 +278,7 @@ template <class C> void PublishFont(TPropertyTable<C>& t, bool topLevel = false)
          "Font.Color", StoredAlways, [](const C& c) { return c.Font().Color(); },
          [](C& c, TColor v) { c.Font().SetColor(v); })
         .When(own);
-    t.Integer(
+    t.Extent(
          "Font.Height", StoredAlways, [](const C& c) { return c.Font().Height(); },
          [](C& c, int v) { c.Font().SetHeight(v); })
         .When(own);

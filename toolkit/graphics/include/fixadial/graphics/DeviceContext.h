@@ -136,6 +136,7 @@ private:
     int FBkMode = OPAQUE;
     unsigned FTextAlign = TA_NOUPDATECP;
     TPoint FPosition;
+    TPoint FOrigin;
     TSurfaceChangedEvent FOnChanged;
     bool FChanged = false;
 };
@@ -168,6 +169,13 @@ int SetBkMode(TDeviceContext& dc, int mode);
 int GetBkMode(const TDeviceContext& dc);
 unsigned SetTextAlign(TDeviceContext& dc, unsigned align);
 unsigned GetTextAlign(const TDeviceContext& dc);
+
+// The viewport origin: the pixel of the target that logical (0, 0) lands on; every drawing
+// call and the source of a BitBlt take logical coordinates and add it. (0, 0) in a new context.
+// A picture of only part of a larger area draws that area's coordinates unchanged this way.
+// Answers the previous origin, also stored in *previous.
+TPoint SetViewportOrgEx(TDeviceContext& dc, int x, int y, TPoint* previous = nullptr);
+TPoint GetViewportOrgEx(const TDeviceContext& dc);
 
 // The current position. MoveToEx answers the previous one and also stores it in *previous.
 TPoint MoveToEx(TDeviceContext& dc, int x, int y, TPoint* previous = nullptr);

@@ -29,7 +29,8 @@ public:
     const std::string& Name() const { return FName; }
     void SetName(const std::string& name);
     // Positive: the cell height in pixels (ascent plus descent). Negative: minus the
-    // character height (cell height less the internal leading).
+    // character height (cell height less the internal leading). A write is brought into
+    // -kMaxExtent..kMaxExtent (Types.h).
     int Height() const { return FHeight; }
     void SetHeight(int height);
     TFontStyles Style() const { return FStyle; }

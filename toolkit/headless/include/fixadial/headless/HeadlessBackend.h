@@ -37,10 +37,14 @@ public:
     void SetWindowCaption(TWindowId window, const std::string& caption) override;
     void FocusWindow(TWindowId window) override;
     TWindowId FocusedWindow() const override { return FFocused; }
+    // A hosted window's request is recorded (HostFocusMoves) and the host's widget takes the
+    // focus, which leaves every window of ours; a window that is not hosted answers false.
+    bool MoveHostFocus(TWindowId window, bool forward) override;
     void InvalidateWindow(TWindowId window) override;
     using IBackend::PresentWindow;
     void PresentWindow(TWindowId window, const TPixelImage& clientSurface,
                        const TRect& changed) override;
+    TSize ScreenSize() const override { return FScreenSize; }
     void SetMemoLines(TWindowId window, const std::vector<std::string>& lines, const TFont& font,
                       TColor background) override;
     void CaretChanged(const TCaretState& caret) override;
@@ -87,6 +91,14 @@ public:
     // parents) first, until none is left (a paint that asks for another gets it, within a bound).
     void ProcessPaints();
 
+    // The host-focus moves asked for, oldest first: the window and whether forward.
+    struct THostFocusMove {
+        TWindowId Window = 0;
+        bool Forward = true;
+        friend bool operator==(const THostFocusMove&, const THostFocusMove&) = default;
+    };
+    const std::vector<THostFocusMove>& HostFocusMoves() const { return FHostFocusMoves; }
+
     // ---- Clock ----
     std::uint64_t Now() const { return FNow; }
     // Moves the clock on by ms, firing every tick that falls due on the way in time order (equal
@@ -126,9 +138,10 @@ public:
     const std::vector<std::string>& Errors() const { return FErrors; }
     void ClearErrors() { FErrors.clear(); }
 
-    // ---- Settings ---- Defaults: delay 1, speed 31, separator '.'.
+    // ---- Settings ---- Defaults: delay 1, speed 31, separator '.', a 1920 x 1080 screen.
     void SetKeyboardDelaySetting(int delay) { FKeyboardDelay = delay; }
     void SetKeyboardSpeedSetting(int speed) { FKeyboardSpeed = speed; }
+    void SetScreenSize(TSize size) { FScreenSize = size; }
     // Changes the locale's separator and announces it (SystemSettingsChanged), as a desktop
     // does when the user changes the number format.
     void SetLocaleDecimalSeparator(char separator);
@@ -155,6 +168,7 @@ private:
     std::vector<TWindowId> FCreationLog;
     TWindowId FNextWindow = 1;
     TWindowId FFocused = 0;
+    std::vector<THostFocusMove> FHostFocusMoves;
 
     std::map<TTimerId, TTimerRecord> FTimers;
     TTimerId FNextTimer = 1;
@@ -168,6 +182,7 @@ private:
     int FKeyboardDelay = 1;
     int FKeyboardSpeed = 31;
     char FDecimalSeparator = '.';
+    TSize FScreenSize{1920, 1080};
     int FLoopRuns = 0;
     int FQuitRequests = 0;
 };

@@ -24,11 +24,15 @@ class TPixelImage;
 // Identifies a native window; 0 is no window.
 using TWindowId = std::uintptr_t;
 using TTimerId = std::uint32_t;
+// A window of the host program that the class library neither made nor owns (for the Qt
+// backend, a QWidget*): opaque to the class library, which only hands it on; 0 is none.
+using THostWindow = std::uintptr_t;
 
 enum class TWindowKind : std::uint8_t {
     Child,    // a child window inside its parent window (controls)
     TopLevel, // a form: caption, frame, close button
     Memo,     // a child window showing read-only lines of text
+    Hosted,   // a control's window filling a host program's window (TCreateParams::Host)
 };
 
 // What a window is created with. Style carries WS_* bits: WS_BORDER gives a flat one-pixel
@@ -42,6 +46,8 @@ struct TCreateParams {
     std::uint32_t Style = 0;
     int X = 0, Y = 0, Width = 0, Height = 0;
     TWindowId Parent = 0;
+    // Hosted only: the host's window the new one is made inside, at X, Y of it.
+    THostWindow Host = 0;
     // TopLevel only: a fixed-size frame with only a close button, centred on the screen.
     bool FixedSize = false;
     bool CenterOnScreen = false;
@@ -95,6 +101,14 @@ public:
     // focused, without focus events.
     virtual void FocusWindow(TWindowId window) = 0;
     virtual TWindowId FocusedWindow() const = 0;
+    // Hosted windows: moves the keyboard focus from the window to the host program's next (or
+    // previous) widget in the host's own Tab order, as a Tab the class library does not use
+    // should. Answers whether the focus moved; a backend without hosted windows answers false.
+    virtual bool MoveHostFocus(TWindowId window, bool forward) {
+        (void)window;
+        (void)forward;
+        return false;
+    }
     // A deferred repaint: WindowPaint comes later from the event loop.
     virtual void InvalidateWindow(TWindowId window) = 0;
     // Show the window's client surface as it is now (its size is the client area's): at the end
@@ -107,6 +121,9 @@ public:
     void PresentWindow(TWindowId window, const TPixelImage& clientSurface) {
         PresentWindow(window, clientSurface, TRect{0, 0, 0x7FFFFFFF, 0x7FFFFFFF});
     }
+    // The size of the screen (all of the desktop) in pixels: no window shows more of itself
+    // at once, so a window's surface keeps no more than this (TWinControl::Surface).
+    virtual TSize ScreenSize() const = 0;
     // Memo windows: the lines shown, read-only.
     virtual void SetMemoLines(TWindowId window, const std::vector<std::string>& lines,
                               const TFont& font, TColor background) = 0;

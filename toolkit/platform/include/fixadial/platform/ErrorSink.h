@@ -3,6 +3,7 @@
 // standard error stream without a backend). Every call from the backend into the class
 // library's handlers goes through SafeDispatch, so such an error ends only that handler and
 // the event loop goes on.
+#include <string>
 #include <utility>
 
 namespace fxd {
@@ -10,6 +11,8 @@ namespace fxd {
 // Reports the exception being handled (call it from a catch block): its message for a
 // class-library or standard exception.
 void ReportException() noexcept;
+// Reports an error of the class library's own that it has handled, the same way.
+void ReportError(const std::string& message) noexcept;
 
 // Runs an event handler; an exception that escapes it is reported and goes no further.
 template <class THandler> void SafeDispatch(THandler&& handler) noexcept {

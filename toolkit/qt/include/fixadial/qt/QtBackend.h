@@ -24,8 +24,13 @@ class TQtBackendObject;
 
 class TQtBackend final : public IBackend {
 public:
-    // Uses the QApplication there is, or creates (and later destroys) one of its own.
-    TQtBackend();
+    // Whose program it runs in. A program of the class library's own (the demo) uses the
+    // QApplication there is or creates (and later destroys) one, and only QuitLoop ends its
+    // loop: the application no longer quits when its last window closes. A guest in someone
+    // else's Qt application (the widget library's hosted controls) needs that application made
+    // already and leaves its settings, windows and loop to it.
+    enum class TRole { Program, Guest };
+    explicit TQtBackend(TRole role = TRole::Program);
     ~TQtBackend() override;
     TQtBackend(const TQtBackend&) = delete;
     TQtBackend& operator=(const TQtBackend&) = delete;
@@ -37,6 +42,12 @@ public:
     // which draws the border itself. Windows start hidden. Child and Memo windows need a
     // parent window (answer 0 otherwise).
     TWindowId CreateNativeWindow(const TCreateParams& params, IWindowEvents* events) override;
+    // A Hosted window is a QWidget inside the host's QWidget (TCreateParams::Host is its
+    // address), placed right after it in its window's Tab chain, and its focus proxy: it takes
+    // the host widget's place there (Tab focus, no click focus: a press reaches the class
+    // library, which decides). A host deleted with the window still in it takes the window
+    // along; the window's id then names no window.
+    //
     // Destroys the window and every window inside it. During an event of ours the QWidgets
     // are hidden and deleted once the event is over; they send nothing more.
     void DestroyNativeWindow(TWindowId window) override;
@@ -47,6 +58,9 @@ public:
     // Window 0 takes the focus away from whichever window has it.
     void FocusWindow(TWindowId window) override;
     TWindowId FocusedWindow() const override;
+    // Qt's own focus move out of a hosted window (QWidget::focusNextPrevChild), through its
+    // host's focus chain.
+    bool MoveHostFocus(TWindowId window, bool forward) override;
     void InvalidateWindow(TWindowId window) override;
     // Keeps a copy; outside a paint it schedules one, which shows the copy without asking
     // for WindowPaint again.
@@ -65,6 +79,9 @@ public:
 
     std::shared_ptr<const TFontFace> ResolveFont(const TFont& font) override;
 
+    // The virtual desktop's size (all screens together), as it is now.
+    TSize ScreenSize() const override;
+
     // ---- Settings ---- Read from the X server on the xcb platform, defaults elsewhere.
     int KeyboardDelaySetting() const override { return FKeyboardDelay; }
     int KeyboardSpeedSetting() const override { return FKeyboardSpeed; }
@@ -81,9 +98,13 @@ public:
     // Ends the running loop; before the loop runs, makes the next RunLoop return at once.
     void QuitLoop() override;
 
-    // ---- For tests and diagnostics ----
     // The window's QWidget; null for no window (or one destroyed).
     QWidget* Widget(TWindowId window) const;
+    // Whether a call into the class library is in progress: something deleted now may still
+    // be on the stack.
+    bool Dispatching() const { return FDispatchDepth > 0; }
+
+    // ---- For tests and diagnostics ----
     const std::vector<std::string>& ReportedErrors() const { return FReportedErrors; }
     // Whether the blinking caret is in its shown phase.
     bool CaretBlinkOn() const { return FCaretOn; }
@@ -120,6 +141,8 @@ private:
     void FlushRetired();
     void ScheduleFlush();
     void DestroyAllWindows();
+    // A window deleted by Qt along with the host widget it lives in is forgotten.
+    void WindowDeleted(TQtWindow& window);
     void ShowErrorBox(const std::string& message);
 
     // Qt keeps references to the arguments for the application's lifetime.

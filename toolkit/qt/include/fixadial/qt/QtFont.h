@@ -37,6 +37,12 @@ inline constexpr int kMaxFontPixelSize = 2048;
 // size; the cell is then ascent plus descent. Height 0 is the default height.
 TQtFontChoice ChooseQtFont(const std::string& name, int height, TFontStyles style);
 
+// Makes target describe a QFont (a host widget's font), raising its OnChange at most once: the
+// family Qt draws it with (in Latin-1), its pixel size as the character height (a negative
+// Height, which ChooseQtFont turns back into that pixel size), and its styles, bold from
+// QFont::Bold up. Colour and character set stay as they were.
+void TakeQtFont(TFont& target, const QFont& font);
+
 class TQtFontFace final : public TFontFace {
 public:
     explicit TQtFontFace(const TQtFontChoice& choice);

@@ -40,6 +40,9 @@ public:
     QPlainTextEdit* MemoEdit() const { return FMemo.get(); }
     // The widget that holds the keyboard focus for this window.
     QWidget* FocusTarget();
+    // A hosted window's Tab out: Qt's own focus move through the host's focus chain, which
+    // this window otherwise switches off. Answers whether the focus moved.
+    bool MoveHostFocus(bool next) { return QWidget::focusNextPrevChild(next); }
     // Repaints the part of the window a caret state covers, when the caret is this window's.
     void UpdateCaretArea(const TCaretState& caret);
     // The surface as last presented (0xFFRRGGBB).

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# End to end: a click gives the demo's memo the focus, the arrow keys then stay in the memo, and
+# its keys bring the last line into view, on a virtual X server.
+#   demo_memo.sh DEMO_BINARY
+# With FIXADIAL_E2E_SHOTS set to a folder, the pictures of the checked states are saved there.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+demo=$1
+if [ "${INSIDE_XVFB:-}" != 1 ]; then
+  INSIDE_XVFB=1 exec "$root/scripts/with-xvfb.sh" "$0" "$demo"
+fi
+work=$(mktemp -d)
+keep_work=0
+FIXADIAL_NO_MODAL_ERRORS=1 "$demo" &
+demo_pid=$!
+cleanup() {
+  kill "$demo_pid" 2>/dev/null || true
+  wait "$demo_pid" 2>/dev/null || true
+  if [ "$keep_work" = 1 ]; then echo "pictures kept in $work" >&2; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Fixadial Demo$' | head -n 1 || true)
+[ -n "$window" ] || { echo "FAIL the demo window did not appear within 20 s" >&2; exit 1; }
+
+wait_seconds=20
+shot=$work/now.png
+
+box_sum() { convert "$2" -crop "$1" +repage rgb:- | md5sum; }
+unchanged() { [ "$(box_sum "$1" "$2")" = "$(box_sum "$1" "$3")" ]; }
+has_colour() {
+  [ "$(convert "$2" -crop "$1" +repage -fill black +opaque "$3" -format "%[fx:maxima>0?1:0]" info:)" = 1 ]
+}
+lacks_colour() { ! has_colour "$@"; }
+# Whether more pixels of a box differ between two pictures than a blinking caret makes: the
+# memo's text itself moved.
+text_moved() {
+  local differing
+  convert "$2" -crop "$1" +repage "$work/before-crop.png"
+  convert "$3" -crop "$1" +repage "$work/after-crop.png"
+  differing=$(compare -metric AE "$work/before-crop.png" "$work/after-crop.png" null: 2>&1 || true)
+  [ "${differing%%.*}" -gt 200 ]
+}
+text_in_place() { ! text_moved "$@"; }
+
+passed=0
+failed=0
+report() {
+  if [ "$2" = 0 ]; then echo "ok   $1"; passed=$((passed + 1))
+  else echo "FAIL $1"; failed=$((failed + 1)); fi
+}
+expect() {
+  local name=$1; shift
+  if "$@"; then report "$name" 0; else report "$name" 1; fi
+}
+wait_for() {
+  local name=$1; shift
+  local deadline=$((SECONDS + wait_seconds))
+  while :; do
+    if import -window "$window" "$shot" 2>/dev/null && "$@"; then
+      report "$name" 0
+      return 0
+    fi
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      report "$name: not seen within ${wait_seconds} s" 1
+      echo "$passed passed, $failed failed; the steps after this one were not run"
+      keep_work=1
+      exit 1
+    fi
+    sleep 0.1
+  done
+}
+keep() {
+  cp "$shot" "$work/$1.png"
+  if [ -n "${FIXADIAL_E2E_SHOTS:-}" ]; then cp "$shot" "$FIXADIAL_E2E_SHOTS/$1.png"; fi
+}
+keys() { xdotool key --window "$window" "$@"; }
+
+fixadial1=148x23+32+68
+# The controls above the memo, and the memo's first text lines.
+controls=612x240+0+0
+memo_top=600x50+4+266
+blue='rgb(0,0,255)'
+
+wait_for "the form draws the focused Fixadial1 with its blue box" has_colour $fixadial1 "$shot" $blue
+keep start
+
+# Near the memo's top left, on its first line.
+xdotool mousemove --window "$window" 40 275 click 1
+wait_for "a click on the memo takes the blue box from Fixadial1" lacks_colour $fixadial1 "$shot" $blue
+keep memo-clicked
+
+# On Fixadial1 these would step it down and move its active digit.
+keys Down Down Up Left
+keys Page_Down
+wait_for "Page Down in the memo moves its text" text_moved $memo_top "$work/memo-clicked.png" "$shot"
+expect "the arrow keys in the memo leave the controls as they were" \
+  unchanged $controls "$work/memo-clicked.png" "$shot"
+
+keys ctrl+End
+sleep 0.5
+import -window "$window" "$shot"
+keep memo-at-the-end
+keys ctrl+Home
+wait_for "Ctrl+Home brings the first lines back" \
+  text_in_place $memo_top "$work/memo-clicked.png" "$shot"
+
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]

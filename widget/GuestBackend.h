@@ -1,0 +1,32 @@
+#pragma once
+// The class library's backend for widgets in a Qt application that knows nothing of it.
+#include <memory>
+
+namespace fxd {
+
+class TComponent;
+
+// While a use lives, the class library has a backend. The first use in a program without one
+// makes a guest TQtBackend on the host's QApplication and reads what a program of the class
+// library reads at start-up: the locale's decimal separator and the spin buttons' repeat times.
+// The guest is freed when the last use goes (once no call into the class library is on the
+// stack), and at the latest with the QApplication. A backend the program installed itself is
+// used as it is and never freed here. All widgets of all windows share the one backend: one
+// focus, one caret, one set of timers, as on the class library's own forms.
+class TGuestBackendUse {
+  public:
+    TGuestBackendUse();
+    ~TGuestBackendUse();
+    TGuestBackendUse(const TGuestBackendUse&) = delete;
+    TGuestBackendUse& operator=(const TGuestBackendUse&) = delete;
+};
+
+// Whether a call from the Qt backend into the class library is in progress, so that a control
+// freed now may still have code of its own on the stack.
+bool ClassLibraryBusy();
+
+// Frees the component once no call into the class library is on the stack: from the event
+// loop, and at the latest with the QApplication, before the guest backend goes.
+void DeleteWhenIdle(std::unique_ptr<TComponent> component);
+
+} // namespace fxd
