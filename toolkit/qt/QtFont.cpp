@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "fixadial/qt/QtText.h"
@@ -194,6 +195,33 @@ const TQtFontFace::TGlyphMask& TQtFontFace::Glyph(unsigned char c) const {
     return *glyph;
 }
 
+namespace {
+// Whether every pixel of the box has one colour.
+bool PlainBox(const TPixel* pixels, int width, long long x0, long long x1, long long y0,
+              long long y1) {
+    const TPixel first = pixels[y0 * width + x0];
+    TPixel differs = 0;
+    for (long long row = y0; row < y1; ++row) {
+        const TPixel* line = pixels + row * width;
+        for (long long col = x0; col < x1; ++col)
+            differs |= line[col] ^ first;
+    }
+    return differs == 0;
+}
+} // namespace
+
+const std::vector<TPixel>& TQtFontFace::TGlyphMask::SpriteOn(TPixel ink, TPixel back) const {
+    if (!Sprite.empty() && SpriteInk == ink && SpriteBack == back) return Sprite;
+    Sprite.resize(Coverage.size());
+    for (std::size_t i = 0; i < Coverage.size(); ++i) {
+        const unsigned a = Coverage[i];
+        Sprite[i] = (ByteMulPixel(ink, a) + ByteMulPixel(back, 255 - a)) & 0x00FFFFFFu;
+    }
+    SpriteInk = ink;
+    SpriteBack = back;
+    return Sprite;
+}
+
 void TQtFontFace::DrawText(TPixelImage& image, int x, int y, std::string_view text, TRGB color,
                            const TRect& clip) const {
     const TRect area = IntersectRect(clip, image.Bounds());
@@ -221,6 +249,15 @@ void TQtFontFace::DrawText(TPixelImage& image, int x, int y, std::string_view te
             continue;
         }
         const TPixel ink = PixelOf(color);
+        if (PlainBox(pixels, width, x0, x1, y0, y1)) {
+            // The same blend, made once for this background and copied.
+            const std::vector<TPixel>& sprite = glyph.SpriteOn(ink, pixels[y0 * width + x0]);
+            for (long long row = y0; row < y1; ++row)
+                std::memcpy(pixels + row * width + x0,
+                            sprite.data() + (row - gy) * glyph.Width + (x0 - gx),
+                            static_cast<std::size_t>(x1 - x0) * sizeof(TPixel));
+            continue;
+        }
         for (long long row = y0; row < y1; ++row) {
             const std::uint8_t* coverage =
                 glyph.Coverage.data() + static_cast<std::size_t>((row - gy) * glyph.Width + (x0 - gx));

@@ -69,6 +69,13 @@ private:
         int Height = 0;
         bool PerChannel = false;
         std::vector<std::uint8_t> Coverage;
+        // The glyph's box blended once onto a plain background (one byte a pixel only): the
+        // last ink and background asked for and the pixels they give. Text nearly always goes
+        // onto a plain fill, so a spin step copies rows instead of blending each pixel.
+        mutable TPixel SpriteInk = 0;
+        mutable TPixel SpriteBack = 0;
+        mutable std::vector<TPixel> Sprite;
+        const std::vector<TPixel>& SpriteOn(TPixel ink, TPixel back) const;
     };
     const TGlyphMask& Glyph(unsigned char c) const;
     // Blends a glyph covered channel by channel (subpixel rendering) into rows y0..y1 and
