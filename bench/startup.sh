@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The demo's start to its first frame beside a bare Qt window of the same size: each started
-# RUNS times in turn under /usr/bin/time -v; prints the medians of the elapsed time and the peak
-# memory, and the ratio and difference.
+# The demo's start to its first frame beside a bare Qt window of the same size (the peer), and
+# beside that window with one line of text (which loads the fonts as the demo must): each
+# started RUNS times in turn under /usr/bin/time -v; prints the medians of the elapsed time and
+# the peak memory, and the ratio and difference to each.
 #   bench/startup.sh [BUILD_DIR] [RUNS]     (QT_QPA_PLATFORM picks the platform; offscreen
 #                                            unless set)
 set -euo pipefail
@@ -15,7 +16,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 declare -A seconds kib
 for ((i = 0; i < runs; ++i)); do
-  for what in demo bare; do
+  for what in demo bare label; do
     report=$(/usr/bin/time -v "$program" "$what" 2>&1 >/dev/null)
     # "Elapsed (wall clock) time (h:mm:ss or m:ss): 0:00.21"
     wall=$(sed -n 's/.*Elapsed (wall clock).*: \(.*\)$/\1/p' <<<"$report" | awk -F: '{ print ($1 * 60) + $2 }')
@@ -25,11 +26,16 @@ for ((i = 0; i < runs; ++i)); do
   done
 done
 
-demo_s=$(tr ' ' '\n' <<<"${seconds[demo]}" | grep . | median)
-bare_s=$(tr ' ' '\n' <<<"${seconds[bare]}" | grep . | median)
-demo_k=$(tr ' ' '\n' <<<"${kib[demo]}" | grep . | median)
-bare_k=$(tr ' ' '\n' <<<"${kib[bare]}" | grep . | median)
+med() { tr ' ' '\n' <<<"$1" | grep . | median; }
+demo_s=$(med "${seconds[demo]}")
+demo_k=$(med "${kib[demo]}")
 echo "Start to first frame, medians of $runs runs ($QT_QPA_PLATFORM):"
-printf '%-24s %10s %10s %8s\n' "" project peer ratio
-printf '%-24s %10.3f %10.3f %8.2f\n' "elapsed (s)" "$demo_s" "$bare_s" "$(awk -v a="$demo_s" -v b="$bare_s" 'BEGIN { print a / b }')"
-printf '%-24s %10d %10d %+8.2f MiB\n' "peak memory (KiB)" "$demo_k" "$bare_k" "$(awk -v a="$demo_k" -v b="$bare_k" 'BEGIN { print (a - b) / 1024 }')"
+printf '%-34s %10s %10s %8s %12s\n' "peer" "project" "peer" "ratio" "difference"
+for peer in bare label; do
+  peer_s=$(med "${seconds[$peer]}")
+  peer_k=$(med "${kib[$peer]}")
+  printf '%-34s %10.3f %10.3f %8.2f\n' "$peer window: elapsed (s)" "$demo_s" "$peer_s" \
+    "$(awk -v a="$demo_s" -v b="$peer_s" 'BEGIN { print a / b }')"
+  printf '%-34s %10d %10d %8s %+8.2f MiB\n' "$peer window: peak memory (KiB)" "$demo_k" "$peer_k" "" \
+    "$(awk -v a="$demo_k" -v b="$peer_k" 'BEGIN { print (a - b) / 1024 }')"
+done
