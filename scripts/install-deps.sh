@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-tools-dev  # the Qt Designer plugin interface (designer/)
   xvfb xauth fonts-liberation fontconfig xdotool x11-utils imagemagick
   clang libclang-rt-dev valgrind
+  time  # /usr/bin/time for bench/startup.sh
 )
 
 missing=()
