@@ -9,28 +9,9 @@ demo=$1
 if [ "${INSIDE_XVFB:-}" != 1 ]; then
   INSIDE_XVFB=1 exec "$root/scripts/with-xvfb.sh" "$0" "$demo"
 fi
-work=$(mktemp -d)
-keep_work=0
-FIXADIAL_NO_MODAL_ERRORS=1 "$demo" &
-demo_pid=$!
-cleanup() {
-  kill "$demo_pid" 2>/dev/null || true
-  wait "$demo_pid" 2>/dev/null || true
-  if [ "$keep_work" = 1 ]; then echo "pictures kept in $work" >&2; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Fixadial Demo$' | head -n 1 || true)
-[ -n "$window" ] || { echo "FAIL the demo window did not appear within 20 s" >&2; exit 1; }
+. "$root/tests/e2e/lib/demo_checks.sh"
+start_demo "$demo"
 
-wait_seconds=20
-shot=$work/now.png
-
-box_sum() { convert "$2" -crop "$1" +repage rgb:- | md5sum; }
-unchanged() { [ "$(box_sum "$1" "$2")" = "$(box_sum "$1" "$3")" ]; }
-has_colour() {
-  [ "$(convert "$2" -crop "$1" +repage -fill black +opaque "$3" -format "%[fx:maxima>0?1:0]" info:)" = 1 ]
-}
-lacks_colour() { ! has_colour "$@"; }
 # Whether more pixels of a box differ between two pictures than a blinking caret makes: the
 # memo's text itself moved.
 text_moved() {
@@ -41,39 +22,6 @@ text_moved() {
   [ "${differing%%.*}" -gt 200 ]
 }
 text_in_place() { ! text_moved "$@"; }
-
-passed=0
-failed=0
-report() {
-  if [ "$2" = 0 ]; then echo "ok   $1"; passed=$((passed + 1))
-  else echo "FAIL $1"; failed=$((failed + 1)); fi
-}
-expect() {
-  local name=$1; shift
-  if "$@"; then report "$name" 0; else report "$name" 1; fi
-}
-wait_for() {
-  local name=$1; shift
-  local deadline=$((SECONDS + wait_seconds))
-  while :; do
-    if import -window "$window" "$shot" 2>/dev/null && "$@"; then
-      report "$name" 0
-      return 0
-    fi
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      report "$name: not seen within ${wait_seconds} s" 1
-      echo "$passed passed, $failed failed; the steps after this one were not run"
-      keep_work=1
-      exit 1
-    fi
-    sleep 0.1
-  done
-}
-keep() {
-  cp "$shot" "$work/$1.png"
-  if [ -n "${FIXADIAL_E2E_SHOTS:-}" ]; then cp "$shot" "$FIXADIAL_E2E_SHOTS/$1.png"; fi
-}
-keys() { xdotool key --window "$window" "$@"; }
 
 fixadial1=148x23+32+68
 # The controls above the memo, and the memo's first text lines.
@@ -104,5 +52,4 @@ keys ctrl+Home
 wait_for "Ctrl+Home brings the first lines back" \
   text_in_place $memo_top "$work/memo-clicked.png" "$shot"
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish
