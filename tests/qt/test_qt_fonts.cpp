@@ -469,3 +469,26 @@ TEST_F(QtFontsTest, GlyphsFromTheCacheAreWhatQPainterDraws) {
 }
 
 } // namespace
+
+namespace {
+// A glyph over a background of more than one colour takes the per-pixel blend, not the copy
+// made for a plain one: vertical stripes of two colours, and the active cell's blue box under
+// part of the text.
+TEST_F(QtFontsTest, GlyphsOnAMixedBackgroundAreWhatQPainterDraws) {
+    const auto face = Resolve(FontRequest("Arial", 17));
+    ASSERT_NE(face, nullptr);
+    TPixelImage drawn(160, 60, 0xFFFFFF);
+    for (int x = 0; x < 160; x += 3)
+        drawn.Fill(TRect{x, 0, x + 1, 60}, 0xE0E0E0);
+    drawn.Fill(TRect{40, 0, 52, 60}, 0xFF0000);
+    const char* const text = "-1,234,567.890";
+    const TRGB ink{0, 0, 0};
+    const TPixelImage expected = PainterReference(*face, drawn, 4, 10, text, ink, drawn.Bounds());
+    face->DrawText(drawn, 4, 10, text, ink, drawn.Bounds());
+    int differing = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 160; ++x)
+            if (drawn.Pixel(x, y) != expected.Pixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+}
+} // namespace
