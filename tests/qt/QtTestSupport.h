@@ -26,13 +26,15 @@ struct TRecordedEvent {
     int X = 0;
     int Y = 0;
     bool DoubleClick = false;
+    int Delta = 0;
     friend bool operator==(const TRecordedEvent&, const TRecordedEvent&) = default;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const TRecordedEvent& e) {
     return out << e.Kind << "(key " << e.Key << ", shift " << int(e.Shift) << ", char "
                << int(static_cast<unsigned char>(e.Char)) << ", button " << int(e.Button) << ", "
-               << e.X << "," << e.Y << (e.DoubleClick ? ", double" : "") << ")";
+               << e.X << "," << e.Y << (e.DoubleClick ? ", double" : "") << ", delta " << e.Delta
+               << ")";
 }
 
 // Records every call; WindowPaint runs OnPaint (a test presents its surface there, as the
@@ -43,6 +45,8 @@ public:
     int Paints = 0;
     std::function<void()> OnPaint;
     std::function<void(const TRecordedEvent&)> OnEvent;
+    // What WindowMouseWheel answers: whether the window used the wheel.
+    bool UsesWheel = false;
 
     void WindowPaint() override {
         ++Paints;
@@ -69,6 +73,10 @@ public:
     }
     void WindowMouseMove(TShiftState shift, int x, int y) override {
         Record({.Kind = "MouseMove", .Shift = shift, .X = x, .Y = y});
+    }
+    bool WindowMouseWheel(TShiftState shift, int delta, int x, int y) override {
+        Record({.Kind = "MouseWheel", .Shift = shift, .X = x, .Y = y, .Delta = delta});
+        return UsesWheel;
     }
     void WindowFocusIn() override { Record({.Kind = "FocusIn"}); }
     void WindowFocusOut() override { Record({.Kind = "FocusOut"}); }
