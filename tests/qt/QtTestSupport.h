@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <cstdint>
@@ -104,6 +106,17 @@ inline bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs 
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+// A wheel turn as the window system delivers it: angleDelta (0, delta) at a point of the
+// widget. Spontaneous, so that Qt passes an ignored one on to the parent widgets; delivered
+// through notify as QTest delivers its input, since sendEvent would clear that mark.
+inline void SendWheel(QWidget* widget, QPoint at, int delta,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier, int horizontal = 0) {
+    QWheelEvent event(QPointF(at), QPointF(widget->mapToGlobal(at)), QPoint(),
+                      QPoint(horizontal, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(widget, &event);
 }
 
 // The widget as it paints, in 0x00RRGGBB.
