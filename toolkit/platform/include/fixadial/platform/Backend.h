@@ -147,13 +147,14 @@ public:
     // The locale's decimal separator; '.' when it cannot be read as one 8-bit character.
     virtual char LocaleDecimalSeparator() const = 0;
 
-    // ---- Clipboard and signal ----
+    // ---- Clipboard and signal ---- A backend without a clipboard answers no text and drops a
+    // write; one without sound stays silent.
     // The clipboard's text, in the class library's 8-bit characters (a character it has none
     // for stands as '?'); empty when the clipboard holds no text.
-    virtual std::string ClipboardText() const = 0;
-    virtual void SetClipboardText(const std::string& text) = 0;
+    virtual std::string ClipboardText() const { return {}; }
+    virtual void SetClipboardText(const std::string& text) { (void)text; }
     // The short sound that says an input was refused, with no dialog to dismiss.
-    virtual void Beep() = 0;
+    virtual void Beep() {}
 
     // ---- Errors and the loop ----
     // Shows the message of an error that escaped an event handler; the loop goes on.
