@@ -1,6 +1,7 @@
 #pragma once
 // TFixadial: a control for entering and showing a real number in fixed-point format, with one
-// active digit that the arrow keys, the spin buttons, typed digits and clicks work on.
+// active digit that the arrow keys, the spin buttons, typed digits, clicks and the wheel work on,
+// and the value copied to and pasted from the clipboard.
 #include <cstdint>
 #include <memory>
 #include <string>
