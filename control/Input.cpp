@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fixadial/control/ActiveDigit.h"
+#include "fixadial/control/ClipboardNumber.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/WorkText.h"
 #include "fixadial/platform/Caret.h"
@@ -88,6 +89,9 @@ void TFixadial::SpinButtonUp(TObject*, TMouseButton, TShiftState, int, int) {
 
 void TFixadial::BeginSpin() {
     FSpinning = true;
+    // A key or a spin button joining a wheel burst makes the spin theirs: the wheel's pause no
+    // longer ends it.
+    FWheelSpin = false;
     // One hide for the whole spin, however many presses and key-downs it takes in, so that
     // the one show at its end makes the caret visible again.
     if (FCaretHiddenBySpin) return;
@@ -97,6 +101,7 @@ void TFixadial::BeginSpin() {
 
 void TFixadial::EndSpin() {
     FSpinning = false;
+    FWheelSpin = false;
     if (FCaretHiddenBySpin) {
         FCaretHiddenBySpin = false;
         ShowCaretOf(*this);
@@ -148,6 +153,18 @@ void TFixadial::KeyDown(std::uint16_t& key, TShiftState shift) {
         if (shift & ssCtrl) ZeroRightDigits();
         break;
     default:
+        switch (ClipboardCommandOf(key, shift)) {
+        case TClipboardCommand::Copy:
+            CopyToClipboard();
+            key = 0;
+            break;
+        case TClipboardCommand::Paste:
+            PasteFromClipboard();
+            key = 0;
+            break;
+        case TClipboardCommand::None:
+            break;
+        }
         break;
     }
 }

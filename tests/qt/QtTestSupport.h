@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <cstdint>
@@ -26,13 +28,15 @@ struct TRecordedEvent {
     int X = 0;
     int Y = 0;
     bool DoubleClick = false;
+    int Delta = 0;
     friend bool operator==(const TRecordedEvent&, const TRecordedEvent&) = default;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const TRecordedEvent& e) {
     return out << e.Kind << "(key " << e.Key << ", shift " << int(e.Shift) << ", char "
                << int(static_cast<unsigned char>(e.Char)) << ", button " << int(e.Button) << ", "
-               << e.X << "," << e.Y << (e.DoubleClick ? ", double" : "") << ")";
+               << e.X << "," << e.Y << (e.DoubleClick ? ", double" : "") << ", delta " << e.Delta
+               << ")";
 }
 
 // Records every call; WindowPaint runs OnPaint (a test presents its surface there, as the
@@ -43,6 +47,8 @@ public:
     int Paints = 0;
     std::function<void()> OnPaint;
     std::function<void(const TRecordedEvent&)> OnEvent;
+    // What WindowMouseWheel answers: whether the window used the wheel.
+    bool UsesWheel = false;
 
     void WindowPaint() override {
         ++Paints;
@@ -70,6 +76,10 @@ public:
     void WindowMouseMove(TShiftState shift, int x, int y) override {
         Record({.Kind = "MouseMove", .Shift = shift, .X = x, .Y = y});
     }
+    bool WindowMouseWheel(TShiftState shift, int delta, int x, int y) override {
+        Record({.Kind = "MouseWheel", .Shift = shift, .X = x, .Y = y, .Delta = delta});
+        return UsesWheel;
+    }
     void WindowFocusIn() override { Record({.Kind = "FocusIn"}); }
     void WindowFocusOut() override { Record({.Kind = "FocusOut"}); }
     void WindowCloseRequested() override { Record({.Kind = "CloseRequested"}); }
@@ -96,6 +106,17 @@ inline bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs 
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+// A wheel turn as the window system delivers it: angleDelta (0, delta) at a point of the
+// widget. Spontaneous, so that Qt passes an ignored one on to the parent widgets; delivered
+// through notify as QTest delivers its input, since sendEvent would clear that mark.
+inline void SendWheel(QWidget* widget, QPoint at, int delta,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier, int horizontal = 0) {
+    QWheelEvent event(QPointF(at), QPointF(widget->mapToGlobal(at)), QPoint(),
+                      QPoint(horizontal, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(widget, &event);
 }
 
 // The widget as it paints, in 0x00RRGGBB.

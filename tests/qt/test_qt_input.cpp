@@ -140,6 +140,38 @@ TEST(QtInputTest, TypedCharacters) {
     }
 }
 
+struct TClipboardKeyCase {
+    const char* Name;
+    int QtKey;
+    Qt::KeyboardModifiers Modifiers;
+    bool Expected;
+};
+
+const TClipboardKeyCase kClipboardKeyCases[] = {
+    {"ctrl+c", Qt::Key_C, Qt::ControlModifier, true},
+    {"ctrl+shift+c", Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, true},
+    {"ctrl+v", Qt::Key_V, Qt::ControlModifier, true},
+    {"ctrl+shift+v", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, true},
+    {"ctrl+insert", Qt::Key_Insert, Qt::ControlModifier, true},
+    {"shift+insert", Qt::Key_Insert, Qt::ShiftModifier, true},
+    {"keypad insert with shift", Qt::Key_Insert, Qt::ShiftModifier | Qt::KeypadModifier, true},
+    {"plain c", Qt::Key_C, Qt::NoModifier, false},
+    {"shift+v", Qt::Key_V, Qt::ShiftModifier, false},
+    {"ctrl+alt+c", Qt::Key_C, Qt::ControlModifier | Qt::AltModifier, false},
+    {"meta+ctrl+v", Qt::Key_V, Qt::ControlModifier | Qt::MetaModifier, false},
+    {"plain insert", Qt::Key_Insert, Qt::NoModifier, false},
+    {"ctrl+shift+insert", Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier, false},
+    {"ctrl+x", Qt::Key_X, Qt::ControlModifier, false},
+    {"ctrl+s stays the host's", Qt::Key_S, Qt::ControlModifier, false},
+};
+
+TEST(QtInputTest, ClipboardKeys) {
+    for (const TClipboardKeyCase& row : kClipboardKeyCases) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(IsClipboardKey(row.QtKey, row.Modifiers), row.Expected);
+    }
+}
+
 TEST(QtInputTest, MouseButtons) {
     EXPECT_EQ(MouseButtonOf(Qt::LeftButton), mbLeft);
     EXPECT_EQ(MouseButtonOf(Qt::RightButton), mbRight);

@@ -628,6 +628,63 @@ TEST_F(QtWindowsTest, MouseArrivesInClientCoordinates) {
     }
 }
 
+struct TWheelCase {
+    const char* Name;
+    bool ChildUsesIt;
+    int Delta;
+    int Horizontal;
+    Qt::KeyboardModifiers Modifiers;
+    QPoint WidgetPoint;
+    std::vector<TRecordedEvent> Child;
+    std::vector<TRecordedEvent> Form;
+};
+
+TEST_F(QtWindowsTest, WheelArrivesInClientCoordinatesAndAnUnusedOneGoesToTheParent) {
+    // The child lies at (10, 10) of the form's client area with a border: its widget point
+    // (5, 7) is client (4, 6), and (15, 17) of the form.
+    const TWheelCase cases[] = {
+        {"used by the window",
+         true,
+         120,
+         0,
+         Qt::NoModifier,
+         {5, 7},
+         {{.Kind = "MouseWheel", .X = 4, .Y = 6, .Delta = 120}},
+         {}},
+        {"not used goes on to the parent in its coordinates",
+         false,
+         -120,
+         0,
+         Qt::NoModifier,
+         {5, 7},
+         {{.Kind = "MouseWheel", .X = 4, .Y = 6, .Delta = -120}},
+         {{.Kind = "MouseWheel", .X = 15, .Y = 17, .Delta = -120}}},
+        {"a part notch with ctrl",
+         true,
+         15,
+         0,
+         Qt::ControlModifier,
+         {1, 1},
+         {{.Kind = "MouseWheel", .Shift = ssCtrl, .X = 0, .Y = 0, .Delta = 15}},
+         {}},
+        {"a horizontal turn reaches nobody", true, 0, 120, Qt::NoModifier, {5, 7}, {}, {}},
+    };
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId child = CreateChild(form, events, 10, 10, 20, 20, WS_BORDER);
+    ShowAndActivate(form);
+    Backend.ShowWindow(child, true);
+    for (const TWheelCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        events.Events.clear();
+        FormEvents.Events.clear();
+        events.UsesWheel = row.ChildUsesIt;
+        SendWheel(Backend.Widget(child), row.WidgetPoint, row.Delta, row.Modifiers, row.Horizontal);
+        EXPECT_EQ(events.Events, row.Child);
+        EXPECT_EQ(FormEvents.Events, row.Form);
+    }
+}
+
 TEST_F(QtWindowsTest, DoubleClickByQTestArrivesAsDoubleClick) {
     const TWindowId form = CreateForm();
     TRecordingEvents events;

@@ -73,6 +73,12 @@ public:
     void WindowMouseMove(TShiftState shift, int x, int y) override {
         SafeDispatch([&] { FControl.HandleMouseMove(shift, x, y); });
     }
+    bool WindowMouseWheel(TShiftState shift, int delta, int x, int y) override {
+        // A handler that fails has not used the wheel.
+        bool used = false;
+        SafeDispatch([&] { used = FControl.HandleMouseWheel(shift, delta, x, y); });
+        return used;
+    }
     void WindowFocusIn() override {
         SafeDispatch([this] { FControl.DoEnter(); });
     }
@@ -556,6 +562,14 @@ void TWinControl::HandleMouseMove(TShiftState shift, int x, int y) {
     TControl* target = FCaptureControl ? FCaptureControl : MouseTarget(x, y);
     ToTargetCoordinates(target, x, y);
     target->MouseMove(shift, x, y);
+}
+
+bool TWinControl::MouseWheel(TShiftState, int, int, int) { return false; }
+
+bool TWinControl::HandleMouseWheel(TShiftState shift, int delta, int x, int y) {
+    // A disabled or hidden control leaves the wheel to its parent.
+    if (!CanReceiveInput()) return false;
+    return MouseWheel(shift, delta, x, y);
 }
 
 } // namespace fxd

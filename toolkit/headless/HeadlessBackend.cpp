@@ -243,6 +243,11 @@ std::shared_ptr<const TFontFace> THeadlessBackend::ResolveFont(const TFont& font
 
 void THeadlessBackend::ReportError(const std::string& message) { FErrors.push_back(message); }
 
+void THeadlessBackend::SetClipboardText(const std::string& text) {
+    FClipboard = text;
+    ++FClipboardWrites;
+}
+
 void THeadlessBackend::SetLocaleDecimalSeparator(char separator) {
     FDecimalSeparator = separator;
     SystemSettingsChanged();
@@ -305,6 +310,28 @@ bool THeadlessBackend::MouseUp(TWindowId window, TMouseButton button, int x, int
 bool THeadlessBackend::MouseMove(TWindowId window, int x, int y, TShiftState shift) {
     const TShiftState held = FHeldButtons;
     return Deliver(window, [&](IWindowEvents& e) { e.WindowMouseMove(shift | held, x, y); });
+}
+
+bool THeadlessBackend::MouseWheel(TWindowId window, int delta, int x, int y,
+                                  TShiftState shift) {
+    const TShiftState held = shift | FHeldButtons;
+    bool used = false;
+    for (TWindowId id = window; id != 0 && !used;) {
+        TWindowRecord* record = Find(id);
+        if (!record) break;
+        used = record->Events->WindowMouseWheel(held, delta, x, y);
+        // The handler may have destroyed the window and its parents with it.
+        record = Find(id);
+        if (used || !record) break;
+        // Client coordinates of the parent: the window's place there, then its border.
+        const int border = (record->Params.Style & WS_BORDER) ? 1 : 0;
+        x += record->Bounds.Left + border;
+        y += record->Bounds.Top + border;
+        id = record->Params.Parent;
+    }
+    if (!used) ++FUnusedWheels;
+    ProcessPaints();
+    return used;
 }
 
 bool THeadlessBackend::Click(TWindowId window, TMouseButton button, int x, int y,

@@ -1,6 +1,7 @@
 #include "fixadial/qt/QtBackend.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
@@ -382,6 +383,21 @@ void TQtBackend::ReadDecimalSeparator() {
 void TQtBackend::LocaleChanged() {
     ReadDecimalSeparator();
     SystemSettingsChanged();
+}
+
+// ---- Clipboard and signal ----
+
+std::string TQtBackend::ClipboardText() const {
+    return QStringToLatin1(QGuiApplication::clipboard()->text());
+}
+
+void TQtBackend::SetClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(Latin1ToQString(text));
+}
+
+void TQtBackend::Beep() {
+    ++FBeeps;
+    QApplication::beep();
 }
 
 // ---- Errors and the loop ----

@@ -115,6 +115,20 @@ std::string TypedCharacters(int qtKey, Qt::KeyboardModifiers modifiers, const QS
     return typed;
 }
 
+bool IsClipboardKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    switch (qtKey) {
+    case Qt::Key_C:
+    case Qt::Key_V:
+        return held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier);
+    case Qt::Key_Insert:
+        return held == Qt::ControlModifier || held == Qt::ShiftModifier;
+    default:
+        return false;
+    }
+}
+
 std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton:

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -354,6 +355,32 @@ void TQtWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (FKind != TWindowKind::Memo || OnBorder(p)) MouseEvent(*event, ToClient(p), false);
     event->accept();
+}
+
+void TQtWindow::wheelEvent(QWheelEvent* event) {
+    FlushPendingRelease();
+    // Only the vertical wheel; a horizontal turn goes on to the parent.
+    const int delta = event->angleDelta().y();
+    bool used = false;
+    if (delta != 0) {
+        const QPoint p = ToClient(event->position().toPoint());
+        const TShiftState shift = ShiftStateOf(event->modifiers(), event->buttons());
+        Send([&](IWindowEvents& events) {
+            used = events.WindowMouseWheel(shift, delta, p.x(), p.y());
+        });
+    }
+    event->setAccepted(used);
+}
+
+bool TQtWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && FKind != TWindowKind::Memo) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (IsClipboardKey(key.key(), key.modifiers())) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void TQtWindow::focusInEvent(QFocusEvent*) {

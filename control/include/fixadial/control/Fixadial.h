@@ -1,12 +1,15 @@
 #pragma once
 // TFixadial: a control for entering and showing a real number in fixed-point format, with one
-// active digit that the arrow keys, the spin buttons, typed digits and clicks work on.
+// active digit that the arrow keys, the spin buttons, typed digits, clicks and the wheel work on,
+// and the value copied to and pasted from the clipboard.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "fixadial/control/DigitLayout.h"
 #include "fixadial/control/PlaceholderChar.h"
+#include "fixadial/control/WheelNotches.h"
 #include "fixadial/controls/CustomControl.h"
 #include "fixadial/controls/SpeedButton.h"
 #include "fixadial/platform/Timer.h"
@@ -59,6 +62,13 @@ public:
     TSpeedButton* UpButton() const { return FUpButton; }
     TSpeedButton* DownButton() const { return FDownButton; }
     TTimer* RepeatTimer() const { return FRepeatTimer; }
+    // Ends a burst of wheel steps once the wheel has rested kWheelBurstPauseMs; not one of the
+    // control's components, so it is never stored or listed with them.
+    TTimer* WheelPauseTimer() const { return FWheelPauseTimer.get(); }
+    // The part notch the wheel has turned so far in this burst.
+    int PendingWheelDelta() const { return FWheelNotches.Pending(); }
+    // Why the last paste was refused; empty after a paste that was taken.
+    const std::string& PasteRejection() const { return FPasteRejection; }
 
     // ---- Operations ----
     // Moves the active digit within its bounds and makes Increment its power of ten.
@@ -72,6 +82,13 @@ public:
     void FormatValue();
     void StepUp(TObject* sender);
     void StepDown(TObject* sender);
+    // Puts the value on the clipboard as text (CopiedText): what Ctrl+C and Ctrl+Insert do.
+    void CopyToClipboard();
+    // With EditorEnabled, reads the clipboard's text as a number (ReadPastedNumber) and writes
+    // it to Value, clamped and reported as a typed value is: what Ctrl+V and Shift+Insert do.
+    // A text that is no number changes nothing; the control beeps and keeps the reason
+    // (PasteRejection).
+    void PasteFromClipboard();
     // The digit layout of the last measure, valid while LayoutValid.
     const TDigitLayout& DigitLayout() const { return FDigitLayout; }
     // Raises OnChange; a descendant may add to it.
@@ -86,6 +103,10 @@ public:
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
     void KeyPress(char& key) override;
     void KeyUp(std::uint16_t& key, TShiftState shift) override;
+    // While the control has the focus, every whole notch (TWheelNotches) steps the active digit
+    // as the up and down arrow keys do; a burst of them is one spin, which kWheelBurstPauseMs
+    // of rest ends. Without the focus the wheel is not used and goes on to the parent.
+    bool MouseWheel(TShiftState shift, int delta, int x, int y) override;
     void DoEnter() override;
     void DoExit() override;
     unsigned WMGetDlgCode() override;
@@ -131,6 +152,8 @@ private:
     bool SignStaysInView(int p);
     // The control's canvas in the control's font: what every measure and paint works on.
     TCanvas& FontCanvas();
+    // The wheel has rested: the burst's part notch is forgotten and a spin it began ends.
+    void WheelPaused();
 
     // Fields in declaration order; a new instance starts with all of them zero.
     double FMinValue = 0;
@@ -165,6 +188,12 @@ private:
     TDigitLayout FDigitLayout;
     // Whether the running spin has hidden the caret (and so owes it one show).
     bool FCaretHiddenBySpin = false;
+    // The wheel: the notches of the burst, its end, and whether the running spin is the
+    // wheel's own (which the pause ends) rather than a key's or a spin button's.
+    TWheelNotches FWheelNotches;
+    std::unique_ptr<TTimer> FWheelPauseTimer;
+    bool FWheelSpin = false;
+    std::string FPasteRejection;
 };
 
 // The auto-repeat times of the spin buttons, in milliseconds: from a press to the first repeat,

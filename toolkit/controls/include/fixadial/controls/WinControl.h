@@ -116,6 +116,11 @@ public:
     virtual void DoEnter();
     virtual void DoExit();
 
+    // A turn of the mouse wheel over the window (IWindowEvents::WindowMouseWheel), in client
+    // coordinates: answers whether the control used it. The default uses none, so the wheel
+    // goes on to the parent window.
+    virtual bool MouseWheel(TShiftState shift, int delta, int x, int y);
+
     // The dialog-code question: which keys the control wants for itself (DLGC_* bits).
     virtual unsigned WMGetDlgCode() { return 0; }
     // The erase-background question, asked at the start of every paint: answers whether the
@@ -174,6 +179,7 @@ private:
     void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y, bool doubleClick);
     void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y);
     void HandleMouseMove(TShiftState shift, int x, int y);
+    bool HandleMouseWheel(TShiftState shift, int delta, int x, int y);
     // The control a press at (x, y) goes to: a windowless child under it, or this control.
     TControl* MouseTarget(int x, int y);
     void ToTargetCoordinates(TControl* target, int& x, int& y) const;

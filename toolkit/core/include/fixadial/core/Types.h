@@ -90,6 +90,7 @@ inline constexpr std::uint16_t VK_LEFT = 37;
 inline constexpr std::uint16_t VK_UP = 38;
 inline constexpr std::uint16_t VK_RIGHT = 39;
 inline constexpr std::uint16_t VK_DOWN = 40;
+inline constexpr std::uint16_t VK_INSERT = 45;
 inline constexpr std::uint16_t VK_NUMPAD0 = 96;
 
 // Answers to the dialog-code question.

@@ -54,6 +54,11 @@ public:
     int KeyboardDelaySetting() const override { return FKeyboardDelay; }
     int KeyboardSpeedSetting() const override { return FKeyboardSpeed; }
     char LocaleDecimalSeparator() const override { return FDecimalSeparator; }
+    std::string ClipboardText() const override { return FClipboard; }
+    // Records the text and counts the write.
+    void SetClipboardText(const std::string& text) override;
+    // Counted, not sounded.
+    void Beep() override { ++FBeeps; }
     void ReportError(const std::string& message) override;
     void RunLoop() override;
     void QuitLoop() override { ++FQuitRequests; }
@@ -124,6 +129,13 @@ public:
     // own).
     bool DoubleClickPress(TWindowId window, TMouseButton button, int x, int y,
                           TShiftState shift = 0);
+    // A wheel turn over the window at client (x, y), in eighths of a degree (120 a notch),
+    // positive away from the user. A window that does not use it passes it on to its parent, in
+    // the parent's client coordinates, as far as the top level or the host program's window.
+    // Answers whether a window used it.
+    bool MouseWheel(TWindowId window, int delta, int x, int y, TShiftState shift = 0);
+    // The wheel turns no window used, which went on to a host program's window or to nothing.
+    int UnusedWheels() const { return FUnusedWheels; }
     // Press and release at one place.
     bool Click(TWindowId window, TMouseButton button, int x, int y, TShiftState shift = 0);
     bool RequestClose(TWindowId window);
@@ -133,6 +145,11 @@ public:
     // ---- Caret ----
     const TCaretState& Caret() const { return FCaret; }
     int CaretChanges() const { return FCaretChanges; }
+
+    // ---- Clipboard and signal ----
+    // Writes to the clipboard (a test's own SetClipboardText counts too) and refusal signals.
+    int ClipboardWrites() const { return FClipboardWrites; }
+    int Beeps() const { return FBeeps; }
 
     // ---- Errors ----
     const std::vector<std::string>& Errors() const { return FErrors; }
@@ -179,6 +196,10 @@ private:
     TCaretState FCaret;
     int FCaretChanges = 0;
     std::vector<std::string> FErrors;
+    std::string FClipboard;
+    int FClipboardWrites = 0;
+    int FBeeps = 0;
+    int FUnusedWheels = 0;
     int FKeyboardDelay = 1;
     int FKeyboardSpeed = 31;
     char FDecimalSeparator = '.';

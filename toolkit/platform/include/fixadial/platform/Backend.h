@@ -72,6 +72,12 @@ public:
                                  bool doubleClick) = 0;
     virtual void WindowMouseUp(TMouseButton button, TShiftState shift, int x, int y) = 0;
     virtual void WindowMouseMove(TShiftState shift, int x, int y) = 0;
+    // A turn of the mouse wheel over the window at (x, y): delta in eighths of a degree, 120 to
+    // a notch of a common wheel (a high-resolution wheel or a touchpad sends parts of one),
+    // positive away from the user. Answers whether the window used it; one it does not use the
+    // backend passes on to the parent window, as a window system does, so that a panel under a
+    // control still scrolls.
+    virtual bool WindowMouseWheel(TShiftState shift, int delta, int x, int y) = 0;
     virtual void WindowFocusIn() = 0;
     virtual void WindowFocusOut() = 0;
     // The user asked to close a top-level window.
@@ -146,6 +152,15 @@ public:
     virtual int KeyboardSpeedSetting() const = 0;
     // The locale's decimal separator; '.' when it cannot be read as one 8-bit character.
     virtual char LocaleDecimalSeparator() const = 0;
+
+    // ---- Clipboard and signal ---- A backend without a clipboard answers no text and drops a
+    // write; one without sound stays silent.
+    // The clipboard's text, in the class library's 8-bit characters (a character it has none
+    // for stands as '?'); empty when the clipboard holds no text.
+    virtual std::string ClipboardText() const { return {}; }
+    virtual void SetClipboardText(const std::string& text) { (void)text; }
+    // The short sound that says an input was refused, with no dialog to dismiss.
+    virtual void Beep() {}
 
     // ---- Errors and the loop ----
     // Shows the message of an error that escaped an event handler; the loop goes on.

@@ -90,6 +90,13 @@ public:
     // (Locale.h); a change is then announced with SystemSettingsChanged.
     char LocaleDecimalSeparator() const override { return FDecimalSeparator; }
 
+    // QGuiApplication's clipboard, its text read as Latin-1 (other characters become '?').
+    std::string ClipboardText() const override;
+    void SetClipboardText(const std::string& text) override;
+    // QApplication::beep, counted (the offscreen platform has no sound).
+    void Beep() override;
+    int Beeps() const { return FBeeps; }
+
     // A critical message box, or (on the offscreen platform, or with FIXADIAL_NO_MODAL_ERRORS
     // set) a line on stderr. Every message is also recorded. An error raised while a window
     // paints gets its box once the paint is over.
@@ -174,6 +181,7 @@ private:
     char FDecimalSeparator = '.';
     int FKeyReleaseGraceMs = 0;
     std::vector<std::string> FReportedErrors;
+    int FBeeps = 0;
     bool FInLoop = false;
     bool FQuitRequested = false;
 };

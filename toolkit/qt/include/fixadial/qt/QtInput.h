@@ -25,6 +25,11 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons butto
 // Backspace only, and nothing while Ctrl or Alt is held (those are commands, not text).
 std::string TypedCharacters(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
 
+// Whether a key press is one of the clipboard's keys (Ctrl+C, Ctrl+V, Ctrl+Insert,
+// Shift+Insert), which a window of the class library takes before the host program's shortcuts,
+// as any text field does.
+bool IsClipboardKey(int qtKey, Qt::KeyboardModifiers modifiers);
+
 // The class library's button for a Qt button; none for the extra buttons it does not know.
 std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button);
 

@@ -57,6 +57,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Accepted only when the class library used it; ignored, Qt passes it on to the parent
+    // widget (the form, the host program's widget, a scroll area).
+    void wheelEvent(QWheelEvent* event) override;
+    // Takes the clipboard keys before the host program's shortcuts (IsClipboardKey).
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

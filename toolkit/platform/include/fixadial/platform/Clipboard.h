@@ -1,0 +1,14 @@
+#pragma once
+// The system clipboard's text and the refusal signal, through the backend. Without a backend
+// there is no clipboard (its text is empty, a write goes nowhere) and no sound.
+#include <string>
+#include <string_view>
+
+namespace fxd {
+
+std::string ClipboardText();
+void SetClipboardText(std::string_view text);
+// Tells the user an input was refused, without a dialog to dismiss.
+void Beep();
+
+} // namespace fxd
