@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-tools-dev  # the Qt Designer plugin interface (designer/)
   xvfb xauth fonts-liberation fontconfig xdotool x11-utils imagemagick
   clang libclang-rt-dev valgrind
+  at-spi2-core python3-pyatspi dbus-x11  # the accessibility check on X (tests/e2e)
 )
 
 missing=()
