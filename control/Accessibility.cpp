@@ -23,7 +23,9 @@ TAccessibleState TFixadial::AccessibleState() const {
     return state;
 }
 
-void TFixadial::SetAccessibleValue(double value) { SetValue(value); }
+void TFixadial::SetAccessibleValue(double value) {
+    SetValue(value);
+}
 
 void TFixadial::AnnounceValue() {
     // A text with placeholders reads as the same number, so padding alone is no change.

@@ -29,7 +29,7 @@ using HeadlessAccessibilityTest = HeadlessTest;
 
 // A control with a window of its own on the headless backend, with its OnChange counted.
 class AccessibleFixadialTest : public HeadlessTest {
-protected:
+  protected:
     void SetUp() override {
         control.SetOnChange([this](TObject*) { ++changes; });
         control.HandleNeeded();
@@ -68,16 +68,18 @@ TEST_P(WithoutPlaceholdersTest, LeavesTheNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WithoutPlaceholdersTest,
-    ::testing::Values(
-        WithoutPlaceholdersRow{"NoPlaceholdersStaysAsItIs", "1,234.50", "1,234.50"},
-        WithoutPlaceholdersRow{"PlaceholdersLeftOfTheLeadingDigitGo", "\x01\x01"
-                                                                      "5.00",
-                               "5.00"},
-        WithoutPlaceholdersRow{"PlaceholdersAfterTheSignGo", "-\x01\x01"
-                                                             "5",
-                               "-5"},
-        WithoutPlaceholdersRow{"SeparatorsAndBlanksStay", "\x01 000 001.000", " 000 001.000"},
-        WithoutPlaceholdersRow{"EmptyStaysEmpty", "", ""}),
+    ::testing::Values(WithoutPlaceholdersRow{"NoPlaceholdersStaysAsItIs", "1,234.50", "1,234.50"},
+                      WithoutPlaceholdersRow{"PlaceholdersLeftOfTheLeadingDigitGo",
+                                             "\x01\x01"
+                                             "5.00",
+                                             "5.00"},
+                      WithoutPlaceholdersRow{"PlaceholdersAfterTheSignGo",
+                                             "-\x01\x01"
+                                             "5",
+                                             "-5"},
+                      WithoutPlaceholdersRow{"SeparatorsAndBlanksStay", "\x01 000 001.000",
+                                             " 000 001.000"},
+                      WithoutPlaceholdersRow{"EmptyStaysEmpty", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The control as a spin box ----
@@ -89,8 +91,8 @@ struct SpinBoxStateRow {
     std::string valueText;
 };
 
-class SpinBoxStateTest : public PinnedTest, public ::testing::WithParamInterface<SpinBoxStateRow> {
-};
+class SpinBoxStateTest : public PinnedTest,
+                         public ::testing::WithParamInterface<SpinBoxStateRow> {};
 
 TEST_P(SpinBoxStateTest, TellsValueLimitsStepAndShownText) {
     const SpinBoxStateRow& row = GetParam();
@@ -270,7 +272,8 @@ TEST_F(AccessibleFixadialTest, ADisabledControlTakesNoWrittenValue) {
 }
 
 TEST_F(AccessibleFixadialTest, AnErrorInOnChangeIsReportedAndGoesNoFurther) {
-    control.SetOnChange([](TObject*) { throw EConvertError("'x' is not a valid floating point value"); });
+    control.SetOnChange(
+        [](TObject*) { throw EConvertError("'x' is not a valid floating point value"); });
     EXPECT_NO_THROW(backend.SetAccessibleValue(Window(), 3));
     EXPECT_EQ(control.Value(), 3) << "the value was stored before its handler ran";
     EXPECT_EQ(backend.Errors(),
@@ -287,7 +290,7 @@ struct ValueNoticeRow {
 
 class ValueNoticeTest : public AccessibleFixadialTest,
                         public ::testing::WithParamInterface<ValueNoticeRow> {
-protected:
+  protected:
     void SetUp() override {
         control.SetValue(1234);
         AccessibleFixadialTest::SetUp();
@@ -331,9 +334,9 @@ INSTANTIATE_TEST_SUITE_P(
                            b.Char('9');
                        },
                        1},
-        ValueNoticeRow{"AValueWrittenByAssistiveTechnology",
-                       [](TFixadial& c, THeadlessBackend& b) { b.SetAccessibleValue(c.Handle(), 7); },
-                       1}),
+        ValueNoticeRow{
+            "AValueWrittenByAssistiveTechnology",
+            [](TFixadial& c, THeadlessBackend& b) { b.SetAccessibleValue(c.Handle(), 7); }, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AccessibleFixadialTest, SpinStepsAreToldAsTheyShowWhileOnChangeWaitsForTheEnd) {

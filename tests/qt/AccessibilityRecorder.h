@@ -1,8 +1,9 @@
 #pragma once
-// Qt's accessibility switched on for a test, as a screen reader's presence switches it on, with
-// every event Qt is told of recorded (instead of going to a platform bridge) together with what
-// its object's interface answered at that moment. Made, it saves Qt's state; gone, it puts it
-// back. One at a time.
+// Every event Qt's accessibility is told of, recorded in place of the platform's bridge together
+// with what its object's interface answered at that moment. Made, it installs itself as Qt's
+// update handler and announces accessibility as on (QAccessible::setActive, which reaches Qt's
+// activation observers; whether events flow at all is the platform bridge's decision, see
+// QAccessible::isActive); gone, it puts both back as it found them. One at a time.
 #include <QAccessible>
 #include <QObject>
 #include <QString>

@@ -1,80 +1,22 @@
 // The control through Qt's accessibility, as a screen reader sees it, on the offscreen platform:
-// a spin box with its name, value, limits, step and shown text; a value written through Qt's
-// value interface, clamped and shown; and the focus, value-change and name-change events.
+// a spin box with its name, value, limits, step, shown text and focus state; a value written
+// through Qt's value interface, clamped and shown. The events Qt sends a screen reader are
+// checked where Qt's accessibility can be switched on (test_qt_accessibility_events.cpp).
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QAccessibleWidget>
-#include <QStyleHints>
-#include <QTest>
 
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "AccessibilityRecorder.h"
-#include "PinnedState.h"
-#include "QtTestSupport.h"
-#include "fixadial/control/Fixadial.h"
+#include "AccessibleFormTest.h"
 #include "fixadial/control/ValueModel.h"
-#include "fixadial/controls/Form.h"
-#include "fixadial/qt/QtBackend.h"
 
 using namespace fxd;
 
-namespace {
-
-// A shown form with two controls: Frequency (0 to 65535, named) and Other, to move the focus
-// to. Qt's accessibility is on and records its events; the caret does not blink, so that a
-// picture of the focused control shows what it holds and nothing of the time it was taken.
-class QtAccessibilityTest : public PinnedTest {
-  public:
-    void SetUp() override {
-        QGuiApplication::styleHints()->setCursorFlashTime(0);
-        form.SetBounds(0, 0, 300, 120);
-        frequency->SetParent(&form);
-        frequency->SetBounds(10, 10, 150, 23);
-        frequency->SetMaxValue(65535);
-        frequency->SetValue(1234.5);
-        frequency->SetAccessibleName("Frequency");
-        frequency->SetOnChange([this](TObject*) { ++changes; });
-        other->SetParent(&form);
-        other->SetBounds(10, 60, 150, 23);
-        form.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(FormWidget()));
-        ASSERT_TRUE(ProcessEventsUntil([this] { return frequency->Focused(); }));
-        QApplication::processEvents();
-        recorder.Clear();
-        changes = 0;
-    }
-    void TearDown() override { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); }
-
-    QWidget* FormWidget() const { return backend.Widget(form.Handle()); }
-    QWidget* WindowOf(const TFixadial& control) const { return backend.Widget(control.Handle()); }
-    QAccessibleInterface* Accessible(const TFixadial& control) const {
-        return QAccessible::queryAccessibleInterface(WindowOf(control));
-    }
-    QAccessibleValueInterface* ValueOf(const TFixadial& control) const {
-        QAccessibleInterface* iface = Accessible(control);
-        return iface ? iface->valueInterface() : nullptr;
-    }
-    // The control as it shows now, after every pending paint.
-    QImage Shown(const TFixadial& control) const {
-        QApplication::processEvents();
-        return GrabImage(WindowOf(control));
-    }
-
-    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
-    TQtBackend& backend = pinned.InstallBackend<TQtBackend>();
-    TAccessibilityRecorder recorder;
-    TForm form{nullptr};
-    TFixadial* frequency = new TFixadial(&form);
-    TFixadial* other = new TFixadial(&form);
-    int changes = 0;
-};
-
-} // namespace
+// The form of AccessibleFormTest, on Qt's offscreen platform.
+using QtAccessibilityTest = AccessibleFormTest;
 
 // ---- What a screen reader reads ----
 
@@ -100,9 +42,9 @@ TEST_F(QtAccessibilityTest, AnUnnamedControlHasNoName) {
 TEST_F(QtAccessibilityTest, OtherWindowsKeepQtsOwnAnswers) {
     QAccessibleInterface* formIface = QAccessible::queryAccessibleInterface(FormWidget());
     ASSERT_NE(formIface, nullptr);
-    QAccessibleWidget plain(FormWidget());
-    EXPECT_EQ(formIface->role(), plain.role());
-    EXPECT_EQ(formIface->text(QAccessible::Name), plain.text(QAccessible::Name));
+    // As Qt's own interface of a plain widget: a client area, named by its window's title.
+    EXPECT_EQ(formIface->role(), QAccessible::Client);
+    EXPECT_EQ(formIface->text(QAccessible::Name), QStringLiteral("Receiver"));
     EXPECT_EQ(formIface->valueInterface(), nullptr);
 }
 
@@ -205,79 +147,11 @@ TEST_F(QtAccessibilityTest, AnErrorInOnChangeIsReportedAndStaysInside) {
     EXPECT_EQ(backend.ReportedErrors().back(), "the receiver refused it");
 }
 
-// ---- Events ----
-
-struct QtValueEventRow {
-    const char* Name;
-    std::function<void(QtAccessibilityTest&, TFixadial&)> Act;
-    int Events;
-    double Value;
-    const char* Text;
-};
-
-TEST_F(QtAccessibilityTest, ValueChangesAreToldWithTheNewValueAlreadyShown) {
-    const auto key = [](Qt::Key k) {
-        return [k](QtAccessibilityTest&, TFixadial&) {
-            QTest::keyClick(QApplication::focusWidget(), k);
-        };
-    };
-    const QtValueEventRow rows[] = {
-        {"a value written in code",
-         [](QtAccessibilityTest&, TFixadial& c) { c.SetValue(99); }, 1, 99, "99.00"},
-        {"the up arrow", key(Qt::Key_Up), 1, 1235.5, "1235.50"},
-        {"a typed digit", key(Qt::Key_7), 1, 1237.5, "1237.50"},
-        {"new decimals: the same value shown anew",
-         [](QtAccessibilityTest&, TFixadial& c) { c.SetDecimals(3); }, 1, 1234.5, "1234.500"},
-        {"a value through the value interface",
-         [](QtAccessibilityTest& t, TFixadial& c) { t.ValueOf(c)->setCurrentValue(8.0); }, 1, 8,
-         "8.00"},
-        {"the present value again", [](QtAccessibilityTest&, TFixadial& c) { c.SetValue(1234.5); },
-         0, 0, ""},
-        {"the active digit moved", key(Qt::Key_Left), 0, 0, ""},
-    };
-    for (const QtValueEventRow& row : rows) {
-        SCOPED_TRACE(row.Name);
-        frequency->SetDecimals(2);
-        frequency->SetDigitPos(0);
-        frequency->SetValue(1234.5);
-        QApplication::processEvents();
-        recorder.Clear();
-        row.Act(*this, *frequency);
-        QApplication::processEvents();
-        const auto events = recorder.EventsOf(QAccessible::ValueChanged, WindowOf(*frequency));
-        ASSERT_EQ(static_cast<int>(events.size()), row.Events);
-        if (row.Events == 0) continue;
-        EXPECT_EQ(events.back().Value.toDouble(), row.Value);
-        EXPECT_EQ(events.back().ValueText, QLatin1String(row.Text))
-            << "the text a screen reader reads when it hears of the change";
-    }
-}
-
-TEST_F(QtAccessibilityTest, FocusIsToldAsItMoves) {
+TEST_F(QtAccessibilityTest, TheFocusedStateFollowsTheClassLibrarysFocus) {
+    EXPECT_TRUE(Accessible(*frequency)->state().focused);
+    EXPECT_FALSE(Accessible(*other)->state().focused);
     other->SetFocus();
     ASSERT_TRUE(ProcessEventsUntil([this] { return other->Focused(); }));
-    EXPECT_EQ(recorder.EventsOf(QAccessible::Focus, WindowOf(*other)).size(), 1u);
     EXPECT_TRUE(Accessible(*other)->state().focused);
     EXPECT_FALSE(Accessible(*frequency)->state().focused);
-
-    recorder.Clear();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_TRUE(ProcessEventsUntil([this] { return frequency->Focused(); }));
-    EXPECT_EQ(recorder.EventsOf(QAccessible::Focus, WindowOf(*frequency)).size(), 1u);
-    EXPECT_TRUE(Accessible(*frequency)->state().focused);
-}
-
-TEST_F(QtAccessibilityTest, ANewNameIsTold) {
-    frequency->SetAccessibleName("Tuning");
-    EXPECT_EQ(recorder.EventsOf(QAccessible::NameChanged, WindowOf(*frequency)).size(), 1u);
-    EXPECT_EQ(Accessible(*frequency)->text(QAccessible::Name), QStringLiteral("Tuning"));
-    frequency->SetAccessibleName("Tuning");
-    EXPECT_EQ(recorder.EventsOf(QAccessible::NameChanged, WindowOf(*frequency)).size(), 1u);
-}
-
-TEST_F(QtAccessibilityTest, NothingIsToldWhileAccessibilityIsOff) {
-    QAccessible::setActive(false);
-    frequency->SetValue(3);
-    frequency->SetAccessibleName("Silent");
-    EXPECT_TRUE(recorder.Events.empty());
 }

@@ -33,7 +33,9 @@ int gFactoryUsers = 0;
 
 TQtAccessibleWindow::TQtAccessibleWindow(TQtWindow& window) : QAccessibleWidget(&window) {}
 
-TQtWindow& TQtAccessibleWindow::Window() const { return static_cast<TQtWindow&>(*widget()); }
+TQtWindow& TQtAccessibleWindow::Window() const {
+    return static_cast<TQtWindow&>(*widget());
+}
 
 std::optional<TAccessibleState> TQtAccessibleWindow::ValueState() const {
     std::optional<TAccessibleState> state = Window().AccessibleState();

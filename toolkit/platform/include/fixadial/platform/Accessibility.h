@@ -18,7 +18,9 @@ enum class TAccessibleRole : std::uint8_t {
 };
 
 // Whether a role carries a value (TAccessibleState's Value to ValueText).
-constexpr bool RoleHasValue(TAccessibleRole role) { return role == TAccessibleRole::SpinBox; }
+constexpr bool RoleHasValue(TAccessibleRole role) {
+    return role == TAccessibleRole::SpinBox;
+}
 
 // What a window tells at one moment. Text is 8-bit (Latin-1), as every text of the class
 // library.
@@ -38,7 +40,7 @@ struct TAccessibleState {
 };
 
 class IAccessibleWindow {
-public:
+  public:
     virtual ~IAccessibleWindow() = default;
     virtual TAccessibleState AccessibleState() const = 0;
     // An assistive technology writes the value (a role with a value): the window takes it as

@@ -17,7 +17,7 @@ class TQtWindow;
 // focus state), with the role, name and value that the window's owner describes. A role with a
 // value gives Qt's value interface; a value written there reaches the owner like an event.
 class TQtAccessibleWindow final : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
+  public:
     explicit TQtAccessibleWindow(TQtWindow& window);
 
     QAccessible::Role role() const override;
@@ -35,7 +35,7 @@ public:
     QVariant minimumValue() const override;
     QVariant minimumStepSize() const override;
 
-private:
+  private:
     TQtWindow& Window() const;
     // The owner's description, when there is one and its role has a value.
     std::optional<TAccessibleState> ValueState() const;
