@@ -319,7 +319,9 @@ TAccessibleState TWinControl::AccessibleState() const {
     return state;
 }
 
-void TWinControl::AccessibleValueChanged() { TellAccessibleChange(TAccessibleChange::Value); }
+void TWinControl::AccessibleValueChanged() {
+    TellAccessibleChange(TAccessibleChange::Value);
+}
 
 void TWinControl::TellAccessibleChange(TAccessibleChange change) {
     if (!HandleAllocated()) return;
