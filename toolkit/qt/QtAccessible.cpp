@@ -33,18 +33,25 @@ int gFactoryUsers = 0;
 
 TQtAccessibleWindow::TQtAccessibleWindow(TQtWindow& window) : QAccessibleWidget(&window) {}
 
-TQtWindow& TQtAccessibleWindow::Window() const {
-    return static_cast<TQtWindow&>(*widget());
+std::optional<TAccessibleState> TQtAccessibleWindow::State() const {
+    // Qt drops the interface with its widget; until then the widget may already be on its way.
+    const auto* window = static_cast<const TQtWindow*>(widget());
+    return window ? window->AccessibleState() : std::nullopt;
+}
+
+bool TQtAccessibleWindow::Hosted() const {
+    const auto* window = static_cast<const TQtWindow*>(widget());
+    return window && window->Kind() == TWindowKind::Hosted;
 }
 
 std::optional<TAccessibleState> TQtAccessibleWindow::ValueState() const {
-    std::optional<TAccessibleState> state = Window().AccessibleState();
+    std::optional<TAccessibleState> state = State();
     if (state && !RoleHasValue(state->Role)) state.reset();
     return state;
 }
 
 QAccessible::Role TQtAccessibleWindow::role() const {
-    const std::optional<TAccessibleState> state = Window().AccessibleState();
+    const std::optional<TAccessibleState> state = State();
     const QAccessible::Role role = state ? QtRoleOf(state->Role) : QAccessible::NoRole;
     return role != QAccessible::NoRole ? role : QAccessibleWidget::role();
 }
@@ -58,10 +65,10 @@ QAccessible::State TQtAccessibleWindow::state() const {
 }
 
 QString TQtAccessibleWindow::text(QAccessible::Text t) const {
-    const std::optional<TAccessibleState> state = Window().AccessibleState();
+    const std::optional<TAccessibleState> state = State();
     if (t == QAccessible::Name) {
         if (state && !state->Name.empty()) return Latin1ToQString(state->Name);
-        if (Window().Kind() == TWindowKind::Hosted) {
+        if (Hosted()) {
             QAccessibleInterface* host = QAccessible::queryAccessibleInterface(widget()->parent());
             if (host != nullptr) return host->text(QAccessible::Name);
         }
@@ -85,7 +92,8 @@ QVariant TQtAccessibleWindow::currentValue() const {
 void TQtAccessibleWindow::setCurrentValue(const QVariant& value) {
     bool isNumber = false;
     const double x = value.toDouble(&isNumber);
-    if (isNumber) Window().WriteAccessibleValue(x);
+    auto* window = static_cast<TQtWindow*>(widget());
+    if (isNumber && window) window->WriteAccessibleValue(x);
 }
 
 QVariant TQtAccessibleWindow::maximumValue() const {

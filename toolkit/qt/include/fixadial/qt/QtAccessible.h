@@ -36,9 +36,11 @@ class TQtAccessibleWindow final : public QAccessibleWidget, public QAccessibleVa
     QVariant minimumStepSize() const override;
 
   private:
-    TQtWindow& Window() const;
-    // The owner's description, when there is one and its role has a value.
+    // The owner's description: none once the window is detached or gone.
+    std::optional<TAccessibleState> State() const;
+    // The description, when its role has a value.
     std::optional<TAccessibleState> ValueState() const;
+    bool Hosted() const;
 };
 
 // Qt makes a TQtAccessibleWindow for every described window while at least one backend has
