@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fixadial/control/Fixadial.h"
+#include "fixadial/control/PlaceholderChar.h"
 #include "fixadial/text/FloatText.h"
 #include "fixadial/text/Locale.h"
 
@@ -86,6 +87,12 @@ char SeparatorCharFor(char thousandSeparator, char decimalSeparator) {
     return c;
 }
 
+std::string TextWithoutPlaceholders(std::string_view displayText) {
+    std::string text(displayText);
+    std::erase(text, PlaceholderChar);
+    return text;
+}
+
 void TFixadial::FormatValue() {
     const char decimalSeparator = DecimalSeparator();
     // The separator in use was derived under the decimal separator of its write. Should the
@@ -105,6 +112,7 @@ void TFixadial::SetThousandSeparator(char c) {
     FormatValue();
     LocateActiveDigit();
     if (HandleAllocated()) Paint();
+    AnnounceValue();
 }
 
 void TFixadial::SetDecimals(int v) {
@@ -113,6 +121,7 @@ void TFixadial::SetDecimals(int v) {
     SetAutoSize(FAutoSize);
     LocateActiveDigit();
     Invalidate();
+    AnnounceValue();
 }
 
 } // namespace fxd

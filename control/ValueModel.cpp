@@ -46,6 +46,7 @@ void TFixadial::StoreValue(double x) {
     FormatValue();
     LocateActiveDigit();
     if (FLayoutValid) Paint();
+    AnnounceValue();
 }
 
 void TFixadial::SetValue(double x) {

@@ -31,6 +31,10 @@ class TDemoForm : public fxd::TForm {
     TField<fxd::TFixadial> Fixadial6{this, "Fixadial6"};
     TField<fxd::TLabel> Label6{this, "Label6"};
     TField<fxd::TMemo> Memo1{this, "Memo1"};
+
+  private:
+    // A screen reader calls each control by the words of the caption label above it.
+    void NameControlsByTheirLabels();
 };
 
 // The program's form; set by CreateDemoForm, cleared when that form is freed.

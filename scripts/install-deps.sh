@@ -11,6 +11,7 @@ PACKAGES=(
   xvfb xauth fonts-liberation fontconfig xdotool x11-utils imagemagick
   clang libclang-rt-dev valgrind
   time  # /usr/bin/time for bench/startup.sh
+  at-spi2-core python3-pyatspi dbus-x11  # the accessibility check on X (tests/e2e)
 )
 
 missing=()

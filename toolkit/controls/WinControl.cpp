@@ -93,10 +93,33 @@ private:
     TWinControl& FControl;
 };
 
+// What the backend asks of a window for assistive technology, answered by its control. Both
+// calls come from the window system, so they go through the application's guard like events.
+class TWindowAccessible final : public IAccessibleWindow {
+public:
+    explicit TWindowAccessible(TWinControl& control) : FControl(control) {}
+
+    TAccessibleState AccessibleState() const override {
+        TAccessibleState state;
+        SafeDispatch([&] { state = FControl.AccessibleState(); });
+        return state;
+    }
+    void SetAccessibleValue(double value) override {
+        // A control that takes no input from the keyboard or the mouse takes none from here.
+        SafeDispatch([&] {
+            if (FControl.CanReceiveInput()) FControl.SetAccessibleValue(value);
+        });
+    }
+
+private:
+    TWinControl& FControl;
+};
+
 // ---- TWinControl: life ----
 
 TWinControl::TWinControl(TComponent* owner)
     : TControl(owner), FEvents(std::make_unique<TWindowEvents>(*this)),
+      FAccessible(std::make_unique<TWindowAccessible>(*this)),
       FSurfaceDC(CreateSurfaceDC(FSurface)) {
     FSurfaceDC->SetOnChanged([this](const TRect& changed) { SurfaceDrawn(changed); });
 }
@@ -201,6 +224,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
     params.Width = Width();
     params.Height = Height();
     params.Parent = Parent() ? Parent()->Handle() : 0;
+    params.Accessible = FAccessible.get();
     if (!Parent() && FHostWindow != 0) {
         params.Kind = TWindowKind::Hosted;
         params.Host = FHostWindow;
@@ -284,6 +308,30 @@ void TWinControl::VisibleChanged() {
 void TWinControl::TextChanged() {
     if (!HandleAllocated() || FWindowKind != TWindowKind::TopLevel) return;
     if (IBackend* backend = Backend()) backend->SetWindowCaption(FHandle, Text());
+}
+
+// ---- Assistive technology ----
+
+void TWinControl::SetAccessibleName(std::string_view name) {
+    if (name.size() > kMaxTextLength) name = name.substr(0, kMaxTextLength);
+    if (name == FAccessibleName) return;
+    FAccessibleName.assign(name);
+    TellAccessibleChange(TAccessibleChange::Name);
+}
+
+TAccessibleState TWinControl::AccessibleState() const {
+    TAccessibleState state;
+    state.Name = FAccessibleName;
+    return state;
+}
+
+void TWinControl::AccessibleValueChanged() {
+    TellAccessibleChange(TAccessibleChange::Value);
+}
+
+void TWinControl::TellAccessibleChange(TAccessibleChange change) {
+    if (!HandleAllocated()) return;
+    if (IBackend* backend = Backend()) backend->AccessibleChanged(FHandle, change);
 }
 
 // ---- Painting ----

@@ -191,6 +191,32 @@ void THeadlessBackend::ProcessPaints() {
     }
 }
 
+// ---- Assistive technology ----
+
+namespace {
+
+IAccessibleWindow& DescriptionOf(const THeadlessBackend::TWindowRecord& record) {
+    if (record.Params.Accessible == nullptr)
+        throw std::logic_error("the window was made without an accessible description");
+    return *record.Params.Accessible;
+}
+
+} // namespace
+
+void THeadlessBackend::AccessibleChanged(TWindowId window, TAccessibleChange change) {
+    if (WindowExists(window)) FAccessibleChanges.push_back({window, change});
+}
+
+TAccessibleState THeadlessBackend::AccessibleState(TWindowId window) const {
+    return DescriptionOf(Window(window)).AccessibleState();
+}
+
+void THeadlessBackend::SetAccessibleValue(TWindowId window, double value) {
+    // Like an event from the window system: the idle step follows.
+    DescriptionOf(Window(window)).SetAccessibleValue(value);
+    ProcessPaints();
+}
+
 // ---- Caret, timers, fonts, errors, settings, loop ----
 
 void THeadlessBackend::CaretChanged(const TCaretState& caret) {

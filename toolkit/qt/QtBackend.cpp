@@ -16,6 +16,7 @@
 #include "fixadial/graphics/Font.h"
 #include "fixadial/graphics/PixelImage.h"
 #include "fixadial/text/Locale.h"
+#include "fixadial/qt/QtAccessible.h"
 #include "fixadial/qt/QtFont.h"
 #include "fixadial/qt/QtSettings.h"
 #include "fixadial/qt/QtText.h"
@@ -86,6 +87,7 @@ TQtBackend::TQtBackend(TRole role) {
     ReadKeyboardSettings();
     ReadDecimalSeparator();
     if (QGuiApplication::platformName() == QLatin1String("xcb")) FKeyReleaseGraceMs = 25;
+    InstallAccessibleFactory();
 }
 
 TQtBackend::~TQtBackend() {
@@ -96,6 +98,7 @@ TQtBackend::~TQtBackend() {
     DestroyAllWindows();
     FFonts.reset();
     FObject.reset();
+    RemoveAccessibleFactory();
 }
 
 void TQtBackend::DestroyAllWindows() {
@@ -279,6 +282,12 @@ void TQtBackend::SetMemoLines(TWindowId window, const std::vector<std::string>& 
     const TRGB fore = ColorToRGB(font.Color());
     w->SetMemo(text, FFonts->Resolve(font)->Font(), QColor(back.R, back.G, back.B),
                QColor(fore.R, fore.G, fore.B));
+}
+
+// ---- Assistive technology ----
+
+void TQtBackend::AccessibleChanged(TWindowId window, TAccessibleChange change) {
+    if (TQtWindow* w = Find(window)) NotifyAccessibleChange(*w, change);
 }
 
 // ---- Caret ----

@@ -46,7 +46,8 @@ TQtWindow::TQtWindow(TQtBackend& backend, TWindowId id, const TCreateParams& par
       // A top-level window's border is the window system's frame: its widget is all client.
       FBorder(HasBorder(params) && params.Kind != TWindowKind::TopLevel ? 1 : 0),
       FFrameInset(HasBorder(params) && params.Kind == TWindowKind::TopLevel ? 1 : 0),
-      FFixedSize(params.Kind == TWindowKind::TopLevel && params.FixedSize), FEvents(events) {
+      FFixedSize(params.Kind == TWindowKind::TopLevel && params.FixedSize), FEvents(events),
+      FAccessible(params.Accessible) {
     // Every pixel is ours: no background erase before a paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -96,6 +97,7 @@ TQtWindow::~TQtWindow() {
 
 void TQtWindow::Detach() {
     FEvents = nullptr;
+    FAccessible = nullptr;
     FPendingRelease.reset();
     FReleaseTimer.stop();
 }
@@ -173,6 +175,17 @@ void TQtWindow::SetMemo(const QString& text, const QFont& font, const QColor& ba
 
 QWidget* TQtWindow::FocusTarget() {
     return FMemo ? static_cast<QWidget*>(FMemo.get()) : this;
+}
+
+std::optional<TAccessibleState> TQtWindow::AccessibleState() const {
+    if (FAccessible == nullptr) return std::nullopt;
+    return FAccessible->AccessibleState();
+}
+
+void TQtWindow::WriteAccessibleValue(double value) {
+    if (FAccessible == nullptr) return;
+    IAccessibleWindow& accessible = *FAccessible;
+    FBackend.Dispatch([&] { accessible.SetAccessibleValue(value); });
 }
 
 template <class TCall> void TQtWindow::Send(TCall&& call) {

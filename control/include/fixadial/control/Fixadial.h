@@ -112,6 +112,11 @@ public:
     unsigned WMGetDlgCode() override;
     bool WMEraseBkgnd() override;
 
+    // What assistive technology hears: a spin box holding Value, from MinValue to MaxValue
+    // (without limits, the widest values a write keeps), stepped by Increment, showing the
+    // display text without its placeholders.
+    TAccessibleState AccessibleState() const override;
+
     // The spin buttons' mouse handlers.
     void SpinButtonDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
     void SpinButtonUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
@@ -130,8 +135,13 @@ protected:
     // presses and releases the spin takes in; the focus leaving ends a spin too.
     void BeginSpin();
     void EndSpin();
+    // A value from assistive technology is a write of Value.
+    void SetAccessibleValue(double value) override;
 
 private:
+    // Tells assistive technology of a new value or a new display text, once for each change,
+    // after the control shows it.
+    void AnnounceValue();
     void StoreValue(double x);
     // Writes the present value again, so that new limits apply.
     void ReapplyLimits();
@@ -194,6 +204,9 @@ private:
     std::unique_ptr<TTimer> FWheelPauseTimer;
     bool FWheelSpin = false;
     std::string FPasteRejection;
+    // The value and text assistive technology heard of last (AnnounceValue).
+    double FAnnouncedValue = 0;
+    std::string FAnnouncedText;
 };
 
 // The auto-repeat times of the spin buttons, in milliseconds: from a press to the first repeat,

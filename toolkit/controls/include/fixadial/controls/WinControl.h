@@ -2,6 +2,8 @@
 // TWinControl: a control that can have a window, children, focus and keys.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "fixadial/controls/Control.h"
@@ -121,6 +123,17 @@ public:
     // goes on to the parent window.
     virtual bool MouseWheel(TShiftState shift, int delta, int x, int y);
 
+    // ---- Assistive technology ----
+    // What a screen reader calls the control: 8-bit text, cut at kMaxTextLength like every text
+    // of a control; empty, it has no name of its own. Set by program code; no form description
+    // stores it.
+    const std::string& AccessibleName() const { return FAccessibleName; }
+    void SetAccessibleName(std::string_view name);
+    // What the window tells assistive technology now (the backend asks whenever it is asked):
+    // its name, and the backend's own role for a window of its kind. A control that holds a
+    // value overrides it to say so.
+    virtual TAccessibleState AccessibleState() const;
+
     // The dialog-code question: which keys the control wants for itself (DLGC_* bits).
     virtual unsigned WMGetDlgCode() { return 0; }
     // The erase-background question, asked at the start of every paint: answers whether the
@@ -152,9 +165,18 @@ protected:
     // once.
     TDeviceContext& SurfaceDC() { return *FSurfaceDC; }
 
+    // An assistive technology writes the value of a control whose AccessibleState has one;
+    // others ignore it.
+    virtual void SetAccessibleValue(double value) { (void)value; }
+    // The value AccessibleState tells, or its text, has changed: assistive technology hears of
+    // it through the backend while there is a window.
+    void AccessibleValueChanged();
+
 private:
     friend class TControl;
     friend class TWindowEvents;
+    friend class TWindowAccessible;
+    void TellAccessibleChange(TAccessibleChange change);
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
     // Whether control is this one or one of its children (it may have been freed meanwhile).
@@ -196,6 +218,8 @@ private:
     std::uint32_t FWindowStyle = 0;
     TWindowKind FWindowKind = TWindowKind::Child;
     std::unique_ptr<IWindowEvents> FEvents;
+    std::string FAccessibleName;
+    std::unique_ptr<IAccessibleWindow> FAccessible;
     TPixelImage FSurface;
     std::unique_ptr<TDeviceContext> FSurfaceDC;
     bool FInPaint = false;

@@ -47,6 +47,8 @@ public:
     TSize ScreenSize() const override { return FScreenSize; }
     void SetMemoLines(TWindowId window, const std::vector<std::string>& lines, const TFont& font,
                       TColor background) override;
+    // Recorded (AccessibleChanges), for a window that exists.
+    void AccessibleChanged(TWindowId window, TAccessibleChange change) override;
     void CaretChanged(const TCaretState& caret) override;
     TTimerId StartTimer(unsigned intervalMs, std::function<void()> tick) override;
     void StopTimer(TTimerId timer) override;
@@ -103,6 +105,22 @@ public:
         friend bool operator==(const THostFocusMove&, const THostFocusMove&) = default;
     };
     const std::vector<THostFocusMove>& HostFocusMoves() const { return FHostFocusMoves; }
+
+    // ---- Assistive technology ----
+    // What a window's description tells now, as a screen reader would ask it; throws
+    // std::out_of_range for a window that does not exist, std::logic_error for one made
+    // without a description.
+    TAccessibleState AccessibleState(TWindowId window) const;
+    // An assistive technology writes a window's value (same errors).
+    void SetAccessibleValue(TWindowId window, double value);
+    // The changes the class library told of, oldest first.
+    struct TAccessibleNotice {
+        TWindowId Window = 0;
+        TAccessibleChange Change = TAccessibleChange::Value;
+        friend bool operator==(const TAccessibleNotice&, const TAccessibleNotice&) = default;
+    };
+    const std::vector<TAccessibleNotice>& AccessibleChanges() const { return FAccessibleChanges; }
+    void ClearAccessibleChanges() { FAccessibleChanges.clear(); }
 
     // ---- Clock ----
     std::uint64_t Now() const { return FNow; }
@@ -186,6 +204,7 @@ private:
     TWindowId FNextWindow = 1;
     TWindowId FFocused = 0;
     std::vector<THostFocusMove> FHostFocusMoves;
+    std::vector<TAccessibleNotice> FAccessibleChanges;
 
     std::map<TTimerId, TTimerRecord> FTimers;
     TTimerId FNextTimer = 1;

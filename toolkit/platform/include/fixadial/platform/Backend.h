@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fixadial/core/Types.h"
+#include "fixadial/platform/Accessibility.h"
 
 namespace fxd {
 
@@ -51,6 +52,10 @@ struct TCreateParams {
     // TopLevel only: a fixed-size frame with only a close button, centred on the screen.
     bool FixedSize = false;
     bool CenterOnScreen = false;
+    // What the window tells assistive technology; null: nothing of its own. Owned by whoever
+    // creates the window, and, like its IWindowEvents, called no more once
+    // DestroyNativeWindow(window) has begun.
+    IAccessibleWindow* Accessible = nullptr;
 };
 
 // What a window reports back to the class library. All calls come on the one user-interface
@@ -133,6 +138,14 @@ public:
     // Memo windows: the lines shown, read-only.
     virtual void SetMemoLines(TWindowId window, const std::vector<std::string>& lines,
                               const TFont& font, TColor background) = 0;
+
+    // ---- Assistive technology ----
+    // The window's description (TCreateParams::Accessible) has changed: the backend tells
+    // whoever listens. A backend without an accessibility interface does nothing.
+    virtual void AccessibleChanged(TWindowId window, TAccessibleChange change) {
+        (void)window;
+        (void)change;
+    }
 
     // ---- Caret ----
     virtual void CaretChanged(const TCaretState& caret) = 0;

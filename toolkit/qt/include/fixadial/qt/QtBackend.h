@@ -70,6 +70,10 @@ public:
     void SetMemoLines(TWindowId window, const std::vector<std::string>& lines, const TFont& font,
                       TColor background) override;
 
+    // ---- Assistive technology ---- Qt's accessibility is told of the change (QtAccessible.h):
+    // a NameChanged event, or a QAccessibleValueChangeEvent with the new value.
+    void AccessibleChanged(TWindowId window, TAccessibleChange change) override;
+
     // ---- Caret ---- Drawn inverting the surface under it; it blinks with the desktop's
     // cursor flash time and shows at once after every change.
     void CaretChanged(const TCaretState& caret) override;

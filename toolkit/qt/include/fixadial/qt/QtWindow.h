@@ -32,6 +32,12 @@ public:
     void Detach();
     bool Detached() const { return FEvents == nullptr; }
 
+    // What the window's owner tells assistive technology (TCreateParams::Accessible): nothing
+    // for a window made without a description, or once it is detached.
+    std::optional<TAccessibleState> AccessibleState() const;
+    // A value that assistive technology writes, passed to the owner as an event is.
+    void WriteAccessibleValue(double value);
+
     void SetBounds(int x, int y, int width, int height);
     void Present(const TPixelImage& surface, const TRect& changed);
     void Invalidate();
@@ -89,6 +95,7 @@ private:
     const int FFrameInset;
     const bool FFixedSize;
     IWindowEvents* FEvents;
+    IAccessibleWindow* FAccessible;
     QImage FSurface;
     // WindowPaint is needed before the next paint shows the surface.
     bool FNeedsPaint = true;
