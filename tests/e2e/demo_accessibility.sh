@@ -22,69 +22,10 @@ if [ "${INSIDE_XVFB:-}" != 1 ]; then
 fi
 reader() { "$FIXADIAL_PYTHON" "$root/tests/e2e/demo_accessibility.py" "$@"; }
 
-work=$(mktemp -d)
-keep_work=0
-FIXADIAL_NO_MODAL_ERRORS=1 "$demo" &
-demo_pid=$!
-cleanup() {
-  kill "$demo_pid" 2>/dev/null || true
-  wait "$demo_pid" 2>/dev/null || true
-  if [ "$keep_work" = 1 ]; then echo "pictures kept in $work" >&2; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Fixadial Demo$' | head -n 1 || true)
-[ -n "$window" ] || { echo "FAIL the demo window did not appear within 20 s" >&2; exit 1; }
+. "$root/tests/e2e/lib/demo_checks.sh"
+shots_prefix=accessibility_
+start_demo "$demo"
 
-wait_seconds=20
-shot=$work/now.png
-
-box_sum() { convert "$2" -crop "$1" +repage rgb:- | md5sum; }
-changed() { [ "$(box_sum "$1" "$2")" != "$(box_sum "$1" "$3")" ]; }
-unchanged() { ! changed "$@"; }
-has_colour() {
-  [ "$(convert "$2" -crop "$1" +repage -fill black +opaque "$3" -format "%[fx:maxima>0?1:0]" info:)" = 1 ]
-}
-previous_sums=""
-steady() {
-  local box sums=""
-  for box in "$@"; do sums+="$(box_sum "$box" "$shot") "; done
-  if [ "$sums" = "$previous_sums" ]; then return 0; fi
-  previous_sums=$sums
-  return 1
-}
-
-passed=0
-failed=0
-report() {  # report NAME HELD(0/1)
-  if [ "$2" = 0 ]; then echo "ok   $1"; passed=$((passed + 1))
-  else echo "FAIL $1"; failed=$((failed + 1)); fi
-}
-expect() {
-  local name=$1; shift
-  if "$@"; then report "$name" 0; else report "$name" 1; fi
-}
-wait_for() {
-  local name=$1; shift
-  local deadline=$((SECONDS + wait_seconds))
-  previous_sums=""
-  while :; do
-    if import -window "$window" "$shot" 2>/dev/null && "$@"; then
-      report "$name" 0
-      return 0
-    fi
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      report "$name: not seen within ${wait_seconds} s" 1
-      echo "$passed passed, $failed failed; the steps after this one were not run"
-      keep_work=1
-      exit 1
-    fi
-    sleep 0.1
-  done
-}
-keep() {
-  cp "$shot" "$work/$1.png"
-  if [ -n "${FIXADIAL_E2E_SHOTS:-}" ]; then cp "$shot" "$FIXADIAL_E2E_SHOTS/accessibility_$1.png"; fi
-}
 # The reader's own checks, each line shown and counted.
 read_checks() {
   local output status=0
@@ -127,5 +68,4 @@ wait_for "Fixadial5 holds still" steady $fixadial5
 keep clamped
 expect "Fixadial5 reads back its maximum, 65535" [ "$(value_of "$name5")" = "65535.0" ]
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish

@@ -3,7 +3,7 @@
 # window and checks boxes of them, counting and reporting each step.
 #
 # Each script keeps FIXADIAL_E2E_SHOTS in mind through keep: with it set to a folder, the
-# pictures of the checked states are saved there too.
+# pictures of the checked states are saved there too (names begun with $shots_prefix, if set).
 
 # start_demo DEMO_BINARY: the demo running, its window in $window, a work folder in $work that
 # goes when the script ends (kept, and said so, when a step failed).
@@ -81,7 +81,7 @@ wait_for() {
 # A copy of the latest picture, to compare later ones with.
 keep() {
   cp "$shot" "$work/$1.png"
-  if [ -n "${FIXADIAL_E2E_SHOTS:-}" ]; then cp "$shot" "$FIXADIAL_E2E_SHOTS/$1.png"; fi
+  if [ -n "${FIXADIAL_E2E_SHOTS:-}" ]; then cp "$shot" "$FIXADIAL_E2E_SHOTS/${shots_prefix:-}$1.png"; fi
 }
 keys() { xdotool key --window "$window" "$@"; }
 # The end of a script: the count, and failure when any step failed.
