@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::array<const char*, kStormKinds> kKindNames = {
     "KeyDown",     "KeyUp", "Char",  "MouseDown", "MouseUp", "MouseMove",
-    "DoubleClick", "Time",  "Focus", "Locale",    "Write"};
+    "DoubleClick", "Time",  "Focus", "Locale",    "Write",   "Wheel"};
 
 constexpr std::array<const char*, kStormProperties> kPropertyNames = {
     "Value",         "MinValue",          "MaxValue",       "Increment",
@@ -122,6 +122,9 @@ std::string Describe(const TStormEvent& e) {
     case TStormKind::DoubleClick:
         return "window " + std::to_string(e.Target) + " at (" + std::to_string(e.B) + ", " +
                std::to_string(e.C) + ")";
+    case TStormKind::Wheel:
+        return "delta " + std::to_string(e.A) + " over window " + std::to_string(e.Target) +
+               " at (" + std::to_string(e.B) + ", " + std::to_string(e.C) + ")";
     case TStormKind::Time:
         return std::to_string(e.A) + " ms";
     case TStormKind::Focus:
@@ -230,6 +233,9 @@ void TStormDriver::Apply(const TStormEvent& e) {
         FBackend.MouseUp(window, mbLeft, e.B, e.C);
         FBackend.DoubleClickPress(window, mbLeft, e.B, e.C);
         FBackend.MouseUp(window, mbLeft, e.B, e.C);
+        break;
+    case TStormKind::Wheel:
+        FBackend.MouseWheel(window, e.A, e.B, e.C);
         break;
     case TStormKind::Time:
         FBackend.AdvanceTime(static_cast<std::uint64_t>(std::max(e.A, 0)));
@@ -422,6 +428,12 @@ TStormEvent TStormDriver::RandomEvent(std::mt19937_64& random) const {
     } else if (roll < 85) {
         e.Kind = TStormKind::Locale;
         e.A = static_cast<unsigned char>(pick(kLocaleSeparators));
+    } else if (roll < 89) {
+        // Whole notches either way, parts of one as touchpads send, and the odd huge turn.
+        e.Kind = TStormKind::Wheel;
+        const std::array<int, 8> deltas = {120, -120, 240, -360, 15, -40, 1, 100000};
+        e.A = pick(deltas);
+        place(e);
     } else {
         e.Kind = TStormKind::Write;
         e.Target = FControls.empty() ? 0 : below(FControls.size());
@@ -486,6 +498,10 @@ TStormEvent TStormDriver::EventFromBytes(std::span<const std::uint8_t>& bytes) c
         break;
     case TStormKind::MouseMove:
     case TStormKind::DoubleClick:
+        place(e);
+        break;
+    case TStormKind::Wheel:
+        e.A = take16();
         place(e);
         break;
     case TStormKind::Time:

@@ -31,9 +31,9 @@ enum class TStormKind : std::uint8_t {
     Focus,       // target window takes the focus; -1: another application takes it
     Locale,      // a: the locale's new decimal separator
     Write,       // target control; a: the property (TStormProperty), b, c, value: what is written
-    // Wheel turns go here once the class library reports them.
+    Wheel,       // target window; a: the wheel's delta, b: x, c: y
 };
-inline constexpr int kStormKinds = 11;
+inline constexpr int kStormKinds = 12;
 
 enum class TStormProperty : std::uint8_t {
     Value,
