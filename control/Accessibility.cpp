@@ -1,5 +1,8 @@
 // What the control tells assistive technology: a spin box with its value, limits, step and
 // shown text; a value written from there; and the announcement of each change.
+#include <string>
+#include <string_view>
+
 #include "fixadial/control/DisplayText.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/ValueModel.h"
@@ -27,12 +30,27 @@ void TFixadial::SetAccessibleValue(double value) {
     SetValue(value);
 }
 
+namespace {
+// Whether a display text, its placeholders left out, is `heard`; builds nothing, as every step
+// of a spin asks.
+bool ReadsAs(std::string_view displayText, std::string_view heard) {
+    std::size_t next = 0;
+    for (const char c : displayText) {
+        if (c == PlaceholderChar) continue;
+        if (next == heard.size() || heard[next] != c) return false;
+        ++next;
+    }
+    return next == heard.size();
+}
+} // namespace
+
 void TFixadial::AnnounceValue() {
     // A text with placeholders reads as the same number, so padding alone is no change.
-    std::string text = TextWithoutPlaceholders(Text());
-    if (FValue == FAnnouncedValue && text == FAnnouncedText) return;
+    if (FValue == FAnnouncedValue && ReadsAs(Text(), FAnnouncedText)) return;
     FAnnouncedValue = FValue;
-    FAnnouncedText = std::move(text);
+    // In place, so the text's storage is reused from step to step.
+    FAnnouncedText.assign(Text());
+    std::erase(FAnnouncedText, PlaceholderChar);
     AccessibleValueChanged();
 }
 
