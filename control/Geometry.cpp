@@ -125,16 +125,27 @@ void TFixadial::ArrangeLayout() {
     FDownButton->SetBounds(layout.Down.Left, layout.Down.Top, layout.Down.Width,
                            layout.Down.Height);
 
-    // The buttons keep copies, so one bitmap serves both.
-    TBitmap glyph;
-    DrawUpGlyph(glyph, layout.GlyphBase);
-    FUpButton->SetGlyph(glyph);
-    DrawDownGlyph(glyph, layout.GlyphBase);
-    FDownButton->SetGlyph(glyph);
+    FGlyphBase = layout.GlyphBase;
+    DrawSpinGlyphs();
 
     FTextRight = layout.TextRight;
     FTextTop = layout.TextTop;
     LocateActiveDigit();
+}
+
+void TFixadial::DrawSpinGlyphs() {
+    // The buttons keep copies, so one bitmap serves both. Drawn at the screen's density, the
+    // triangles' edges are as sharp as its pixels allow.
+    TBitmap glyph;
+    glyph.SetPixelRatio(PixelRatio());
+    DrawUpGlyph(glyph, FGlyphBase);
+    FUpButton->SetGlyph(glyph);
+    DrawDownGlyph(glyph, FGlyphBase);
+    FDownButton->SetGlyph(glyph);
+}
+
+void TFixadial::PixelRatioChanged() {
+    if (FGlyphBase > 0) DrawSpinGlyphs();
 }
 
 void TFixadial::CreateParams(TCreateParams& params) {

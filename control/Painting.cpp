@@ -163,8 +163,8 @@ void TFixadial::Paint() {
     look.ActiveIndex = FActiveIndex;
     look.ActiveRect = FActiveRect;
     // Built off screen no larger than what the window's surface keeps (SurfaceExtent).
-    look.AreaWidth = std::min(FUpButton ? FUpButton->Left() : 0, Surface().Width());
-    look.ClientHeight = std::min(ClientHeight(), Surface().Height());
+    look.AreaWidth = std::min(FUpButton ? FUpButton->Left() : 0, SurfaceSize().Width);
+    look.ClientHeight = std::min(ClientHeight(), SurfaceSize().Height);
     look.Background = Color();
     look.Face = canvas.FontHandle();
     look.FontColor = Font().Color();

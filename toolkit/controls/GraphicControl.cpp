@@ -1,6 +1,7 @@
 #include "fixadial/controls/GraphicControl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace fxd {
@@ -35,16 +36,25 @@ void TGraphicControl::PaintOnto(TDeviceContext& parentDC) {
     // Only the part of the control that lands on the parent's surface is pictured, however
     // large the control: its own coordinates map onto that part through the viewport origin.
     const TPixelImage& parent = parentDC.Target();
+    const double scale = GetDeviceScale(parentDC);
     const TPoint parentOrigin = GetViewportOrgEx(parentDC);
     const long long left = static_cast<long long>(Left()) + parentOrigin.X;
     const long long top = static_cast<long long>(Top()) + parentOrigin.Y;
-    const TRect shown = ClipToImage(parent, left, top, left + std::max(Width(), 0),
-                                    top + std::max(Height(), 0));
-    if (IsRectEmpty(shown)) return;
-    const TRect part{static_cast<int>(shown.Left - left), static_cast<int>(shown.Top - top),
-                     static_cast<int>(shown.Right - left), static_cast<int>(shown.Bottom - top)};
+    // The parent's picture in logical pixels; at a fractional ratio its last one may be partly
+    // there, and the copies below clip to the pixels that are.
+    const auto logical = [scale](int pixels) {
+        return static_cast<long long>(std::ceil(pixels / scale));
+    };
+    const long long shownLeft = std::max(left, 0LL);
+    const long long shownTop = std::max(top, 0LL);
+    const long long shownRight = std::min(left + std::max(Width(), 0), logical(parent.Width()));
+    const long long shownBottom = std::min(top + std::max(Height(), 0), logical(parent.Height()));
+    if (shownRight <= shownLeft || shownBottom <= shownTop) return;
+    const TRect part{static_cast<int>(shownLeft - left), static_cast<int>(shownTop - top),
+                     static_cast<int>(shownRight - left), static_cast<int>(shownBottom - top)};
+    SetDeviceScale(*FDC, scale);
     try {
-        FImage.SetSize(part.Width(), part.Height());
+        FImage.SetSize(DeviceEdge(scale, part.Width()), DeviceEdge(scale, part.Height()));
     } catch (const std::bad_alloc&) {
         // Left unpainted this time; the parent's surface already fits in memory, and so will
         // this part of it once memory allows.

@@ -86,13 +86,24 @@ void TSpeedButton::Paint() {
     const int gy = (h - gh) / 2 + offset;
     const TPixelImage& source = FGlyph.Image();
     const TPixel transparent = ColorToPixel(FGlyph.TransparentColor());
-    TPixelImage& target = canvas.Handle()->Target();
-    // The picture may hold only the part of the button that shows.
-    const TPoint origin = GetViewportOrgEx(*canvas.Handle());
-    for (int y = 0; y < gh; ++y) {
-        for (int x = 0; x < gw; ++x) {
-            const TPixel p = source.Pixel(image * gw + x, y);
-            if (p != transparent) target.SetPixel(gx + x + origin.X, gy + y + origin.Y, p);
+    TDeviceContext& dc = *canvas.Handle();
+    TPixelImage& target = dc.Target();
+    // The picture may hold only the part of the button that shows, and may be of another pixel
+    // ratio than the glyph: each target pixel takes the glyph pixel under its centre, which at
+    // equal ratios is the glyph pixel for pixel.
+    const TPoint origin = GetViewportOrgEx(dc);
+    const double scale = GetDeviceScale(dc);
+    const double step = FGlyph.PixelRatio() / scale;
+    const int left = DeviceEdge(scale, gx + origin.X);
+    const int top = DeviceEdge(scale, gy + origin.Y);
+    const int width = DeviceEdge(scale, gx + origin.X + gw) - left;
+    const int height = DeviceEdge(scale, gy + origin.Y + gh) - top;
+    const int sourceLeft = DeviceEdge(FGlyph.PixelRatio(), image * gw);
+    for (int y = 0; y < height; ++y) {
+        const int sy = static_cast<int>((y + 0.5) * step);
+        for (int x = 0; x < width; ++x) {
+            const TPixel p = source.Pixel(sourceLeft + static_cast<int>((x + 0.5) * step), sy);
+            if (p != transparent) target.SetPixel(left + x, top + y, p);
         }
     }
 }

@@ -277,6 +277,7 @@ void TWinControl::DestroyWnd() {
     FClickControl = nullptr;
     FButtonsDown = 0;
     FSurface = TPixelImage();
+    FSurfaceSize = {};
     if (backend) backend->DestroyNativeWindow(handle);
     if (style & WS_BORDER) ClientResized();
 }
@@ -354,22 +355,36 @@ TSize TWinControl::SurfaceExtent() const {
 }
 
 void TWinControl::SyncSurfaceSize() {
+    const IBackend* backend = Backend();
+    const double before = PixelRatio();
+    SetDeviceScale(*FSurfaceDC,
+                   backend && HandleAllocated() ? backend->WindowPixelRatio(FHandle) : 1);
+    const double ratio = PixelRatio();
     const TSize extent = SurfaceExtent();
-    if (extent.Width == FSurface.Width() && extent.Height == FSurface.Height()) return;
+    const int width = DeviceEdge(ratio, extent.Width);
+    const int height = DeviceEdge(ratio, extent.Height);
+    if (ratio == before && extent == FSurfaceSize && width == FSurface.Width() &&
+        height == FSurface.Height())
+        return;
+    // Pixels drawn at another ratio are of no use: the repaint that follows draws them all.
+    if (ratio != before) FSurface = TPixelImage();
     try {
-        FSurface.SetSize(extent.Width, extent.Height, ColorToPixel(Color()));
+        FSurface.SetSize(width, height, ColorToPixel(Color()));
+        FSurfaceSize = extent;
         FSurfaceFailed = false;
     } catch (const std::bad_alloc&) {
         SurfaceFailed(extent);
     } catch (const std::length_error&) {
         SurfaceFailed(extent);
     }
+    if (ratio != before) PixelRatioChanged();
 }
 
 void TWinControl::SurfaceFailed(TSize extent) noexcept {
     // Without its pixels the window shows nothing of its own; every paint tries again, and the
     // error is reported once until a surface is had.
     FSurface = TPixelImage();
+    FSurfaceSize = {};
     if (FSurfaceFailed) return;
     FSurfaceFailed = true;
     try {
@@ -407,7 +422,7 @@ void TWinControl::HandlePaint() {
         // Windowed children lie above the graphic ones, and so do their frames.
         PaintChildFrames();
     }
-    Present(ClientRect());
+    Present(FSurface.Bounds());
 }
 
 void TWinControl::PaintChildFrames() {

@@ -1,5 +1,6 @@
 #include "fixadial/graphics/Canvas.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace fxd {
@@ -93,12 +94,40 @@ TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>()) {
 TBitmap::~TBitmap() = default;
 
 void TBitmap::SetSize(int width, int height) {
-    if (width == FImage.Width() && height == FImage.Height()) return;
-    FImage.SetSize(width, height, ColorToPixel(clWhite));
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == FWidth && height == FHeight) return;
+    FWidth = width;
+    FHeight = height;
+    SizeImage();
+}
+
+void TBitmap::SetPixelRatio(double ratio) {
+    const double before = GetDeviceScale(*FCanvas->Handle());
+    SetDeviceScale(*FCanvas->Handle(), ratio);
+    FPixelRatio = GetDeviceScale(*FCanvas->Handle());
+    if (FPixelRatio == before) return;
+    FImage = TPixelImage();
+    SizeImage();
+}
+
+void TBitmap::SizeImage() {
+    FImage.SetSize(DeviceEdge(FPixelRatio, FWidth), DeviceEdge(FPixelRatio, FHeight),
+                   ColorToPixel(clWhite));
+}
+
+TColor TBitmap::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return clNone;
+    return PixelToColor(
+        FImage.Pixel(DeviceEdge(FPixelRatio, x), DeviceEdge(FPixelRatio, y)));
 }
 
 void TBitmap::Assign(const TBitmap& source) {
     if (&source == this) return;
+    SetDeviceScale(*FCanvas->Handle(), source.FPixelRatio);
+    FPixelRatio = source.FPixelRatio;
+    FWidth = source.FWidth;
+    FHeight = source.FHeight;
     FImage = source.FImage;
 }
 

@@ -1,6 +1,7 @@
 #include "fixadial/graphics/DeviceContext.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -47,6 +48,8 @@ public:
     static TPoint Position(const TDeviceContext& dc) { return dc.FPosition; }
     static TPoint& Origin(TDeviceContext& dc) { return dc.FOrigin; }
     static TPoint Origin(const TDeviceContext& dc) { return dc.FOrigin; }
+    static double& Scale(TDeviceContext& dc) { return dc.FScale; }
+    static double Scale(const TDeviceContext& dc) { return dc.FScale; }
     static void Changed(TDeviceContext& dc, const TRect& r) { dc.NotifyChanged(r); }
 };
 
@@ -54,9 +57,12 @@ using Access = TDeviceContextAccess;
 
 namespace {
 // Logical to target coordinates. Logical points handed to the rasterisers are within
-// kMaxCoordinate and the origin within an image's size, so the sums stay well inside int.
-int DeviceX(const TDeviceContext& dc, long long x) { return ClampToInt(x + Access::Origin(dc).X); }
-int DeviceY(const TDeviceContext& dc, long long y) { return ClampToInt(y + Access::Origin(dc).Y); }
+// kMaxCoordinate and the origin within an image's size, so the results stay well inside int.
+TDeviceMap Map(const TDeviceContext& dc) {
+    return {Access::Origin(dc).X, Access::Origin(dc).Y, Access::Scale(dc)};
+}
+int DeviceX(const TDeviceContext& dc, long long x) { return ClampToInt(Map(dc).X(x)); }
+int DeviceY(const TDeviceContext& dc, long long y) { return ClampToInt(Map(dc).Y(y)); }
 TRect DeviceRect(const TDeviceContext& dc, const TRect& r) {
     return {DeviceX(dc, r.Left), DeviceY(dc, r.Top), DeviceX(dc, r.Right), DeviceY(dc, r.Bottom)};
 }
@@ -138,13 +144,16 @@ void TDeviceContext::NotifyChanged(const TRect& rect) {
     if (FOnChanged) FOnChanged(rect);
 }
 
-std::unique_ptr<TDeviceContext> CreateCompatibleDC(const TDeviceContext*) {
-    return std::make_unique<TDeviceContext>();
+std::unique_ptr<TDeviceContext> CreateCompatibleDC(const TDeviceContext* dc) {
+    auto memory = std::make_unique<TDeviceContext>();
+    if (dc) Access::Scale(*memory) = Access::Scale(*dc);
+    return memory;
 }
 
-std::unique_ptr<TDeviceBitmap> CreateCompatibleBitmap(const TDeviceContext*, int width,
+std::unique_ptr<TDeviceBitmap> CreateCompatibleBitmap(const TDeviceContext* dc, int width,
                                                       int height) {
-    return std::make_unique<TDeviceBitmap>(width, height);
+    if (!dc) return std::make_unique<TDeviceBitmap>(width, height);
+    return std::make_unique<TDeviceBitmap>(DeviceEdge(*dc, width), DeviceEdge(*dc, height));
 }
 
 std::unique_ptr<TDeviceContext> CreateSurfaceDC(TPixelImage& surface) {
@@ -228,6 +237,18 @@ TPoint SetViewportOrgEx(TDeviceContext& dc, int x, int y, TPoint* previous) {
 
 TPoint GetViewportOrgEx(const TDeviceContext& dc) { return Access::Origin(dc); }
 
+double SetDeviceScale(TDeviceContext& dc, double scale) {
+    if (!(scale >= kMinDeviceScale)) scale = kMinDeviceScale; // NaN included
+    scale = std::min(scale, kMaxDeviceScale);
+    return std::exchange(Access::Scale(dc), scale);
+}
+
+double GetDeviceScale(const TDeviceContext& dc) { return Access::Scale(dc); }
+
+int DeviceEdge(double scale, long long v) {
+    return ClampToInt(TDeviceMap{0, 0, scale}.Edge(v));
+}
+
 bool FillRect(TDeviceContext& dc, const TRect& rect, const TDeviceBrush& brush) {
     if (brush.Style == BS_NULL) return true;
     Access::Changed(dc, dc.Target().Fill(DeviceRect(dc, rect), PixelOf(brush.Color)));
@@ -248,19 +269,17 @@ bool TextOutA(TDeviceContext& dc, int x, int y, std::string_view text) {
     const TFontFace& face = dc.Face();
     const int width = face.TextWidth(text);
     TPixelImage& image = dc.Target();
-    const int dx = DeviceX(dc, x);
-    const int dy = DeviceY(dc, y);
+    // The text's cell box on the target; the glyphs come from the face made for the ratio.
+    const TDeviceMap map = Map(dc);
+    const TRect cell = ClipToImage(image, map.X(x), map.Y(y),
+                                   map.X(static_cast<long long>(x) + width),
+                                   map.Y(static_cast<long long>(y) + face.TextHeight(text)));
     TRect touched;
-    if (Access::BkMode(dc) == OPAQUE && !text.empty()) {
-        const long long right = static_cast<long long>(dx) + width;
-        const long long bottom = static_cast<long long>(dy) + face.TextHeight(text);
-        touched = image.Fill(ClipToImage(image, dx, dy, right, bottom),
-                             PixelOf(Access::BkColor(dc)));
-    }
+    if (Access::BkMode(dc) == OPAQUE && !text.empty())
+        touched = image.Fill(cell, PixelOf(Access::BkColor(dc)));
     if (!text.empty()) {
-        face.DrawText(image, dx, dy, text, Access::TextColor(dc), image.Bounds());
-        const TRect cell = ClipToImage(image, dx, dy, static_cast<long long>(dx) + width,
-                                       static_cast<long long>(dy) + face.TextHeight(text));
+        face.AtScale(map.Scale).DrawText(image, DeviceX(dc, x), DeviceY(dc, y), text,
+                                         Access::TextColor(dc), image.Bounds());
         touched = UnionRect(touched, cell);
     }
     if (updateCP) position.X = ClampToInt(static_cast<long long>(x) + width);
@@ -272,10 +291,6 @@ bool Rectangle(TDeviceContext& dc, int left, int top, int right, int bottom) {
     if (!InRange(left, top) || !InRange(right, bottom)) return false;
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
-    left = DeviceX(dc, left);
-    right = DeviceX(dc, right);
-    top = DeviceY(dc, top);
-    bottom = DeviceY(dc, bottom);
     TPixelImage& image = dc.Target();
     const TDevicePen& pen = Access::Pen(dc);
     const TDeviceBrush& brush = Access::Brush(dc);
@@ -283,9 +298,9 @@ bool Rectangle(TDeviceContext& dc, int left, int top, int right, int bottom) {
     if (brush.Style != BS_NULL) {
         const TRect inside = pen.Style == PS_NULL ? TRect{left, top, right - 1, bottom - 1}
                                                   : TRect{left + 1, top + 1, right - 1, bottom - 1};
-        touched = image.Fill(inside, PixelOf(brush.Color));
+        touched = image.Fill(DeviceRect(dc, inside), PixelOf(brush.Color));
     }
-    touched = UnionRect(touched, RasterFrame(image, left, top, right, bottom, pen));
+    touched = UnionRect(touched, RasterFrame(image, Map(dc), left, top, right, bottom, pen));
     Access::Changed(dc, touched);
     return true;
 }
@@ -294,7 +309,8 @@ bool LineTo(TDeviceContext& dc, int x, int y) {
     TPoint& position = Access::Position(dc);
     if (!InRange(x, y) || !InRange(position.X, position.Y)) return false;
     const TRect touched = RasterLine(dc.Target(), DeviceX(dc, position.X), DeviceY(dc, position.Y),
-                                     DeviceX(dc, x), DeviceY(dc, y), Access::Pen(dc));
+                                     DeviceX(dc, x), DeviceY(dc, y), Access::Pen(dc),
+                                     Access::Scale(dc));
     position = {x, y};
     Access::Changed(dc, touched);
     return true;
@@ -316,11 +332,40 @@ bool Polygon(TDeviceContext& dc, std::span<const TPoint> points) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         const TPoint& p = points[i];
         const TPoint& q = points[(i + 1) % points.size()];
-        touched = UnionRect(touched, RasterLine(image, p.X, p.Y, q.X, q.Y, Access::Pen(dc)));
+        touched = UnionRect(touched, RasterLine(image, p.X, p.Y, q.X, q.Y, Access::Pen(dc),
+                                                Access::Scale(dc)));
     }
     Access::Changed(dc, touched);
     return true;
 }
+
+namespace {
+
+// A copy between contexts of different ratios: each target pixel of block takes the source
+// pixel under its centre, the block's logical top-left being (sx, sy) of the source.
+bool StretchCopy(TDeviceContext& dst, const TRect& block, const TDeviceContext& src, int sx,
+                 int sy) {
+    const TPixelImage& from = src.Target();
+    TPixelImage& to = dst.Target();
+    const TRect d = IntersectRect(block, to.Bounds());
+    if (IsRectEmpty(d)) return true;
+    const double ratio = Access::Scale(src) / Access::Scale(dst);
+    const long long fromLeft = DeviceX(src, sx);
+    const long long fromTop = DeviceY(src, sy);
+    for (int ty = d.Top; ty < d.Bottom; ++ty) {
+        const auto fy = fromTop + static_cast<long long>(std::floor((ty - block.Top + 0.5) * ratio));
+        for (int tx = d.Left; tx < d.Right; ++tx) {
+            const auto fx =
+                fromLeft + static_cast<long long>(std::floor((tx - block.Left + 0.5) * ratio));
+            if (fx < 0 || fy < 0 || fx >= from.Width() || fy >= from.Height()) continue;
+            to.SetPixel(tx, ty, from.Pixel(static_cast<int>(fx), static_cast<int>(fy)));
+        }
+    }
+    Access::Changed(dst, d);
+    return true;
+}
+
+} // namespace
 
 bool BitBlt(TDeviceContext& dst, int x, int y, int width, int height, const TDeviceContext& src,
             int sx, int sy, std::uint32_t rop) {
@@ -328,8 +373,18 @@ bool BitBlt(TDeviceContext& dst, int x, int y, int width, int height, const TDev
     if (width <= 0 || height <= 0) return true;
     const TPixelImage& from = src.Target();
     TPixelImage& to = dst.Target();
-    x = DeviceX(dst, x);
-    y = DeviceY(dst, y);
+    // The block on each target; both sides of a copy between contexts of one ratio are as large.
+    const TDeviceMap toMap = Map(dst);
+    const long long left = toMap.X(x);
+    const long long top = toMap.Y(y);
+    width = ClampToInt(toMap.X(static_cast<long long>(x) + width) - left);
+    height = ClampToInt(toMap.Y(static_cast<long long>(y) + height) - top);
+    if (Access::Scale(dst) != Access::Scale(src))
+        return StretchCopy(dst, {ClampToInt(left), ClampToInt(top), ClampToInt(left + width),
+                                 ClampToInt(top + height)},
+                           src, sx, sy);
+    x = ClampToInt(left);
+    y = ClampToInt(top);
     sx = DeviceX(src, sx);
     sy = DeviceY(src, sy);
     // The block in source coordinates, cut to the source, then moved to the destination and cut

@@ -27,7 +27,8 @@ TRect Stamp(TPixelImage& image, long long x, long long y, int width, TPixel pixe
 // The one-pixel path from (x0, y0) to (x1, y1) without (x1, y1). Step t along the major axis
 // puts the minor coordinate at t * minor / major rounded to nearest (halves away from the
 // start), computed directly per step, so only the steps that can reach the image are visited.
-TRect RasterLine(TPixelImage& image, int x0, int y0, int x1, int y1, const TDevicePen& pen) {
+TRect RasterLine(TPixelImage& image, int x0, int y0, int x1, int y1, const TDevicePen& pen,
+                 double scale) {
     if (pen.Style == PS_NULL) return {};
     const long long dx = static_cast<long long>(x1) - x0;
     const long long dy = static_cast<long long>(y1) - y0;
@@ -44,12 +45,17 @@ TRect RasterLine(TPixelImage& image, int x0, int y0, int x1, int y1, const TDevi
     const long long extent = xMajor ? image.Width() : image.Height();
     const int width = PenWidth(pen);
     const TPixel pixel = PixelOf(pen.Color);
+    // Above ratio 1 each step is one target pixel along the path and the pen's width times the
+    // ratio across it, so the line is as smooth as the target allows.
+    const bool scaled = scale != 1;
+    const long long across = std::max(1LL, std::llround(width * scale));
+    const long long acrossFrom = std::llround((width / 2) * scale);
 
     // Steps whose major coordinate (widened by the pen) can fall inside the image.
     long long first = 0;
     long long last = major - 1;
-    const long long lo = -width;
-    const long long hi = extent + width;
+    const long long lo = -std::max<long long>(width, across);
+    const long long hi = extent + std::max<long long>(width, across);
     if (sMajor > 0) {
         first = std::max(first, lo - start);
         last = std::min(last, hi - 1 - start);
@@ -63,22 +69,30 @@ TRect RasterLine(TPixelImage& image, int x0, int y0, int x1, int y1, const TDevi
         const long long m = (2 * t * minor + major) / (2 * major);
         const long long a = start + sMajor * t;
         const long long b = minorStart + sMinor * m;
-        const TRect r =
-            xMajor ? Stamp(image, a, b, width, pixel) : Stamp(image, b, a, width, pixel);
+        TRect r;
+        if (scaled) {
+            const long long from = b - acrossFrom;
+            r = xMajor ? image.Fill(ClipToImage(image, a, from, a + 1, from + across), pixel)
+                       : image.Fill(ClipToImage(image, from, a, from + across, a + 1), pixel);
+        } else {
+            r = xMajor ? Stamp(image, a, b, width, pixel) : Stamp(image, b, a, width, pixel);
+        }
         touched = UnionRect(touched, r);
     }
     return touched;
 }
 
 // The outline of [l, r) x [t, b): its outermost pixels, each widened to the pen's square.
-TRect RasterFrame(TPixelImage& image, int l, int t, int r, int b, const TDevicePen& pen) {
+TRect RasterFrame(TPixelImage& image, const TDeviceMap& map, int l, int t, int r, int b,
+                  const TDevicePen& pen) {
     if (pen.Style == PS_NULL || r <= l || b <= t) return {};
     const int width = PenWidth(pen);
     const long long a = width / 2;
     const TPixel pixel = PixelOf(pen.Color);
     TRect touched;
     auto strip = [&](long long sl, long long st, long long sr, long long sb) {
-        touched = UnionRect(touched, image.Fill(ClipToImage(image, sl, st, sr, sb), pixel));
+        const TRect part = ClipToImage(image, map.X(sl), map.Y(st), map.X(sr), map.Y(sb));
+        touched = UnionRect(touched, image.Fill(part, pixel));
     };
     // Each strip is the union of the pen squares along one edge.
     strip(l - a, t - a, r - 1 - a + width, t - a + width);               // top

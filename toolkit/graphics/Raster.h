@@ -2,18 +2,39 @@
 // Rasterising on a plain image for the device contexts: lines, rectangle frames and polygon
 // fills, each clipped to the image and answering the part of it touched. Private to the
 // graphics sub-library.
+#include <cmath>
 #include <span>
 
 #include "fixadial/graphics/DeviceContext.h"
 
 namespace fxd {
 
-// The one-pixel path from (x0, y0) to (x1, y1) without (x1, y1), each pixel widened to the
-// pen's square. Step t along the major axis puts the minor coordinate at t * minor / major
-// rounded to nearest (halves away from the start).
-TRect RasterLine(TPixelImage& image, int x0, int y0, int x1, int y1, const TDevicePen& pen);
-// The outline of [l, r) x [t, b): its outermost pixels, each widened to the pen's square.
-TRect RasterFrame(TPixelImage& image, int l, int t, int r, int b, const TDevicePen& pen);
+// Where logical coordinates land on a target: the viewport origin is added, then the device
+// pixel ratio multiplies, so logical pixel x spans target pixels [Edge(x), Edge(x + 1)). At
+// ratio 1 a logical pixel is a target pixel. Coordinates are within kMaxCoordinate and the
+// ratio small, so results stay inside int.
+struct TDeviceMap {
+    long long OriginX = 0;
+    long long OriginY = 0;
+    double Scale = 1;
+
+    long long Edge(long long v) const {
+        return Scale == 1 ? v : static_cast<long long>(std::floor(static_cast<double>(v) * Scale + 0.5));
+    }
+    long long X(long long x) const { return Edge(x + OriginX); }
+    long long Y(long long y) const { return Edge(y + OriginY); }
+};
+
+// The one-pixel path from target pixel (x0, y0) to (x1, y1) without (x1, y1), each pixel widened
+// to the pen's square. Step t along the major axis puts the minor coordinate at t * minor /
+// major rounded to nearest (halves away from the start). At a ratio other than 1 the path is a
+// line of the target's own resolution, as thick across as the pen's width times the ratio.
+TRect RasterLine(TPixelImage& image, int x0, int y0, int x1, int y1, const TDevicePen& pen,
+                 double scale = 1);
+// The outline of logical [l, r) x [t, b): its outermost pixels, each widened to the pen's square,
+// placed on the target through map.
+TRect RasterFrame(TPixelImage& image, const TDeviceMap& map, int l, int t, int r, int b,
+                  const TDevicePen& pen);
 // Fills the pixels whose position lies inside the polygon by the alternate rule.
 TRect RasterPolygonFill(TPixelImage& image, std::span<const TPoint> points, TPixel pixel);
 

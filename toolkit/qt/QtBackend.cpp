@@ -371,6 +371,11 @@ TSize TQtBackend::ScreenSize() const {
     return {size.width(), size.height()};
 }
 
+double TQtBackend::WindowPixelRatio(TWindowId window) const {
+    const TQtWindow* w = Find(window);
+    return w ? w->PixelRatio() : 1;
+}
+
 void TQtBackend::ReadKeyboardSettings() {
     FKeyboardDelay = kDefaultKeyboardDelaySetting;
     FKeyboardSpeed = kDefaultKeyboardSpeedSetting;

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -83,6 +84,17 @@ TQtFontFace::TQtFontFace(const TQtFontChoice& choice)
     for (int code = 0; code < 256; ++code)
         FAdvances[static_cast<std::size_t>(code)] =
             metrics.horizontalAdvance(QChar(static_cast<char16_t>(code)));
+}
+
+std::unique_ptr<TFontFace> TQtFontFace::MakeScaled(double scale) const {
+    QFont font = FFont;
+    if (FFont.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(FFont.pixelSize() * scale))));
+    } else {
+        font.setPointSizeF(FFont.pointSizeF() * scale);
+    }
+    const int cell = static_cast<int>(std::lround(FCellHeight * scale));
+    return std::make_unique<TQtFontFace>(TQtFontChoice{font, cell});
 }
 
 int TQtFontFace::TextWidth(std::string_view text) const {

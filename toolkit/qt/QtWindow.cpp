@@ -11,7 +11,9 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
+#include "fixadial/graphics/DeviceContext.h"
 #include "fixadial/graphics/PixelImage.h"
 #include "fixadial/qt/QtBackend.h"
 #include "fixadial/qt/QtInput.h"
@@ -129,9 +131,13 @@ void TQtWindow::SetBounds(int x, int y, int width, int height) {
 void TQtWindow::Present(const TPixelImage& surface, const TRect& changed) {
     const int w = surface.Width();
     const int h = surface.Height();
+    // The surface holds the screen's pixels (PixelRatio to a logical one each way): Qt draws
+    // it pixel for pixel on the screen.
+    const double ratio = PixelRatio();
     TRect part = IntersectRect(changed, surface.Bounds());
-    if (FSurface.width() != w || FSurface.height() != h) {
+    if (FSurface.width() != w || FSurface.height() != h || FSurface.devicePixelRatio() != ratio) {
         FSurface = w > 0 && h > 0 ? QImage(w, h, QImage::Format_RGB32) : QImage();
+        FSurface.setDevicePixelRatio(ratio);
         part = surface.Bounds();
     }
     if (!FSurface.isNull()) {
@@ -150,8 +156,18 @@ void TQtWindow::Present(const TPixelImage& surface, const TRect& changed) {
         }
     }
     // Inside paintEvent the picture is drawn right after WindowPaint returns.
-    if (!FInPaint && !IsRectEmpty(part))
-        update(QRect(part.Left, part.Top, part.Width(), part.Height()).translated(ClientRect().topLeft()));
+    if (!FInPaint && !IsRectEmpty(part)) {
+        // The logical pixels the changed screen pixels lie in.
+        const int left = static_cast<int>(std::floor(part.Left / ratio));
+        const int top = static_cast<int>(std::floor(part.Top / ratio));
+        const int right = static_cast<int>(std::ceil(part.Right / ratio));
+        const int bottom = static_cast<int>(std::ceil(part.Bottom / ratio));
+        update(QRect(left, top, right - left, bottom - top).translated(ClientRect().topLeft()));
+    }
+}
+
+double TQtWindow::PixelRatio() const {
+    return devicePixelRatioF();
 }
 
 void TQtWindow::Invalidate() {
@@ -210,7 +226,10 @@ void TQtWindow::UpdateCaretArea(const TCaretState& caret) {
 
 void TQtWindow::paintEvent(QPaintEvent* event) {
     const QRect client = ClientRect();
-    if (FKind != TWindowKind::Memo && (FNeedsPaint || FSurface.size() != client.size())) {
+    const double ratio = PixelRatio();
+    const QSize surfaceSize(DeviceEdge(ratio, client.width()), DeviceEdge(ratio, client.height()));
+    if (FKind != TWindowKind::Memo &&
+        (FNeedsPaint || FSurface.size() != surfaceSize || FSurface.devicePixelRatio() != ratio)) {
         // A surface presented since the last WindowPaint, of the right size, is up to date:
         // painting it again is what the presentation asked for.
         FNeedsPaint = false;
@@ -231,12 +250,17 @@ void TQtWindow::paintEvent(QPaintEvent* event) {
         painter.fillRect(width() - 1, 0, 1, height(), frame);
     }
     if (FKind == TWindowKind::Memo || client.isEmpty()) return;
-    const QRect shown(client.topLeft(), FSurface.size());
+    const QRectF shown(client.topLeft(), FSurface.deviceIndependentSize());
     const QRect part = asked & client;
-    if (!FSurface.isNull()) painter.drawImage(part & shown, FSurface, (part & shown).translated(-client.topLeft()));
+    if (!FSurface.isNull()) {
+        const QRectF target = QRectF(part) & shown;
+        const QRectF source = target.translated(-client.topLeft());
+        painter.drawImage(target, FSurface,
+                          QRectF(source.topLeft() * ratio, source.size() * ratio));
+    }
     // Whatever the surface does not cover (before the first presentation) is button face.
-    if (!shown.contains(part)) {
-        const QRegion rest = QRegion(part).subtracted(QRegion(shown));
+    if (!shown.contains(QRectF(part))) {
+        const QRegion rest = QRegion(part).subtracted(QRegion(shown.toAlignedRect()));
         for (const QRect& r : rest)
             painter.fillRect(r, ToQColor(clBtnFace));
     }

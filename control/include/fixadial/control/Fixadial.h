@@ -98,6 +98,8 @@ public:
     // Places both spin buttons, rebuilds their glyphs, sets TextRight and TextTop, and locates
     // the active digit.
     void ArrangeLayout();
+    // Draws both buttons' glyphs at FGlyphBase and the window's pixel ratio.
+    void DrawSpinGlyphs();
 
     // Input and focus (the class library raises the published events first).
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
@@ -129,6 +131,8 @@ protected:
     void CreateWnd() override;
     // The class library's font-changed notification.
     void FontChanged() override;
+    // The glyphs are drawn again at the window's new pixel ratio.
+    void PixelRatioChanged() override;
     // A spin by arrow key or spin button starts and ends here; while it runs with TrackSpin
     // off, changes are held back and reported once at its end, after the caret is shown again.
     // The caret is hidden once per spin and shown once at its end, whatever order of keys,
@@ -185,6 +189,8 @@ private:
     int FTextLeft = 0;
     int FTextRight = 0;
     int FTextTop = 0;
+    // The spin-button glyphs' base width of the last layout; 0 before the first.
+    int FGlyphBase = 0;
     int FActiveIndex = 0;
     TSpeedButton* FUpButton = nullptr;
     TSpeedButton* FDownButton = nullptr;

@@ -64,7 +64,14 @@ public:
     // (SurfaceExtent); drawing beyond is dropped. When its memory cannot be had, the surface
     // stays empty, the error is reported (once) and the next paint tries again; nothing is
     // thrown.
+    // At a device pixel ratio other than 1 it holds PixelRatio() pixels to a logical pixel each
+    // way; SurfaceSize() is its size in logical pixels.
     const TPixelImage& Surface() const { return FSurface; }
+    TSize SurfaceSize() const { return FSurfaceSize; }
+    // The screen's pixels to a logical pixel where the window shows (IBackend::WindowPixelRatio):
+    // the control works in logical pixels and its surface is drawn at this ratio. 1 without a
+    // window.
+    double PixelRatio() const { return GetDeviceScale(*FSurfaceDC); }
     // The client area as far as it can show: no more than a screenful (IBackend::ScreenSize),
     // and for a child no further right or down than its parent's surface reaches. A window
     // larger than the screen, or a child reaching out of its parent, costs no more than that.
@@ -164,6 +171,10 @@ protected:
     // The context drawing on the client surface; drawing through it outside a paint shows at
     // once.
     TDeviceContext& SurfaceDC() { return *FSurfaceDC; }
+    // The window's pixel ratio changed (it moved to a screen of another density, or was made):
+    // a control that keeps pictures of its own draws them again at PixelRatio(). The surface is
+    // repainted whole anyway.
+    virtual void PixelRatioChanged() {}
 
     // An assistive technology writes the value of a control whose AccessibleState has one;
     // others ignore it.
@@ -221,6 +232,7 @@ private:
     std::string FAccessibleName;
     std::unique_ptr<IAccessibleWindow> FAccessible;
     TPixelImage FSurface;
+    TSize FSurfaceSize;
     std::unique_ptr<TDeviceContext> FSurfaceDC;
     bool FInPaint = false;
     bool FSurfaceFailed = false;

@@ -126,27 +126,39 @@ public:
     TBitmap();
     ~TBitmap() override;
 
-    int Width() const { return FImage.Width(); }
-    int Height() const { return FImage.Height(); }
-    void SetWidth(int width) { SetSize(width, FImage.Height()); }
-    void SetHeight(int height) { SetSize(FImage.Width(), height); }
+    // The size in logical pixels.
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetWidth(int width) { SetSize(width, FHeight); }
+    void SetHeight(int height) { SetSize(FWidth, height); }
     // A negative size counts as zero. Width and height are kept apart, so a bitmap sized one
     // side at a time ends up with both.
     void SetSize(int width, int height);
-    bool Empty() const { return FImage.Empty(); }
+    bool Empty() const { return FWidth <= 0 || FHeight <= 0; }
+
+    // Image pixels to a logical pixel (DeviceContext.h): 1 in a new bitmap. A bitmap meant for
+    // a screen of another density is drawn at that density; setting it clears the picture.
+    double PixelRatio() const { return FPixelRatio; }
+    void SetPixelRatio(double ratio);
 
     TCanvas& Canvas() { return *FCanvas; }
+    // The pixels, PixelRatio() to a logical pixel each way.
     const TPixelImage& Image() const { return FImage; }
-    // The plain colour at (x, y); clNone outside.
-    TColor Pixel(int x, int y) const { return PixelToColor(FImage.Pixel(x, y)); }
+    // The plain colour at logical (x, y) (its top-left image pixel); clNone outside.
+    TColor Pixel(int x, int y) const;
     // The colour of the bottom-left pixel, which a glyph leaves out when drawn; clNone when
     // the bitmap is empty.
-    TColor TransparentColor() const { return Pixel(0, FImage.Height() - 1); }
+    TColor TransparentColor() const { return Pixel(0, FHeight - 1); }
 
     // Copies the image (size and pixels); the canvas's brush, pen and font stay as they are.
     void Assign(const TBitmap& source);
 
 private:
+    void SizeImage();
+
+    int FWidth = 0;
+    int FHeight = 0;
+    double FPixelRatio = 1;
     TPixelImage FImage;
     // Declared after the image: its context draws on the image and must go first.
     std::unique_ptr<TCanvas> FCanvas;

@@ -137,13 +137,17 @@ private:
     unsigned FTextAlign = TA_NOUPDATECP;
     TPoint FPosition;
     TPoint FOrigin;
+    double FScale = 1;
     TSurfaceChangedEvent FOnChanged;
     bool FChanged = false;
 };
 
-// Creation and deletion. The "compatible" argument may be null; every context is 32-bit RGB.
+// Creation and deletion. The "compatible" argument may be null; every context is 32-bit RGB. A
+// compatible context takes the device pixel ratio of dc.
 std::unique_ptr<TDeviceContext> CreateCompatibleDC(const TDeviceContext* dc);
-// A negative size counts as zero; a zero-sized bitmap is valid and draws nothing.
+// width x height logical pixels at the device pixel ratio of dc: its image holds
+// DeviceEdge(*dc, width) x DeviceEdge(*dc, height) pixels. A negative size counts as zero;
+// a zero-sized bitmap is valid and draws nothing.
 std::unique_ptr<TDeviceBitmap> CreateCompatibleBitmap(const TDeviceContext* dc, int width,
                                                       int height);
 // A context over an existing image (a window's surface).
@@ -176,6 +180,23 @@ unsigned GetTextAlign(const TDeviceContext& dc);
 // Answers the previous origin, also stored in *previous.
 TPoint SetViewportOrgEx(TDeviceContext& dc, int x, int y, TPoint* previous = nullptr);
 TPoint GetViewportOrgEx(const TDeviceContext& dc);
+
+// The device pixel ratio: how many pixels of the target one logical pixel spans each way (2 on
+// a screen of twice the usual density). Drawing calls keep taking logical coordinates; logical
+// pixel x covers target pixels [DeviceEdge(ratio, x), DeviceEdge(ratio, x + 1)), origin
+// included, and lines, polygon edges and text are drawn at the target's own resolution, not
+// enlarged. 1 in a new context, where every call draws exactly as without a ratio. Kept within
+// [kMinDeviceScale, kMaxDeviceScale]; answers the previous ratio.
+inline constexpr double kMinDeviceScale = 0.25;
+inline constexpr double kMaxDeviceScale = 8;
+double SetDeviceScale(TDeviceContext& dc, double scale);
+double GetDeviceScale(const TDeviceContext& dc);
+// The target pixel where logical coordinate v begins at a ratio: v times the ratio, rounded to
+// nearest (halves up). From 0, also the target pixels a logical extent spans.
+int DeviceEdge(double scale, long long v);
+inline int DeviceEdge(const TDeviceContext& dc, long long v) {
+    return DeviceEdge(GetDeviceScale(dc), v);
+}
 
 // The current position. MoveToEx answers the previous one and also stores it in *previous.
 TPoint MoveToEx(TDeviceContext& dc, int x, int y, TPoint* previous = nullptr);

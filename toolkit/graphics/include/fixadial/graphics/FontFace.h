@@ -13,7 +13,11 @@ class TFont;
 
 class TFontFace {
 public:
-    virtual ~TFontFace() = default;
+    TFontFace() = default;
+    // A copy is the same face; the faces made for other ratios are made again when asked for.
+    TFontFace(const TFontFace&) {}
+    TFontFace& operator=(const TFontFace&) { return *this; }
+    virtual ~TFontFace();
     // The advance of text in pixels.
     virtual int TextWidth(std::string_view text) const = 0;
     // The cell height (ascent plus descent) in pixels, whatever the text.
@@ -22,6 +26,22 @@ public:
     // pixels inside clip and the image. The background is left as it is.
     virtual void DrawText(TPixelImage& image, int x, int y, std::string_view text, TRGB color,
                           const TRect& clip) const = 0;
+
+    // The face that draws this one's text on a target of `scale` target pixels to a pixel
+    // (DeviceContext.h): itself at 1, else made on first use and kept while this face lives, for
+    // the last ratio asked. It draws each character where this face's advance, times the
+    // ratio, puts it.
+    const TFontFace& AtScale(double scale) const;
+
+protected:
+    // Makes the face for a ratio other than 1. By default each pixel of this face's glyphs is
+    // drawn as the block of target pixels it covers, which suits faces of solid pixels (the cell
+    // faces); a face with smooth edges renders its glyphs at the ratio instead.
+    virtual std::unique_ptr<TFontFace> MakeScaled(double scale) const;
+
+private:
+    mutable std::unique_ptr<TFontFace> FScaled;
+    mutable double FScaledFor = 0;
 };
 
 using TFontResolver = std::function<std::shared_ptr<const TFontFace>(const TFont&)>;

@@ -45,6 +45,7 @@ public:
     void PresentWindow(TWindowId window, const TPixelImage& clientSurface,
                        const TRect& changed) override;
     TSize ScreenSize() const override { return FScreenSize; }
+    double WindowPixelRatio(TWindowId) const override { return FPixelRatio; }
     void SetMemoLines(TWindowId window, const std::vector<std::string>& lines, const TFont& font,
                       TColor background) override;
     // Recorded (AccessibleChanges), for a window that exists.
@@ -173,10 +174,14 @@ public:
     const std::vector<std::string>& Errors() const { return FErrors; }
     void ClearErrors() { FErrors.clear(); }
 
-    // ---- Settings ---- Defaults: delay 1, speed 31, separator '.', a 1920 x 1080 screen.
+    // ---- Settings ---- Defaults: delay 1, speed 31, separator '.', a 1920 x 1080 screen, pixel
+    // ratio 1.
     void SetKeyboardDelaySetting(int delay) { FKeyboardDelay = delay; }
     void SetKeyboardSpeedSetting(int speed) { FKeyboardSpeed = speed; }
     void SetScreenSize(TSize size) { FScreenSize = size; }
+    // The screen's pixels to a logical pixel, for every window (1 by default): a window painted
+    // after a change is drawn at the new ratio, as on moving to another screen.
+    void SetPixelRatio(double ratio) { FPixelRatio = ratio; }
     // Changes the locale's separator and announces it (SystemSettingsChanged), as a desktop
     // does when the user changes the number format.
     void SetLocaleDecimalSeparator(char separator);
@@ -223,6 +228,7 @@ private:
     int FKeyboardSpeed = 31;
     char FDecimalSeparator = '.';
     TSize FScreenSize{1920, 1080};
+    double FPixelRatio = 1;
     int FLoopRuns = 0;
     int FQuitRequests = 0;
 };

@@ -122,8 +122,9 @@ public:
     }
     // A deferred repaint: WindowPaint comes later from the event loop.
     virtual void InvalidateWindow(TWindowId window) = 0;
-    // Show the window's client surface as it is now (its size is the client area's): at the end
-    // of every WindowPaint, and at once whenever the surface was drawn on outside a paint.
+    // Show the window's client surface as it is now (its size is the client area's, times the
+    // window's pixel ratio): at the end of every WindowPaint, and at once whenever the surface
+    // was drawn on outside a paint.
     // `changed` is the part drawn on since the last presentation (the whole surface after a
     // paint or a change of size); the rest is as last presented, so a backend need copy only
     // that part. The image is not kept.
@@ -135,6 +136,16 @@ public:
     // The size of the screen (all of the desktop) in pixels: no window shows more of itself
     // at once, so a window's surface keeps no more than this (TWinControl::Surface).
     virtual TSize ScreenSize() const = 0;
+    // The device pixel ratio where the window shows: the screen's pixels to one of the class
+    // library's (logical) pixels each way, 2 on a screen of twice the usual density and 1 on a
+    // common one. The window's surface then holds that many pixels to a logical pixel
+    // (TWinControl::Surface) and PresentWindow's image and rectangle are in them; positions,
+    // sizes and input stay in logical pixels. Asked at every paint, so a window that moved to
+    // another screen is drawn anew at that screen's ratio.
+    virtual double WindowPixelRatio(TWindowId window) const {
+        (void)window;
+        return 1;
+    }
     // Memo windows: the lines shown, read-only.
     virtual void SetMemoLines(TWindowId window, const std::vector<std::string>& lines,
                               const TFont& font, TColor background) = 0;

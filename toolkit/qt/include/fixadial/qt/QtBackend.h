@@ -85,6 +85,7 @@ public:
 
     // The virtual desktop's size (all screens together), as it is now.
     TSize ScreenSize() const override;
+    double WindowPixelRatio(TWindowId window) const override;
 
     // ---- Settings ---- Read from the X server on the xcb platform, defaults elsewhere.
     int KeyboardDelaySetting() const override { return FKeyboardDelay; }

@@ -58,6 +58,10 @@ public:
     // The family fontconfig actually serves for the name asked for.
     QString ResolvedFamily() const;
 
+protected:
+    // The same font at scale times the pixel size, rendered by Qt at that size.
+    std::unique_ptr<TFontFace> MakeScaled(double scale) const override;
+
 private:
     // A character as Qt draws it with its pen at the cell's top-left: the coverage of each pixel
     // of the smallest box holding every pixel it touches, at (Left, Top) from the pen. One byte a

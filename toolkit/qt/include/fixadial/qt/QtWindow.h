@@ -51,7 +51,9 @@ public:
     bool MoveHostFocus(bool next) { return QWidget::focusNextPrevChild(next); }
     // Repaints the part of the window a caret state covers, when the caret is this window's.
     void UpdateCaretArea(const TCaretState& caret);
-    // The surface as last presented (0xFFRRGGBB).
+    // The screen's pixels to a logical pixel where the window shows.
+    double PixelRatio() const;
+    // The surface as last presented (0xFFRRGGBB), PixelRatio() pixels to a logical one.
     const QImage& Surface() const { return FSurface; }
 
 protected:
