@@ -308,9 +308,8 @@ bool Rectangle(TDeviceContext& dc, int left, int top, int right, int bottom) {
 bool LineTo(TDeviceContext& dc, int x, int y) {
     TPoint& position = Access::Position(dc);
     if (!InRange(x, y) || !InRange(position.X, position.Y)) return false;
-    const TRect touched = RasterLine(dc.Target(), DeviceX(dc, position.X), DeviceY(dc, position.Y),
-                                     DeviceX(dc, x), DeviceY(dc, y), Access::Pen(dc),
-                                     Access::Scale(dc));
+    const TRect touched =
+        RasterPenLine(dc.Target(), Map(dc), position.X, position.Y, x, y, Access::Pen(dc));
     position = {x, y};
     Access::Changed(dc, touched);
     return true;
@@ -324,16 +323,14 @@ bool Polygon(TDeviceContext& dc, std::span<const TPoint> points) {
         if (!InRange(p.X, p.Y)) return false;
         device.push_back({DeviceX(dc, p.X), DeviceY(dc, p.Y)});
     }
-    points = device;
     TPixelImage& image = dc.Target();
     TRect touched;
     const TDeviceBrush& brush = Access::Brush(dc);
-    if (brush.Style != BS_NULL) touched = RasterPolygonFill(image, points, PixelOf(brush.Color));
+    if (brush.Style != BS_NULL) touched = RasterPolygonFill(image, device, PixelOf(brush.Color));
     for (std::size_t i = 0; i < points.size(); ++i) {
         const TPoint& p = points[i];
         const TPoint& q = points[(i + 1) % points.size()];
-        touched = UnionRect(touched, RasterLine(image, p.X, p.Y, q.X, q.Y, Access::Pen(dc),
-                                                Access::Scale(dc)));
+        touched = UnionRect(touched, RasterPenLine(image, Map(dc), p.X, p.Y, q.X, q.Y, Access::Pen(dc)));
     }
     Access::Changed(dc, touched);
     return true;

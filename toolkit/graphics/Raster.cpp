@@ -82,6 +82,28 @@ TRect RasterLine(TPixelImage& image, int x0, int y0, int x1, int y1, const TDevi
     return touched;
 }
 
+TRect RasterPenLine(TPixelImage& image, const TDeviceMap& map, int x0, int y0, int x1, int y1,
+                    const TDevicePen& pen) {
+    const auto at = [](long long v) { return static_cast<int>(v); };
+    const bool straight = x0 == x1 || y0 == y1;
+    if (map.Scale == 1 || !straight)
+        return RasterLine(image, at(map.X(x0)), at(map.Y(y0)), at(map.X(x1)), at(map.Y(y1)), pen,
+                          map.Scale);
+    if (pen.Style == PS_NULL || (x0 == x1 && y0 == y1)) return {};
+    // The pixels the path covers, first to last, widened to the pen's square, then placed.
+    const long long step = x0 == x1 ? (y1 > y0 ? 1 : -1) : (x1 > x0 ? 1 : -1);
+    const long long lastX = x0 == x1 ? x0 : x1 - step;
+    const long long lastY = x0 == x1 ? y1 - step : y0;
+    const int width = PenWidth(pen);
+    const long long a = width / 2;
+    const long long l = std::min<long long>(x0, lastX) - a;
+    const long long t = std::min<long long>(y0, lastY) - a;
+    const long long r = std::max<long long>(x0, lastX) - a + width;
+    const long long b = std::max<long long>(y0, lastY) - a + width;
+    return image.Fill(ClipToImage(image, map.X(l), map.Y(t), map.X(r), map.Y(b)),
+                      PixelOf(pen.Color));
+}
+
 // The outline of [l, r) x [t, b): its outermost pixels, each widened to the pen's square.
 TRect RasterFrame(TPixelImage& image, const TDeviceMap& map, int l, int t, int r, int b,
                   const TDevicePen& pen) {

@@ -31,6 +31,11 @@ struct TDeviceMap {
 // line of the target's own resolution, as thick across as the pen's width times the ratio.
 TRect RasterLine(TPixelImage& image, int x0, int y0, int x1, int y1, const TDevicePen& pen,
                  double scale = 1);
+// The pen's line from logical (x0, y0) to (x1, y1) without its end, placed through map: at
+// ratio 1 RasterLine's path; above it a straight line covers exactly the target pixels of the
+// logical pixels it covers, and a slanted one is RasterLine's path at the target's resolution.
+TRect RasterPenLine(TPixelImage& image, const TDeviceMap& map, int x0, int y0, int x1, int y1,
+                    const TDevicePen& pen);
 // The outline of logical [l, r) x [t, b): its outermost pixels, each widened to the pen's square,
 // placed on the target through map.
 TRect RasterFrame(TPixelImage& image, const TDeviceMap& map, int l, int t, int r, int b,

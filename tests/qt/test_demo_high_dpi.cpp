@@ -1,0 +1,138 @@
+// The demo on a screen of a higher density (Qt's offscreen platform with QT_SCALE_FACTOR set,
+// 2 and 1.5 by CTest): every window's surface holds the screen's pixels, the controls and their
+// texts are drawn at that resolution rather than enlarged from a logical picture, and the form
+// keeps its logical size and layout.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Frmdemo.h"
+#include "PinnedState.h"
+#include "QtTestSupport.h"
+#include "RatioPictures.h"
+#include "fixadial/controls/Application.h"
+#include "fixadial/graphics/FontFace.h"
+#include "fixadial/qt/QtBackend.h"
+#include "fixadial/qt/QtWindow.h"
+
+using namespace fxd;
+
+namespace {
+
+// The ratio the run was started for; 0 when none was given, which fails every test.
+double ExpectedRatio() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
+
+// The rows of a picture with a pixel darker than mid-grey, top to bottom.
+int InkHeight(const TPixelImage& image) {
+    int top = image.Height();
+    int bottom = -1;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            if ((image.Pixel(x, y) & 0xFF) < 128) {
+                top = std::min(top, y);
+                bottom = y;
+            }
+    return bottom < top ? 0 : bottom - top + 1;
+}
+
+class DemoHighDpiTest : public PinnedTest {
+protected:
+    void SetUp() override {
+        ratio = ExpectedRatio();
+        ASSERT_GT(ratio, 1) << "run with QT_SCALE_FACTOR above 1";
+        Application->CreateForm(DemoForm);
+    }
+
+    void ShowForm() {
+        DemoForm->Show();
+        QWidget* widget = backend.Widget(DemoForm->Handle());
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+        ASSERT_TRUE(ProcessEventsUntil(
+            [this] { return DemoForm->Surface().Width() == DeviceEdge(ratio, 612); }));
+    }
+
+    std::vector<TFixadial*> Controls() const {
+        return {DemoForm->Fixadial1, DemoForm->Fixadial2, DemoForm->Fixadial3,
+                DemoForm->Fixadial4, DemoForm->Fixadial5, DemoForm->Fixadial6};
+    }
+
+    double ratio = 0;
+    TQtBackend& backend = pinned.InstallBackend<TQtBackend>();
+};
+
+TEST_F(DemoHighDpiTest, EveryWindowIsDrawnAtTheScreensRatioAndKeepsItsLogicalSize) {
+    ShowForm();
+    QWidget* form = backend.Widget(DemoForm->Handle());
+    EXPECT_DOUBLE_EQ(form->devicePixelRatioF(), ratio);
+    EXPECT_EQ(form->size(), QSize(612, 413));
+    EXPECT_EQ(DemoForm->SurfaceSize(), (TSize{612, 413}));
+    EXPECT_EQ(DemoForm->Surface().Height(), DeviceEdge(ratio, 413));
+    for (TFixadial* control : Controls()) {
+        SCOPED_TRACE(control->Name());
+        ASSERT_TRUE(ProcessEventsUntil([&] {
+            return control->Surface().Width() == DeviceEdge(ratio, control->ClientWidth());
+        }));
+        EXPECT_DOUBLE_EQ(control->PixelRatio(), ratio);
+        EXPECT_DOUBLE_EQ(control->UpButton()->Glyph().PixelRatio(), ratio);
+        const auto* window = dynamic_cast<const TQtWindow*>(backend.Widget(control->Handle()));
+        ASSERT_NE(window, nullptr);
+        EXPECT_DOUBLE_EQ(window->Surface().devicePixelRatio(), ratio);
+        EXPECT_EQ(window->Surface().size(),
+                  QSize(DeviceEdge(ratio, control->ClientWidth()),
+                        DeviceEdge(ratio, control->ClientHeight())));
+    }
+}
+
+TEST_F(DemoHighDpiTest, TheScreenShowsDetailFinerThanALogicalPixel) {
+    if (ratio != 2) GTEST_SKIP() << "aligned blocks tell an enlarged picture only at ratio 2";
+    ShowForm();
+    const QImage shown = backend.Widget(DemoForm->Handle())->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(1224, 826));
+    const auto pixel = [&](int x, int y) { return unsigned(shown.pixel(x, y) & 0xFFFFFF); };
+    for (TFixadial* control : Controls()) {
+        SCOPED_TRACE(control->Name());
+        // The text area, inside the control's border, on the form's picture.
+        const TRect r = control->BoundsRect();
+        const int left = 2 * (r.Left + 1);
+        const int top = 2 * (r.Top + 1);
+        EXPECT_GT(MixedBlocks(pixel, left, top, 2 * (r.Left + 1 + control->UpButton()->Left()),
+                              2 * (r.Bottom - 1)),
+                  20);
+        // And the up button's glyph.
+        const TRect up = control->UpButton()->BoundsRect();
+        EXPECT_GT(MixedBlocks(pixel, left + 2 * up.Left, top + 2 * up.Top, left + 2 * up.Right,
+                              top + 2 * up.Bottom),
+                  0);
+    }
+    const TRect label = DemoForm->Label1->BoundsRect();
+    EXPECT_GT(MixedBlocks(pixel, 2 * label.Left, 2 * label.Top, 2 * label.Right, 2 * label.Bottom),
+              20);
+}
+
+TEST_F(DemoHighDpiTest, TextIsRenderedAtTheRatioNotEnlarged) {
+    const TFont& font = DemoForm->Fixadial1->Font();
+    const std::shared_ptr<const TFontFace> face = ResolveFontFace(font);
+    const auto text = [&](TDeviceContext& dc) {
+        SelectObject(dc, face);
+        SetBkMode(dc, TRANSPARENT);
+        TextOutA(dc, 2, 2, "-12,345.67");
+    };
+    const int width = face->TextWidth("-12,345.67") + 4;
+    const int height = face->TextHeight("-12,345.67") + 4;
+    const TPixelImage logical = DrawnAt(1, width, height, 0xFFFFFF, text);
+    const TPixelImage dense = DrawnAt(ratio, width, height, 0xFFFFFF, text);
+    EXPECT_FALSE(dense == Enlarged(logical, ratio));
+    // The glyphs are as tall as the ratio makes them, within a pixel of rounding.
+    EXPECT_GE(InkHeight(dense), static_cast<int>(InkHeight(logical) * ratio) - 1);
+    EXPECT_LE(InkHeight(dense), static_cast<int>(InkHeight(logical) * ratio) + 2);
+    if (ratio == 2) {
+        EXPECT_GT(MixedBlocks(dense, dense.Bounds()), 20);
+    }
+}
+
+} // namespace
