@@ -26,13 +26,24 @@ namespace {
 // The ratio the run was started for; 0 when none was given, which fails every test.
 double ExpectedRatio() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
 
+bool Inked(const TPixelImage& image, int x, int y) { return (image.Pixel(x, y) & 0xFF) < 128; }
+
+// The columns of a picture up to its last one with a pixel darker than mid-grey.
+int InkRight(const TPixelImage& image) {
+    int right = 0;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            if (Inked(image, x, y)) right = std::max(right, x + 1);
+    return right;
+}
+
 // The rows of a picture with a pixel darker than mid-grey, top to bottom.
 int InkHeight(const TPixelImage& image) {
     int top = image.Height();
     int bottom = -1;
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
-            if ((image.Pixel(x, y) & 0xFF) < 128) {
+            if (Inked(image, x, y)) {
                 top = std::min(top, y);
                 bottom = y;
             }
@@ -112,6 +123,24 @@ TEST_F(DemoHighDpiTest, TheScreenShowsDetailFinerThanALogicalPixel) {
     const TRect label = DemoForm->Label1->BoundsRect();
     EXPECT_GT(MixedBlocks(pixel, 2 * label.Left, 2 * label.Top, 2 * label.Right, 2 * label.Bottom),
               20);
+}
+
+TEST_F(DemoHighDpiTest, TextTakesTheRoomItsLogicalLayoutGaveIt) {
+    // A label's line, centred in its box by its logical width: at the ratio it must end where
+    // that width times the ratio ends, or the box cuts off its last character.
+    const std::string line = "decimals going from -10000";
+    const std::shared_ptr<const TFontFace> face = ResolveFontFace(DemoForm->Label1->Font());
+    const auto text = [&](TDeviceContext& dc) {
+        SelectObject(dc, face);
+        SetBkMode(dc, TRANSPARENT);
+        TextOutA(dc, 0, 0, line);
+    };
+    const int width = face->TextWidth(line) + 8;
+    const int height = face->TextHeight(line);
+    const int logicalRight = InkRight(DrawnAt(1, width, height, 0xFFFFFF, text));
+    const int denseRight = InkRight(DrawnAt(ratio, width, height, 0xFFFFFF, text));
+    EXPECT_LE(denseRight, DeviceEdge(ratio, logicalRight) + 1);
+    EXPECT_GE(denseRight, DeviceEdge(ratio, logicalRight) - 2);
 }
 
 TEST_F(DemoHighDpiTest, TextIsRenderedAtTheRatioNotEnlarged) {

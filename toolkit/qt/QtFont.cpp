@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 
+#include "fixadial/graphics/DeviceContext.h"
 #include "fixadial/qt/QtText.h"
 
 namespace fxd {
@@ -94,7 +95,12 @@ std::unique_ptr<TFontFace> TQtFontFace::MakeScaled(double scale) const {
         font.setPointSizeF(FFont.pointSizeF() * scale);
     }
     const int cell = static_cast<int>(std::lround(FCellHeight * scale));
-    return std::make_unique<TQtFontFace>(TQtFontChoice{font, cell});
+    auto scaled = std::make_unique<TQtFontFace>(TQtFontChoice{font, cell});
+    // Rounded pixel sizes and hinting make the larger font's advances drift from this one's
+    // times the ratio; placed by this face's advances, a text takes the room its layout gave it.
+    scaled->FPlacedBy = this;
+    scaled->FPlacedScale = scale;
+    return scaled;
 }
 
 int TQtFontFace::TextWidth(std::string_view text) const {
@@ -241,12 +247,16 @@ void TQtFontFace::DrawText(TPixelImage& image, int x, int y, std::string_view te
     const int width = image.Width();
     TPixel* const pixels = image.Pixels().data();
     long long pen = x;
+    // Placed by another face: the sum of its advances so far, in its pixels.
+    long long placedPen = 0;
     for (const char ch : text) {
         const auto code = static_cast<unsigned char>(ch);
         const TGlyphMask& glyph = Glyph(code);
+        if (FPlacedBy) pen = x + DeviceEdge(FPlacedScale, placedPen);
         const long long gx = pen + glyph.Left;
         const long long gy = static_cast<long long>(y) + glyph.Top;
         pen += FAdvances[code];
+        if (FPlacedBy) placedPen += FPlacedBy->FAdvances[code];
         if (glyph.Width == 0) continue;
         const long long x0 = std::max<long long>(gx, area.Left);
         const long long x1 = std::min<long long>(gx + glyph.Width, area.Right);

@@ -93,6 +93,10 @@ private:
     int FAscent = 0;
     int FCellHeight = 0;
     std::array<int, 256> FAdvances{};
+    // A face made for a pixel ratio (MakeScaled) places its characters where the face it was
+    // made from, times the ratio, puts them; null otherwise.
+    const TQtFontFace* FPlacedBy = nullptr;
+    double FPlacedScale = 1;
     // Made when a character is first drawn; a face is shared and otherwise immutable.
     mutable std::array<std::unique_ptr<const TGlyphMask>, 256> FGlyphs;
 };
