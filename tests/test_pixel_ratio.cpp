@@ -47,7 +47,9 @@ TEST_F(PixelRatioDrawing, StraightDrawingCoversExactlyTheTargetPixelsOfItsLogica
     };
     const std::vector<Row> rows = {
         {"a filled rectangle",
-         [](TDeviceContext& dc) { FillRect(dc, {2, 3, 9, 7}, CreateSolidBrush(RGB(255, 0, 0))); },
+         [](TDeviceContext& dc) {
+             FillRect(dc, {2, 3, 9, 7}, CreateSolidBrush(RGB(255, 0, 0)));
+         },
          true},
         {"a filled rectangle under a viewport origin",
          [](TDeviceContext& dc) {
@@ -138,7 +140,8 @@ TEST_F(PixelRatioDrawing, SlantedEdgesAreDrawnAtTheTargetsResolution) {
     });
     for (int x = 2; x < 22; ++x) {
         int inked = 0;
-        for (int y = 0; y < line.Height(); ++y) inked += line.Pixel(x, y) == kBlack ? 1 : 0;
+        for (int y = 0; y < line.Height(); ++y)
+            inked += line.Pixel(x, y) == kBlack ? 1 : 0;
         EXPECT_EQ(inked, 2) << "column " << x;
         EXPECT_EQ(line.Pixel(x, x), kBlack) << "column " << x;
     }
@@ -169,7 +172,7 @@ TEST_F(PixelRatioDrawing, ABitmapOfARatioKeepsItsLogicalSize) {
 // ---- A control on a window of ratio 2 ----
 
 class PixelRatioWindow : public HeadlessTest {
-protected:
+  protected:
     // The control on a form at the ratio, painted; answers its presented surface.
     const TPixelImage& Shown(double ratio) {
         backend.SetPixelRatio(ratio);
@@ -211,14 +214,16 @@ TEST_F(PixelRatioWindow, SpinGlyphsAreDrawnAtTheWindowsRatio) {
     const TRect up = logicalUp.BoundsRect();
     int logicalInk = 0;
     for (int y = up.Top; y < up.Bottom; ++y)
-        for (int x = up.Left; x < up.Right; ++x) logicalInk += logical.Pixel(x, y) == kBlack;
+        for (int x = up.Left; x < up.Right; ++x)
+            logicalInk += logical.Pixel(x, y) == kBlack;
 
     const TPixelImage& dense = Shown(2);
     EXPECT_EQ(control->UpButton()->Glyph().PixelRatio(), 2);
     const TRect denseUp{2 * up.Left, 2 * up.Top, 2 * up.Right, 2 * up.Bottom};
     int denseInk = 0;
     for (int y = denseUp.Top; y < denseUp.Bottom; ++y)
-        for (int x = denseUp.Left; x < denseUp.Right; ++x) denseInk += dense.Pixel(x, y) == kBlack;
+        for (int x = denseUp.Left; x < denseUp.Right; ++x)
+            denseInk += dense.Pixel(x, y) == kBlack;
     // About four times the ink of the logical triangle, with edges finer than its pixels.
     EXPECT_GT(denseInk, 3 * logicalInk);
     EXPECT_LT(denseInk, 5 * logicalInk);

@@ -24,9 +24,13 @@ using namespace fxd;
 namespace {
 
 // The ratio the run was started for; 0 when none was given, which fails every test.
-double ExpectedRatio() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
+double ExpectedRatio() {
+    return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+}
 
-bool Inked(const TPixelImage& image, int x, int y) { return (image.Pixel(x, y) & 0xFF) < 128; }
+bool Inked(const TPixelImage& image, int x, int y) {
+    return (image.Pixel(x, y) & 0xFF) < 128;
+}
 
 // The columns of a picture up to its last one with a pixel darker than mid-grey.
 int InkRight(const TPixelImage& image) {
@@ -51,7 +55,7 @@ int InkHeight(const TPixelImage& image) {
 }
 
 class DemoHighDpiTest : public PinnedTest {
-protected:
+  protected:
     void SetUp() override {
         ratio = ExpectedRatio();
         ASSERT_GT(ratio, 1) << "run with QT_SCALE_FACTOR above 1";
@@ -93,9 +97,8 @@ TEST_F(DemoHighDpiTest, EveryWindowIsDrawnAtTheScreensRatioAndKeepsItsLogicalSiz
         const auto* window = dynamic_cast<const TQtWindow*>(backend.Widget(control->Handle()));
         ASSERT_NE(window, nullptr);
         EXPECT_DOUBLE_EQ(window->Surface().devicePixelRatio(), ratio);
-        EXPECT_EQ(window->Surface().size(),
-                  QSize(DeviceEdge(ratio, control->ClientWidth()),
-                        DeviceEdge(ratio, control->ClientHeight())));
+        EXPECT_EQ(window->Surface().size(), QSize(DeviceEdge(ratio, control->ClientWidth()),
+                                                  DeviceEdge(ratio, control->ClientHeight())));
     }
 }
 

@@ -94,10 +94,12 @@ void TSpeedButton::Paint() {
     const TPoint origin = GetViewportOrgEx(dc);
     const double scale = GetDeviceScale(dc);
     const double step = FGlyph.PixelRatio() / scale;
-    const int left = DeviceEdge(scale, gx + origin.X);
-    const int top = DeviceEdge(scale, gy + origin.Y);
-    const int width = DeviceEdge(scale, gx + origin.X + gw) - left;
-    const int height = DeviceEdge(scale, gy + origin.Y + gh) - top;
+    const long long x0 = static_cast<long long>(gx) + origin.X;
+    const long long y0 = static_cast<long long>(gy) + origin.Y;
+    const int left = DeviceEdge(scale, x0);
+    const int top = DeviceEdge(scale, y0);
+    const int width = DeviceEdge(scale, x0 + gw) - left;
+    const int height = DeviceEdge(scale, y0 + gh) - top;
     const int sourceLeft = DeviceEdge(FGlyph.PixelRatio(), image * gw);
     for (int y = 0; y < height; ++y) {
         const int sy = static_cast<int>((y + 0.5) * step);

@@ -330,7 +330,8 @@ bool Polygon(TDeviceContext& dc, std::span<const TPoint> points) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         const TPoint& p = points[i];
         const TPoint& q = points[(i + 1) % points.size()];
-        touched = UnionRect(touched, RasterPenLine(image, Map(dc), p.X, p.Y, q.X, q.Y, Access::Pen(dc)));
+        touched = UnionRect(touched,
+                            RasterPenLine(image, Map(dc), p.X, p.Y, q.X, q.Y, Access::Pen(dc)));
     }
     Access::Changed(dc, touched);
     return true;
@@ -350,7 +351,8 @@ bool StretchCopy(TDeviceContext& dst, const TRect& block, const TDeviceContext& 
     const long long fromLeft = DeviceX(src, sx);
     const long long fromTop = DeviceY(src, sy);
     for (int ty = d.Top; ty < d.Bottom; ++ty) {
-        const auto fy = fromTop + static_cast<long long>(std::floor((ty - block.Top + 0.5) * ratio));
+        const auto fy =
+            fromTop + static_cast<long long>(std::floor((ty - block.Top + 0.5) * ratio));
         for (int tx = d.Left; tx < d.Right; ++tx) {
             const auto fx =
                 fromLeft + static_cast<long long>(std::floor((tx - block.Left + 0.5) * ratio));

@@ -56,7 +56,8 @@ public:
 
 private:
     int Extent(int logical) const {
-        return static_cast<int>(std::min<long long>(FMap.Edge(logical), std::numeric_limits<int>::max()));
+        return static_cast<int>(
+            std::min<long long>(FMap.Edge(logical), std::numeric_limits<int>::max()));
     }
 
     const TFontFace& FBase;

@@ -2,6 +2,7 @@
 // Rasterising on a plain image for the device contexts: lines, rectangle frames and polygon
 // fills, each clipped to the image and answering the part of it touched. Private to the
 // graphics sub-library.
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -19,7 +20,10 @@ struct TDeviceMap {
     double Scale = 1;
 
     long long Edge(long long v) const {
-        return Scale == 1 ? v : static_cast<long long>(std::floor(static_cast<double>(v) * Scale + 0.5));
+        if (Scale == 1) return v;
+        // Kept inside what a long long holds, whatever v is.
+        const double edge = std::floor(static_cast<double>(v) * Scale + 0.5);
+        return static_cast<long long>(std::clamp(edge, -0x1p62, 0x1p62));
     }
     long long X(long long x) const { return Edge(x + OriginX); }
     long long Y(long long y) const { return Edge(y + OriginY); }
