@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::array<const char*, kStormKinds> kKindNames = {
     "KeyDown",     "KeyUp", "Char",  "MouseDown", "MouseUp", "MouseMove",
-    "DoubleClick", "Time",  "Focus", "Locale",    "Write",   "Wheel"};
+    "DoubleClick", "Time",  "Focus", "Locale",    "Write",   "Wheel", "Ratio"};
 
 constexpr std::array<const char*, kStormProperties> kPropertyNames = {
     "Value",         "MinValue",          "MaxValue",       "Increment",
@@ -40,6 +40,8 @@ constexpr std::array<char, 16> kChars = {'0', '1', '2', '5', '7', '9',  '9',    
                                          '-', '.', ',', ' ', 'a', '\t', '\x01', '\0'};
 
 constexpr std::array<char, 4> kLocaleSeparators = {'.', ',', '.', ','};
+// Screens of common densities, in hundredths of a pixel to a logical pixel.
+constexpr std::array<int, 5> kPixelRatios = {100, 125, 150, 200, 300};
 
 constexpr std::array<char, 9> kThousandSeparators = {',', '.', ' ',    '\0', '\'',
                                                      '5', '-', '\x01', ','};
@@ -127,6 +129,8 @@ std::string Describe(const TStormEvent& e) {
                " at (" + std::to_string(e.B) + ", " + std::to_string(e.C) + ")";
     case TStormKind::Time:
         return std::to_string(e.A) + " ms";
+    case TStormKind::Ratio:
+        return "pixel ratio " + std::to_string(e.A) + "/100";
     case TStormKind::Focus:
         return e.Target < 0 ? "to another application" : "to window " + std::to_string(e.Target);
     case TStormKind::Locale:
@@ -247,6 +251,12 @@ void TStormDriver::Apply(const TStormEvent& e) {
             FWindows[static_cast<std::size_t>(e.Target)]->SetFocus();
         FBackend.ProcessPaints();
         break;
+    case TStormKind::Ratio:
+        // As on moving the form to another screen: every window is painted anew.
+        FBackend.SetPixelRatio(std::clamp(e.A, 25, 800) / 100.0);
+        for (TWinControl* w : FWindows) w->Invalidate();
+        FBackend.ProcessPaints();
+        break;
     case TStormKind::Locale: {
         const char separator = static_cast<char>(e.A);
         FBackend.SetLocaleDecimalSeparator(separator);
@@ -356,6 +366,10 @@ std::optional<std::string> TStormDriver::Broken() {
             return which + "the active index " + std::to_string(c.ActiveIndex()) +
                    " lies outside the text '" + text + "'";
 
+        if (c.Surface().Width() != DeviceEdge(c.PixelRatio(), c.SurfaceSize().Width) ||
+            c.Surface().Height() != DeviceEdge(c.PixelRatio(), c.SurfaceSize().Height))
+            return which + "the surface does not hold its logical size at the pixel ratio";
+
         if (c.Focused() && !c.Spinning()) {
             const TCaretState caret = CaretState();
             if (caret.Owner != c.Handle() || !caret.Visible)
@@ -428,7 +442,10 @@ TStormEvent TStormDriver::RandomEvent(std::mt19937_64& random) const {
     } else if (roll < 85) {
         e.Kind = TStormKind::Locale;
         e.A = static_cast<unsigned char>(pick(kLocaleSeparators));
-    } else if (roll < 89) {
+    } else if (roll < 86) {
+        e.Kind = TStormKind::Ratio;
+        e.A = pick(kPixelRatios);
+    } else if (roll < 90) {
         // Whole notches either way, parts of one as touchpads send, and the odd huge turn.
         e.Kind = TStormKind::Wheel;
         const std::array<int, 8> deltas = {120, -120, 240, -360, 15, -40, 1, 100000};
@@ -512,6 +529,9 @@ TStormEvent TStormDriver::EventFromBytes(std::span<const std::uint8_t>& bytes) c
         break;
     case TStormKind::Locale:
         e.A = static_cast<unsigned char>(from(kLocaleSeparators));
+        break;
+    case TStormKind::Ratio:
+        e.A = from(kPixelRatios);
         break;
     case TStormKind::Write: {
         e.Target = FControls.empty()

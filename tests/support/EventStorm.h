@@ -32,8 +32,9 @@ enum class TStormKind : std::uint8_t {
     Locale,      // a: the locale's new decimal separator
     Write,       // target control; a: the property (TStormProperty), b, c, value: what is written
     Wheel,       // target window; a: the wheel's delta, b: x, c: y
+    Ratio,       // a: the screen's pixel ratio in hundredths; every window is drawn anew at it
 };
-inline constexpr int kStormKinds = 12;
+inline constexpr int kStormKinds = 13;
 
 enum class TStormProperty : std::uint8_t {
     Value,
