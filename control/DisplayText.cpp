@@ -1,6 +1,8 @@
 #include "fixadial/control/DisplayText.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -16,69 +18,134 @@ TWorkText WorkText;
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Copies the fixed-point text `plain` (sign, integer digits, and with decimals the decimal
-// separator and the decimals) into `text` with a separator after every third decimal counted
-// from the point (never after the last) and between groups of three integer digits counted from
-// the point (never after the sign). Written from the right end a group at a time; the longest
-// result is 74 characters, well inside the buffer.
-void CopyGrouped(TWorkText& text, std::string_view plain, int decimals, char separator) {
-    const int length = static_cast<int>(plain.size());
-    const int sign = plain[0] == '-' ? 1 : 0;
-    const int integerDigits = (decimals > 0 ? length - decimals - 1 : length) - sign;
-    const int fractionSeparators = decimals > 0 ? (decimals - 1) / 3 : 0;
-    const int integerSeparators = integerDigits > 0 ? (integerDigits - 1) / 3 : 0;
-    const int newLength = length + fractionSeparators + integerSeparators;
-    const char* from = plain.data() + length;
-    char* to = text.Data() + newLength;
-    // At most four characters: a plain loop beats a library call.
-    const auto copy = [&](int count) {
-        for (int k = 0; k < count; ++k)
-            *--to = *--from;
-    };
-    const auto copyThree = [&] {
-        from -= 3;
-        to -= 3;
-        std::memcpy(to, from, 3);
-    };
-    if (decimals > 0) {
-        copy(decimals - 3 * fractionSeparators); // the last group: one to three decimals
-        for (int g = 0; g < fractionSeparators; ++g) {
-            *--to = separator;
-            copyThree();
-        }
-        *--to = *--from; // the decimal separator
-    }
-    for (int g = 0; g < integerSeparators; ++g) {
-        copyThree();
-        *--to = separator;
-    }
-    copy(static_cast<int>(from - plain.data())); // the leading group and the sign
-    text.SetLength(newLength);
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233"
+    "34353637383940414243444546474849505152535455565758596061626364656667"
+    "6869707172737475767778798081828384858687888990919293949596979899";
+
+// Writes the 8 digits of v (below 10^8, leading zeros included) ending at `end`. 32-bit
+// arithmetic in two independent halves.
+void WriteEightDigits(std::uint32_t v, char* end) {
+    const std::uint32_t high = v / 10000;
+    const std::uint32_t low = v % 10000;
+    std::memcpy(end - 8, kDigitPairs + 2 * (high / 100), 2);
+    std::memcpy(end - 6, kDigitPairs + 2 * (high % 100), 2);
+    std::memcpy(end - 4, kDigitPairs + 2 * (low / 100), 2);
+    std::memcpy(end - 2, kDigitPairs + 2 * (low % 100), 2);
 }
+
+// Writes the 19 digits of n (at most 10^18, leading zeros included) ending at `end`: the same
+// work for every n, so no branch depends on the number's size.
+void WriteNineteenDigits(std::uint64_t n, char* end) {
+    constexpr std::uint64_t kEight = 100'000'000;
+    const std::uint64_t upper = n / kEight;
+    const auto top = static_cast<std::uint32_t>(upper / kEight); // at most 100
+    WriteEightDigits(static_cast<std::uint32_t>(n % kEight), end);
+    WriteEightDigits(static_cast<std::uint32_t>(upper % kEight), end - 8);
+    std::memcpy(end - 18, kDigitPairs + 2 * (top % 100), 2);
+    end[-19] = static_cast<char>('0' + top / 100);
+}
+
+// How many decimal digits n has (none for 0).
+int DigitCount(std::uint64_t n) {
+    static constexpr std::uint64_t kPowers[] = {1ULL,
+                                                10ULL,
+                                                100ULL,
+                                                1'000ULL,
+                                                10'000ULL,
+                                                100'000ULL,
+                                                1'000'000ULL,
+                                                10'000'000ULL,
+                                                100'000'000ULL,
+                                                1'000'000'000ULL,
+                                                10'000'000'000ULL,
+                                                100'000'000'000ULL,
+                                                1'000'000'000'000ULL,
+                                                10'000'000'000'000ULL,
+                                                100'000'000'000'000ULL,
+                                                1'000'000'000'000'000ULL,
+                                                10'000'000'000'000'000ULL,
+                                                100'000'000'000'000'000ULL,
+                                                1'000'000'000'000'000'000ULL,
+                                                10'000'000'000'000'000'000ULL};
+    const int guess = (static_cast<int>(std::bit_width(n)) * 1233) >> 12; // floor or one below
+    return guess + (n >= kPowers[guess] ? 1 : 0);
+}
+
+// The number as a run of digits around a fixed point: the integer digits end at kPoint and
+// the decimals start there, every place the number does not fill holding '0'. The copies out
+// of it are of fixed sizes (cheaper than exact ones), hence the slack on both sides.
+constexpr int kPoint = 48;
+constexpr int kRunSize = 96;
+// Fixed copy sizes: the integer digits (at most 37) and the decimals (at most 18).
+constexpr std::size_t kIntegerCopy = 40;
+constexpr std::size_t kDecimalsCopy = 24;
+static_assert(kPoint + kIntegerCopy <= kRunSize && kPoint + kDecimalsCopy <= kRunSize);
+// The longest text written, with the slack of the fixed copies.
+static_assert(TWorkText::Capacity >= 1 + kIntegerCopy + 12 + 1 + kDecimalsCopy + 5);
 } // namespace
 
 void FormatDisplayText(TWorkText& text, double value, int decimals, char separatorChar,
                        char decimalSeparator) {
     static_assert(TWorkText::Capacity >= kFloatTextCapacity);
     decimals = std::clamp(decimals, 0, 18);
-    if (separatorChar == 0) {
+    const TFixedDigits number = FixedNumberDigits(value, decimals);
+    // The other forms (never stored by the control) are shown as they are, ungrouped.
+    if (!number.Fixed) {
         const TFloatText result = FixedNumberText(value, decimals, text.Data());
         text.SetLength(static_cast<int>(result.Length));
-        if (result.Fixed && decimals > 0) text.Put(text.Length() - decimals, decimalSeparator);
         return;
     }
-    // Grouped: the plain text first, then copied into place group by group.
-    char plain[kFloatTextCapacity];
-    const TFloatText result = FixedNumberText(value, decimals, plain);
-    const std::string_view plainText(plain, result.Length);
-    // Only the fixed form has a point and integer digits to group; the other forms (never
-    // stored by the control) are shown as they are.
-    if (!result.Fixed) {
-        text.Assign(plainText);
+
+    // Digits * 10^Exponent, with Exponent in -decimals..19, so the digits end at most 18
+    // places right of the point and start at most 38 places left of it.
+    char run[kRunSize];
+    std::memset(run, '0', sizeof run);
+    WriteNineteenDigits(number.Digits, run + kPoint - number.Exponent);
+    const int count = DigitCount(number.Digits);
+    // "0" when there is no integer digit.
+    const int integerDigits =
+        number.Digits != 0 && count + number.Exponent > 0 ? count + number.Exponent : 1;
+
+    char* const out = text.Data();
+    char* p = out;
+    *p = '-';
+    p += number.Negative ? 1 : 0;
+    const char* from = run + kPoint - integerDigits;
+    if (separatorChar == 0) {
+        std::memcpy(p, from, kIntegerCopy);
+        p += integerDigits;
+        if (decimals > 0) {
+            *p++ = decimalSeparator;
+            std::memcpy(p, run + kPoint, kDecimalsCopy);
+            p += decimals;
+        }
+        text.SetLength(static_cast<int>(p - out));
         return;
     }
-    if (decimals > 0) plain[result.Length - static_cast<std::size_t>(decimals) - 1] = decimalSeparator;
-    CopyGrouped(text, plainText, decimals, separatorChar);
+
+    // Grouped by three counted from the point, both ways: never a separator after the sign,
+    // nor after the last decimal. Each group is copied four characters at a time, the fourth
+    // one then overwritten or left past the end.
+    const int leading = integerDigits - 3 * ((integerDigits - 1) / 3); // one to three digits
+    std::memcpy(p, from, 4);
+    p += leading;
+    from += leading;
+    for (const char* const point = run + kPoint; from != point; from += 3, p += 4) {
+        std::memcpy(p, from - 1, 4);
+        *p = separatorChar;
+    }
+    if (decimals > 0) {
+        *p++ = decimalSeparator;
+        const int fullGroups = (decimals - 1) / 3;
+        for (int g = 0; g < fullGroups; ++g, from += 3, p += 4) {
+            std::memcpy(p, from, 4);
+            p[3] = separatorChar;
+        }
+        std::memcpy(p, from, 4);
+        p += decimals - 3 * fullGroups; // the last group: one to three decimals
+    }
+    text.SetLength(static_cast<int>(p - out));
 }
 
 char SeparatorCharFor(char thousandSeparator, char decimalSeparator) {

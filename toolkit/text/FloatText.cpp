@@ -288,13 +288,11 @@ std::size_t WriteScientific(char* out, bool negative, double magnitude) {
 
 } // namespace
 
-TFloatText FixedNumberText(double value, int decimals, char* out) noexcept {
+TFixedDigits FixedNumberDigits(double value, int decimals) noexcept {
     decimals = std::clamp(decimals, 0, 18);
-    const bool negative = std::signbit(value);
-    if (std::isnan(value)) return {WriteWord(out, "NAN"), false};
-    if (std::isinf(value)) return {WriteWord(out, negative ? "-INF" : "INF"), false};
     const double magnitude = std::fabs(value);
-    if (magnitude >= 0x1p120) return {WriteScientific(out, negative, magnitude), false};
+    // NaN, the infinities and the scientific range.
+    if (!(magnitude < 0x1p120)) return {};
 
     const TBinary b = Decompose(magnitude);
     TDecimal d;
@@ -312,7 +310,17 @@ TFloatText FixedNumberText(double value, int decimals, char* out) noexcept {
         q = kDivideHalfUp[static_cast<std::size_t>(-decimals - f)](q);
         f = -decimals;
     }
-    return {WriteFixed(out, negative, q, f, decimals, '.'), true};
+    return {q, f, std::signbit(value), true};
+}
+
+TFloatText FixedNumberText(double value, int decimals, char* out) noexcept {
+    decimals = std::clamp(decimals, 0, 18);
+    const TFixedDigits d = FixedNumberDigits(value, decimals);
+    if (d.Fixed) return {WriteFixed(out, d.Negative, d.Digits, d.Exponent, decimals, '.'), true};
+    const bool negative = std::signbit(value);
+    if (std::isnan(value)) return {WriteWord(out, "NAN"), false};
+    if (std::isinf(value)) return {WriteWord(out, negative ? "-INF" : "INF"), false};
+    return {WriteScientific(out, negative, std::fabs(value)), false};
 }
 
 TFloatText Fixed12Text(double value, int decimals, char decimalSeparator, char* out) noexcept {
