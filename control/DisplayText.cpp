@@ -1,10 +1,12 @@
 #include "fixadial/control/DisplayText.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/PlaceholderChar.h"
@@ -18,71 +20,107 @@ TWorkText WorkText;
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233"
-    "34353637383940414243444546474849505152535455565758596061626364656667"
-    "6869707172737475767778798081828384858687888990919293949596979899";
+// The digits of 0..999, three to a group, after a slot for the character before the group.
+struct TGroupChars {
+    char Chars[4];
+};
 
-// Writes the 8 digits of v (below 10^8, leading zeros included) ending at `end`. 32-bit
-// arithmetic in two independent halves.
-void WriteEightDigits(std::uint32_t v, char* end) {
-    const std::uint32_t high = v / 10000;
-    const std::uint32_t low = v % 10000;
-    std::memcpy(end - 8, kDigitPairs + 2 * (high / 100), 2);
-    std::memcpy(end - 6, kDigitPairs + 2 * (high % 100), 2);
-    std::memcpy(end - 4, kDigitPairs + 2 * (low / 100), 2);
-    std::memcpy(end - 2, kDigitPairs + 2 * (low % 100), 2);
+constexpr std::array<TGroupChars, 1000> GroupTable() {
+    std::array<TGroupChars, 1000> table{};
+    for (int g = 0; g < 1000; ++g) {
+        table[static_cast<std::size_t>(g)] = {
+            {' ', static_cast<char>('0' + g / 100), static_cast<char>('0' + g / 10 % 10),
+             static_cast<char>('0' + g % 10)}};
+    }
+    return table;
 }
 
-// Writes the 19 digits of n (at most 10^18, leading zeros included) ending at `end`: the same
-// work for every n, so no branch depends on the number's size.
-void WriteNineteenDigits(std::uint64_t n, char* end) {
-    constexpr std::uint64_t kEight = 100'000'000;
-    const std::uint64_t upper = n / kEight;
-    const auto top = static_cast<std::uint32_t>(upper / kEight); // at most 100
-    WriteEightDigits(static_cast<std::uint32_t>(n % kEight), end);
-    WriteEightDigits(static_cast<std::uint32_t>(upper % kEight), end - 8);
-    std::memcpy(end - 18, kDigitPairs + 2 * (top % 100), 2);
-    end[-19] = static_cast<char>('0' + top / 100);
-}
+constexpr auto kGroups = GroupTable();
+
+constexpr std::uint64_t kPow10[] = {1ULL,
+                                    10ULL,
+                                    100ULL,
+                                    1'000ULL,
+                                    10'000ULL,
+                                    100'000ULL,
+                                    1'000'000ULL,
+                                    10'000'000ULL,
+                                    100'000'000ULL,
+                                    1'000'000'000ULL,
+                                    10'000'000'000ULL,
+                                    100'000'000'000ULL,
+                                    1'000'000'000'000ULL,
+                                    10'000'000'000'000ULL,
+                                    100'000'000'000'000ULL,
+                                    1'000'000'000'000'000ULL,
+                                    10'000'000'000'000'000ULL,
+                                    100'000'000'000'000'000ULL,
+                                    1'000'000'000'000'000'000ULL,
+                                    10'000'000'000'000'000'000ULL};
 
 // How many decimal digits n has (none for 0).
 int DigitCount(std::uint64_t n) {
-    static constexpr std::uint64_t kPowers[] = {1ULL,
-                                                10ULL,
-                                                100ULL,
-                                                1'000ULL,
-                                                10'000ULL,
-                                                100'000ULL,
-                                                1'000'000ULL,
-                                                10'000'000ULL,
-                                                100'000'000ULL,
-                                                1'000'000'000ULL,
-                                                10'000'000'000ULL,
-                                                100'000'000'000ULL,
-                                                1'000'000'000'000ULL,
-                                                10'000'000'000'000ULL,
-                                                100'000'000'000'000ULL,
-                                                1'000'000'000'000'000ULL,
-                                                10'000'000'000'000'000ULL,
-                                                100'000'000'000'000'000ULL,
-                                                1'000'000'000'000'000'000ULL,
-                                                10'000'000'000'000'000'000ULL};
     const int guess = (static_cast<int>(std::bit_width(n)) * 1233) >> 12; // floor or one below
-    return guess + (n >= kPowers[guess] ? 1 : 0);
+    return guess + (n >= kPow10[guess] ? 1 : 0);
 }
 
-// The number as a run of digits around a fixed point: the integer digits end at kPoint and
-// the decimals start there, every place the number does not fill holding '0'. The copies out
-// of it are of fixed sizes (cheaper than exact ones), hence the slack on both sides.
-constexpr int kPoint = 48;
-constexpr int kRunSize = 96;
-// Fixed copy sizes: the integer digits (at most 37) and the decimals (at most 18).
-constexpr std::size_t kIntegerCopy = 40;
-constexpr std::size_t kDecimalsCopy = 24;
-static_assert(kPoint + kIntegerCopy <= kRunSize && kPoint + kDecimalsCopy <= kRunSize);
-// The longest text written, with the slack of the fixed copies.
-static_assert(TWorkText::Capacity >= 1 + kIntegerCopy + 12 + 1 + kDecimalsCopy + 5);
+// n split at 10^K: what stands before the point and the K decimals behind it. Constant divisors
+// become multiplications.
+struct TSplit {
+    std::uint64_t Whole;
+    std::uint64_t Part;
+};
+
+template <std::size_t K> TSplit SplitAt(std::uint64_t n) {
+    return {n / kPow10[K], n % kPow10[K]};
+}
+
+template <std::size_t... K>
+constexpr std::array<TSplit (*)(std::uint64_t), sizeof...(K)> Splitters(std::index_sequence<K...>) {
+    return {&SplitAt<K>...};
+}
+
+constexpr auto kSplitAt = Splitters(std::make_index_sequence<19>{});
+
+// Stores a group of three digits with `slot` before it in one store of four characters.
+class TGroupWriter {
+public:
+    // The slot is the first character in memory: the low byte on a little-endian machine.
+    explicit TGroupWriter(char slot) {
+        const std::uint32_t code = static_cast<unsigned char>(slot);
+        if constexpr (std::endian::native == std::endian::little) {
+            FSlot = code;
+            FKeep = 0xffffff00u;
+        } else {
+            FSlot = code << 24;
+            FKeep = 0x00ffffffu;
+        }
+    }
+    void Put(char* at, unsigned group) const {
+        std::uint32_t word;
+        std::memcpy(&word, kGroups[group].Chars, 4);
+        word = (word & FKeep) | FSlot;
+        std::memcpy(at, &word, 4);
+    }
+
+private:
+    std::uint32_t FSlot = 0;
+    std::uint32_t FKeep = 0;
+};
+
+// Writes the integer part n by groups of three from `point` leftwards, each group `stride`
+// characters after the next: the slot before a group is its separator, or is overwritten by
+// the group written after it, or (before the leading group, with its leading zeros) lies
+// before the text.
+template <class T>
+void WriteIntegerGroups(T n, char* point, int stride, const TGroupWriter& writer) {
+    char* at = point - 4;
+    do {
+        writer.Put(at, static_cast<unsigned>(n % 1000));
+        n /= 1000;
+        at -= stride;
+    } while (n != 0);
+}
 } // namespace
 
 void FormatDisplayText(TWorkText& text, double value, int decimals, char separatorChar,
@@ -97,55 +135,45 @@ void FormatDisplayText(TWorkText& text, double value, int decimals, char separat
         return;
     }
 
-    // Digits * 10^Exponent, with Exponent in -decimals..19, so the digits end at most 18
-    // places right of the point and start at most 38 places left of it.
-    char run[kRunSize];
-    std::memset(run, '0', sizeof run);
-    WriteNineteenDigits(number.Digits, run + kPoint - number.Exponent);
-    const int count = DigitCount(number.Digits);
-    // "0" when there is no integer digit.
-    const int integerDigits =
-        number.Digits != 0 && count + number.Exponent > 0 ? count + number.Exponent : 1;
-
+    // Every digit place is written by groups of three counted from the point both ways, the
+    // groups `stride` apart: with a separator in the slot between them, or without one, each
+    // group overwriting the slot of the one written before it. Nothing written is read back.
+    const int sign = number.Negative ? 1 : 0;
+    const int stride = separatorChar != 0 ? 4 : 3;
+    const int fractionGroups = (decimals + 2) / 3;
+    const TGroupWriter writer(separatorChar);
     char* const out = text.Data();
-    char* p = out;
-    *p = '-';
-    p += number.Negative ? 1 : 0;
-    const char* from = run + kPoint - integerDigits;
-    if (separatorChar == 0) {
-        std::memcpy(p, from, kIntegerCopy);
-        p += integerDigits;
-        if (decimals > 0) {
-            *p++ = decimalSeparator;
-            std::memcpy(p, run + kPoint, kDecimalsCopy);
-            p += decimals;
+    int integerDigits = 0;
+    char* point = nullptr;
+    if (number.Exponent <= 0) {
+        // Digits * 10^Exponent: the whole part and the decimals, the decimals then taken to
+        // whole groups of three.
+        const TSplit split = kSplitAt[static_cast<std::size_t>(-number.Exponent)](number.Digits);
+        integerDigits = std::max(DigitCount(split.Whole), 1);
+        point = out + sign + integerDigits + (stride == 4 ? (integerDigits - 1) / 3 : 0);
+        std::uint64_t fraction =
+            split.Part * kPow10[static_cast<std::size_t>(3 * fractionGroups + number.Exponent)];
+        for (int g = fractionGroups - 1; g >= 0; --g) {
+            writer.Put(point + stride * g, static_cast<unsigned>(fraction % 1000));
+            fraction /= 1000;
         }
-        text.SetLength(static_cast<int>(p - out));
-        return;
+        WriteIntegerGroups(split.Whole, point, stride, writer);
+    } else {
+        // 10^18 and more: an integer of up to 37 digits, the decimals all zeros.
+        using u128 = unsigned __int128;
+        integerDigits = DigitCount(number.Digits) + number.Exponent;
+        point = out + sign + integerDigits + (stride == 4 ? (integerDigits - 1) / 3 : 0);
+        for (int g = fractionGroups - 1; g >= 0; --g)
+            writer.Put(point + stride * g, 0);
+        const u128 whole = u128(number.Digits) * kPow10[static_cast<std::size_t>(number.Exponent)];
+        WriteIntegerGroups(whole, point, stride, writer);
     }
-
-    // Grouped by three counted from the point, both ways: never a separator after the sign,
-    // nor after the last decimal. Each group is copied four characters at a time, the fourth
-    // one then overwritten or left past the end.
-    const int leading = integerDigits - 3 * ((integerDigits - 1) / 3); // one to three digits
-    std::memcpy(p, from, 4);
-    p += leading;
-    from += leading;
-    for (const char* const point = run + kPoint; from != point; from += 3, p += 4) {
-        std::memcpy(p, from - 1, 4);
-        *p = separatorChar;
-    }
-    if (decimals > 0) {
-        *p++ = decimalSeparator;
-        const int fullGroups = (decimals - 1) / 3;
-        for (int g = 0; g < fullGroups; ++g, from += 3, p += 4) {
-            std::memcpy(p, from, 4);
-            p[3] = separatorChar;
-        }
-        std::memcpy(p, from, 4);
-        p += decimals - 3 * fullGroups; // the last group: one to three decimals
-    }
-    text.SetLength(static_cast<int>(p - out));
+    // Last, what the slots of the groups overlapped.
+    if (decimals > 0) *point = decimalSeparator;
+    if (sign != 0) *out = '-';
+    const int fractionLength = decimals > 0 ? 1 + decimals + (stride == 4 ? (decimals - 1) / 3 : 0)
+                                            : 0;
+    text.SetLength(static_cast<int>(point - out) + fractionLength);
 }
 
 char SeparatorCharFor(char thousandSeparator, char decimalSeparator) {
