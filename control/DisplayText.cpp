@@ -126,6 +126,9 @@ void WriteIntegerGroups(T n, char* point, int stride, const TGroupWriter& writer
 void FormatDisplayText(TWorkText& text, double value, int decimals, char separatorChar,
                        char decimalSeparator) {
     static_assert(TWorkText::Capacity >= kFloatTextCapacity);
+    // The leading group's slot and up to two leading zeros go before the text; the last
+    // group's slot or padding zeros up to three characters past the longest text (74).
+    static_assert(TWorkText::FrontRoom >= 4 && TWorkText::Capacity >= 74 + 3);
     decimals = std::clamp(decimals, 0, 18);
     const TFixedDigits number = FixedNumberDigits(value, decimals);
     // The other forms (never stored by the control) are shown as they are, ungrouped.
