@@ -1,8 +1,12 @@
 #include "fixadial/control/DisplayText.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/PlaceholderChar.h"
@@ -16,69 +20,163 @@ TWorkText WorkText;
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Copies the fixed-point text `plain` (sign, integer digits, and with decimals the decimal
-// separator and the decimals) into `text` with a separator after every third decimal counted
-// from the point (never after the last) and between groups of three integer digits counted from
-// the point (never after the sign). Written from the right end a group at a time; the longest
-// result is 74 characters, well inside the buffer.
-void CopyGrouped(TWorkText& text, std::string_view plain, int decimals, char separator) {
-    const int length = static_cast<int>(plain.size());
-    const int sign = plain[0] == '-' ? 1 : 0;
-    const int integerDigits = (decimals > 0 ? length - decimals - 1 : length) - sign;
-    const int fractionSeparators = decimals > 0 ? (decimals - 1) / 3 : 0;
-    const int integerSeparators = integerDigits > 0 ? (integerDigits - 1) / 3 : 0;
-    const int newLength = length + fractionSeparators + integerSeparators;
-    const char* from = plain.data() + length;
-    char* to = text.Data() + newLength;
-    // At most four characters: a plain loop beats a library call.
-    const auto copy = [&](int count) {
-        for (int k = 0; k < count; ++k)
-            *--to = *--from;
-    };
-    const auto copyThree = [&] {
-        from -= 3;
-        to -= 3;
-        std::memcpy(to, from, 3);
-    };
-    if (decimals > 0) {
-        copy(decimals - 3 * fractionSeparators); // the last group: one to three decimals
-        for (int g = 0; g < fractionSeparators; ++g) {
-            *--to = separator;
-            copyThree();
+// The digits of 0..999, three to a group, after a slot for the character before the group.
+struct TGroupChars {
+    char Chars[4];
+};
+
+constexpr std::array<TGroupChars, 1000> GroupTable() {
+    std::array<TGroupChars, 1000> table{};
+    for (int g = 0; g < 1000; ++g) {
+        table[static_cast<std::size_t>(g)] = {
+            {' ', static_cast<char>('0' + g / 100), static_cast<char>('0' + g / 10 % 10),
+             static_cast<char>('0' + g % 10)}};
+    }
+    return table;
+}
+
+constexpr auto kGroups = GroupTable();
+
+constexpr std::uint64_t kPow10[] = {1ULL,
+                                    10ULL,
+                                    100ULL,
+                                    1'000ULL,
+                                    10'000ULL,
+                                    100'000ULL,
+                                    1'000'000ULL,
+                                    10'000'000ULL,
+                                    100'000'000ULL,
+                                    1'000'000'000ULL,
+                                    10'000'000'000ULL,
+                                    100'000'000'000ULL,
+                                    1'000'000'000'000ULL,
+                                    10'000'000'000'000ULL,
+                                    100'000'000'000'000ULL,
+                                    1'000'000'000'000'000ULL,
+                                    10'000'000'000'000'000ULL,
+                                    100'000'000'000'000'000ULL,
+                                    1'000'000'000'000'000'000ULL,
+                                    10'000'000'000'000'000'000ULL};
+
+// How many decimal digits n has (none for 0).
+int DigitCount(std::uint64_t n) {
+    const int guess = (static_cast<int>(std::bit_width(n)) * 1233) >> 12; // floor or one below
+    return guess + (n >= kPow10[guess] ? 1 : 0);
+}
+
+// n split at 10^K: what stands before the point and the K decimals behind it. Constant divisors
+// become multiplications.
+struct TSplit {
+    std::uint64_t Whole;
+    std::uint64_t Part;
+};
+
+template <std::size_t K> TSplit SplitAt(std::uint64_t n) {
+    return {n / kPow10[K], n % kPow10[K]};
+}
+
+template <std::size_t... K>
+constexpr std::array<TSplit (*)(std::uint64_t), sizeof...(K)> Splitters(std::index_sequence<K...>) {
+    return {&SplitAt<K>...};
+}
+
+constexpr auto kSplitAt = Splitters(std::make_index_sequence<19>{});
+
+// Stores a group of three digits with `slot` before it in one store of four characters.
+class TGroupWriter {
+public:
+    // The slot is the first character in memory: the low byte on a little-endian machine.
+    explicit TGroupWriter(char slot) {
+        const std::uint32_t code = static_cast<unsigned char>(slot);
+        if constexpr (std::endian::native == std::endian::little) {
+            FSlot = code;
+            FKeep = 0xffffff00u;
+        } else {
+            FSlot = code << 24;
+            FKeep = 0x00ffffffu;
         }
-        *--to = *--from; // the decimal separator
     }
-    for (int g = 0; g < integerSeparators; ++g) {
-        copyThree();
-        *--to = separator;
+    void Put(char* at, unsigned group) const {
+        std::uint32_t word;
+        std::memcpy(&word, kGroups[group].Chars, 4);
+        word = (word & FKeep) | FSlot;
+        std::memcpy(at, &word, 4);
     }
-    copy(static_cast<int>(from - plain.data())); // the leading group and the sign
-    text.SetLength(newLength);
+
+private:
+    std::uint32_t FSlot = 0;
+    std::uint32_t FKeep = 0;
+};
+
+// Writes the integer part n by groups of three from `point` leftwards, each group `stride`
+// characters after the next: the slot before a group is its separator, or is overwritten by
+// the group written after it, or (before the leading group, with its leading zeros) lies
+// before the text.
+template <class T>
+void WriteIntegerGroups(T n, char* point, int stride, const TGroupWriter& writer) {
+    char* at = point - 4;
+    do {
+        writer.Put(at, static_cast<unsigned>(n % 1000));
+        n /= 1000;
+        at -= stride;
+    } while (n != 0);
 }
 } // namespace
 
 void FormatDisplayText(TWorkText& text, double value, int decimals, char separatorChar,
                        char decimalSeparator) {
     static_assert(TWorkText::Capacity >= kFloatTextCapacity);
+    // The leading group's slot and up to two leading zeros go before the text; the last
+    // group's slot or padding zeros up to three characters past the longest text (74).
+    static_assert(TWorkText::FrontRoom >= 4 && TWorkText::Capacity >= 74 + 3);
     decimals = std::clamp(decimals, 0, 18);
-    if (separatorChar == 0) {
+    const TFixedDigits number = FixedNumberDigits(value, decimals);
+    // The other forms (never stored by the control) are shown as they are, ungrouped.
+    if (!number.Fixed) {
         const TFloatText result = FixedNumberText(value, decimals, text.Data());
         text.SetLength(static_cast<int>(result.Length));
-        if (result.Fixed && decimals > 0) text.Put(text.Length() - decimals, decimalSeparator);
         return;
     }
-    // Grouped: the plain text first, then copied into place group by group.
-    char plain[kFloatTextCapacity];
-    const TFloatText result = FixedNumberText(value, decimals, plain);
-    const std::string_view plainText(plain, result.Length);
-    // Only the fixed form has a point and integer digits to group; the other forms (never
-    // stored by the control) are shown as they are.
-    if (!result.Fixed) {
-        text.Assign(plainText);
-        return;
+
+    // Every digit place is written by groups of three counted from the point both ways, the
+    // groups `stride` apart: with a separator in the slot between them, or without one, each
+    // group overwriting the slot of the one written before it. Nothing written is read back.
+    const int sign = number.Negative ? 1 : 0;
+    const int stride = separatorChar != 0 ? 4 : 3;
+    const int fractionGroups = (decimals + 2) / 3;
+    const TGroupWriter writer(separatorChar);
+    char* const out = text.Data();
+    int integerDigits = 0;
+    char* point = nullptr;
+    if (number.Exponent <= 0) {
+        // Digits * 10^Exponent: the whole part and the decimals, the decimals then taken to
+        // whole groups of three.
+        const TSplit split = kSplitAt[static_cast<std::size_t>(-number.Exponent)](number.Digits);
+        integerDigits = std::max(DigitCount(split.Whole), 1);
+        point = out + sign + integerDigits + (stride == 4 ? (integerDigits - 1) / 3 : 0);
+        std::uint64_t fraction =
+            split.Part * kPow10[static_cast<std::size_t>(3 * fractionGroups + number.Exponent)];
+        for (int g = fractionGroups - 1; g >= 0; --g) {
+            writer.Put(point + stride * g, static_cast<unsigned>(fraction % 1000));
+            fraction /= 1000;
+        }
+        WriteIntegerGroups(split.Whole, point, stride, writer);
+    } else {
+        // 10^18 and more: an integer of up to 37 digits, the decimals all zeros.
+        using u128 = unsigned __int128;
+        integerDigits = DigitCount(number.Digits) + number.Exponent;
+        point = out + sign + integerDigits + (stride == 4 ? (integerDigits - 1) / 3 : 0);
+        for (int g = fractionGroups - 1; g >= 0; --g)
+            writer.Put(point + stride * g, 0);
+        const u128 whole = u128(number.Digits) * kPow10[static_cast<std::size_t>(number.Exponent)];
+        WriteIntegerGroups(whole, point, stride, writer);
     }
-    if (decimals > 0) plain[result.Length - static_cast<std::size_t>(decimals) - 1] = decimalSeparator;
-    CopyGrouped(text, plainText, decimals, separatorChar);
+    // Last, what the slots of the groups overlapped.
+    if (decimals > 0) *point = decimalSeparator;
+    if (sign != 0) *out = '-';
+    const int fractionLength = decimals > 0 ? 1 + decimals + (stride == 4 ? (decimals - 1) / 3 : 0)
+                                            : 0;
+    text.SetLength(static_cast<int>(point - out) + fractionLength);
 }
 
 char SeparatorCharFor(char thousandSeparator, char decimalSeparator) {

@@ -1,7 +1,12 @@
 // The display text: number text, decimal separator, thousand separators, the Decimals and
 // ThousandSeparator writes.
+#include "ExactNumberText.h"
 #include "FixadialFixture.h"
 #include "fixadial/control/DisplayText.h"
+
+#include <cmath>
+#include <random>
+#include <string>
 
 using namespace fxd;
 
@@ -101,6 +106,59 @@ TEST(DisplayText, GroupingAgreesWithSingleInsertions) {
         }
     }
 }
+
+// Against the independent reference of the number text: every band of values, every decimal
+// count, with and without grouping, under both decimal separators.
+struct ReferenceBand {
+    const char* name;
+    double low;
+    double high;
+};
+
+class DisplayTextReference : public ::testing::TestWithParam<ReferenceBand> {};
+
+TEST_P(DisplayTextReference, IsTheNumberTextWithTheSeparators) {
+    const ReferenceBand& band = GetParam();
+    std::mt19937_64 random(20261215);
+    // Log-uniform in the band, either sign; the band from 0 to 0 is zero of either sign.
+    const bool zero = band.high == 0;
+    std::uniform_real_distribution<double> exponent(zero ? 0 : std::log(band.low),
+                                                    zero ? 0 : std::log(band.high));
+    for (int i = 0; i < 40; ++i) {
+        double value = zero ? 0.0 : std::exp(exponent(random));
+        if (random() & 1) value = -value;
+        for (int decimals = 0; decimals <= 18; ++decimals) {
+            const TExactText exact = ExactNumberText(value, decimals);
+            ASSERT_TRUE(exact.Fixed);
+            for (const char decimalSeparator : {'.', ','}) {
+                std::string plain = exact.Text;
+                if (decimals > 0) plain[plain.size() - static_cast<std::size_t>(decimals) - 1] =
+                    decimalSeparator;
+                for (const char separator : {'\0', ' ', ','}) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << std::hexfloat << value << " with " << decimals
+                                 << " decimals, separator code " << int(separator)
+                                 << ", decimal separator " << decimalSeparator);
+                    const std::string expected =
+                        separator == 0 ? plain : GroupByInsertion(plain, decimals, separator);
+                    ASSERT_EQ(Display(value, decimals, separator, decimalSeparator), expected);
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ValueBands, DisplayTextReference,
+    ::testing::Values(ReferenceBand{"Zero", 0, 0},
+                      ReferenceBand{"Tiny", 1e-25, 1e-3},
+                      ReferenceBand{"BelowOne", 1e-3, 1},
+                      ReferenceBand{"OneToTen", 1, 10},
+                      ReferenceBand{"TenToAMillion", 10, 1e6},
+                      ReferenceBand{"MillionToTenToEighteen", 1e6, 1e18},
+                      ReferenceBand{"TenToEighteenToTwoToHundredTwenty", 1e18, 0x1p120},
+                      ReferenceBand{"JustBelowTwoToHundredTwenty", 0x1p119, 0x1p120}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The ThousandSeparator write ----
 

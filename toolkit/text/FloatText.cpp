@@ -63,7 +63,7 @@ struct TBinary {
     int Log2 = 0;
 };
 
-TBinary Decompose(double magnitude) {
+[[gnu::always_inline]] inline TBinary Decompose(double magnitude) {
     const u64 bits = std::bit_cast<u64>(magnitude);
     const int field = static_cast<int>((bits >> 52) & 0x7ff);
     const u64 fraction = bits & ((u64(1) << 52) - 1);
@@ -89,7 +89,7 @@ bool RoundsUpToEven(const TScaled& s) {
 }
 
 // product / 2^shift for a product below 2^127.
-TScaled ShiftRight(u128 product, int shift) {
+[[gnu::always_inline]] inline TScaled ShiftRight(u128 product, int shift) {
     if (shift == 0) return {static_cast<u64>(product), -1};
     if (shift >= 128) return {0, -1}; // the product is below 2^(shift - 1)
     const u128 half = u128(1) << (shift - 1);
@@ -124,7 +124,7 @@ TScaled ShiftRightWide(u64 m, u128 power, int shift) {
 
 // m * 2^e * 10^p split into its integer part and the rounding information. Callers make sure
 // the integer part fits 64 bits and p is in -19..38.
-TScaled Scale(u64 m, int e, int p) {
+[[gnu::always_inline]] inline TScaled Scale(u64 m, int e, int p) {
     if (p >= 0) {
         if (e >= 0) return {static_cast<u64>((u128(m) << e) * kPow10Wide[p]), -1};
         if (p <= 22) return ShiftRight(u128(m) * kPow10Wide[p], -e);
@@ -288,13 +288,11 @@ std::size_t WriteScientific(char* out, bool negative, double magnitude) {
 
 } // namespace
 
-TFloatText FixedNumberText(double value, int decimals, char* out) noexcept {
+TFixedDigits FixedNumberDigits(double value, int decimals) noexcept {
     decimals = std::clamp(decimals, 0, 18);
-    const bool negative = std::signbit(value);
-    if (std::isnan(value)) return {WriteWord(out, "NAN"), false};
-    if (std::isinf(value)) return {WriteWord(out, negative ? "-INF" : "INF"), false};
     const double magnitude = std::fabs(value);
-    if (magnitude >= 0x1p120) return {WriteScientific(out, negative, magnitude), false};
+    // NaN, the infinities and the scientific range.
+    if (!(magnitude < 0x1p120)) return {};
 
     const TBinary b = Decompose(magnitude);
     TDecimal d;
@@ -312,7 +310,17 @@ TFloatText FixedNumberText(double value, int decimals, char* out) noexcept {
         q = kDivideHalfUp[static_cast<std::size_t>(-decimals - f)](q);
         f = -decimals;
     }
-    return {WriteFixed(out, negative, q, f, decimals, '.'), true};
+    return {q, f, std::signbit(value), true};
+}
+
+TFloatText FixedNumberText(double value, int decimals, char* out) noexcept {
+    decimals = std::clamp(decimals, 0, 18);
+    const TFixedDigits d = FixedNumberDigits(value, decimals);
+    if (d.Fixed) return {WriteFixed(out, d.Negative, d.Digits, d.Exponent, decimals, '.'), true};
+    const bool negative = std::signbit(value);
+    if (std::isnan(value)) return {WriteWord(out, "NAN"), false};
+    if (std::isinf(value)) return {WriteWord(out, negative ? "-INF" : "INF"), false};
+    return {WriteScientific(out, negative, std::fabs(value)), false};
 }
 
 TFloatText Fixed12Text(double value, int decimals, char decimalSeparator, char* out) noexcept {

@@ -3,6 +3,7 @@
 // All results are computed from the exact binary value of the double; nothing here allocates
 // on the heap except the message of a conversion error.
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "fixadial/core/Exceptions.h"
@@ -25,6 +26,17 @@ struct TFloatText {
 // then rounded half up to `decimals` places. Fixed form for every |value| below 2^120.
 // `decimals` is taken into 0..18. `out` must hold kFloatTextCapacity characters.
 TFloatText FixedNumberText(double value, int decimals, char* out) noexcept;
+
+// The number FixedNumberText spells out in its fixed form, for callers that lay the digits out
+// themselves: the magnitude shown is Digits * 10^Exponent, Digits at most 10^18 and Exponent
+// in -decimals..19. Fixed is false (and the rest unset) where FixedNumberText writes another form.
+struct TFixedDigits {
+    std::uint64_t Digits = 0;
+    int Exponent = 0;
+    bool Negative = false;
+    bool Fixed = false;
+};
+TFixedDigits FixedNumberDigits(double value, int decimals) noexcept;
 
 // The 12-significant-digit fixed text: digits of value taken to 18 significant digits (ties
 // to even), then rounded half away from zero to at most 12 significant digits and at most
