@@ -17,9 +17,12 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 declare -A seconds kib
 for ((i = 0; i < runs; ++i)); do
   for what in demo bare label; do
+    # The elapsed time from the shell's microsecond clock (time -v's own is in hundredths, too
+    # coarse for a start of some 20 ms); the peak memory from time -v.
+    start=$EPOCHREALTIME
     report=$(/usr/bin/time -v "$program" "$what" 2>&1 >/dev/null)
-    # "Elapsed (wall clock) time (h:mm:ss or m:ss): 0:00.21"
-    wall=$(sed -n 's/.*Elapsed (wall clock).*: \(.*\)$/\1/p' <<<"$report" | awk -F: '{ print ($1 * 60) + $2 }')
+    end=$EPOCHREALTIME
+    wall=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }')
     rss=$(sed -n 's/.*Maximum resident set size (kbytes): //p' <<<"$report")
     seconds[$what]+="$wall "
     kib[$what]+="$rss "
@@ -34,7 +37,7 @@ printf '%-34s %10s %10s %8s %12s\n' "peer" "project" "peer" "ratio" "difference"
 for peer in bare label; do
   peer_s=$(med "${seconds[$peer]}")
   peer_k=$(med "${kib[$peer]}")
-  printf '%-34s %10.3f %10.3f %8.2f\n' "$peer window: elapsed (s)" "$demo_s" "$peer_s" \
+  printf '%-34s %10.4f %10.4f %8.2f\n' "$peer window: elapsed (s)" "$demo_s" "$peer_s" \
     "$(awk -v a="$demo_s" -v b="$peer_s" 'BEGIN { print a / b }')"
   printf '%-34s %10d %10d %8s %+8.2f MiB\n' "$peer window: peak memory (KiB)" "$demo_k" "$peer_k" "" \
     "$(awk -v a="$demo_k" -v b="$peer_k" 'BEGIN { print (a - b) / 1024 }')"

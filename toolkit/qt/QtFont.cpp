@@ -79,12 +79,17 @@ void TakeQtFont(TFont& target, const QFont& font) {
 }
 
 TQtFontFace::TQtFontFace(const TQtFontChoice& choice)
-    : FFont(choice.Font), FCellHeight(choice.CellHeight) {
-    const QFontMetrics metrics(FFont);
-    FAscent = metrics.ascent();
-    for (int code = 0; code < 256; ++code)
-        FAdvances[static_cast<std::size_t>(code)] =
-            metrics.horizontalAdvance(QChar(static_cast<char16_t>(code)));
+    : FFont(choice.Font), FMetrics(FFont), FCellHeight(choice.CellHeight) {
+    FAscent = FMetrics.ascent();
+    // Each advance is asked of Qt when its character is first measured: loading all 256
+    // glyphs of every face was a tenth of the demo's start.
+    FAdvances.fill(kUnknownAdvance);
+}
+
+int TQtFontFace::AdvanceOf(unsigned char c) const {
+    int& advance = FAdvances[c];
+    if (advance == kUnknownAdvance) advance = FMetrics.horizontalAdvance(QChar(char16_t(c)));
+    return advance;
 }
 
 std::unique_ptr<TFontFace> TQtFontFace::MakeScaled(double scale) const {
@@ -106,7 +111,7 @@ std::unique_ptr<TFontFace> TQtFontFace::MakeScaled(double scale) const {
 int TQtFontFace::TextWidth(std::string_view text) const {
     long long width = 0;
     for (const char c : text)
-        width += FAdvances[static_cast<unsigned char>(c)];
+        width += AdvanceOf(static_cast<unsigned char>(c));
     return static_cast<int>(std::min<long long>(width, std::numeric_limits<int>::max()));
 }
 
@@ -145,7 +150,7 @@ TQtFontFace::TGlyphMask TQtFontFace::Rasterise(unsigned char c) const {
     // height on any side: drawn with that margin all round, white on black, the picture is the
     // coverage.
     const int pad = std::max(FCellHeight, FFont.pixelSize());
-    const int advance = FAdvances[c];
+    const int advance = AdvanceOf(c);
     QImage picture(std::max(advance, 0) + 2 * pad, FCellHeight + 2 * pad, QImage::Format_RGB32);
     picture.fill(0xFF000000u);
     {
@@ -255,8 +260,8 @@ void TQtFontFace::DrawText(TPixelImage& image, int x, int y, std::string_view te
         if (FPlacedBy) pen = x + DeviceEdge(FPlacedScale, placedPen);
         const long long gx = pen + glyph.Left;
         const long long gy = static_cast<long long>(y) + glyph.Top;
-        pen += FAdvances[code];
-        if (FPlacedBy) placedPen += FPlacedBy->FAdvances[code];
+        pen += AdvanceOf(code);
+        if (FPlacedBy) placedPen += FPlacedBy->AdvanceOf(code);
         if (glyph.Width == 0) continue;
         const long long x0 = std::max<long long>(gx, area.Left);
         const long long x1 = std::min<long long>(gx + glyph.Width, area.Right);

@@ -89,10 +89,17 @@ private:
                                 long long y1, TRGB color);
     TGlyphMask Rasterise(unsigned char c) const;
 
+    // The advance of a character, asked of Qt the first time.
+    int AdvanceOf(unsigned char c) const;
+    static constexpr int kUnknownAdvance = -1;
+
     QFont FFont;
+    QFontMetrics FMetrics;
     int FAscent = 0;
     int FCellHeight = 0;
-    std::array<int, 256> FAdvances{};
+    // kUnknownAdvance until a character is first measured; a face is shared and otherwise
+    // immutable.
+    mutable std::array<int, 256> FAdvances{};
     // A face made for a pixel ratio (MakeScaled) places its characters where the face it was
     // made from, times the ratio, puts them; null otherwise.
     const TQtFontFace* FPlacedBy = nullptr;
