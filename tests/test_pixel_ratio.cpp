@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "PinnedState.h"
@@ -16,6 +17,8 @@
 #include "fixadial/controls/SpeedButton.h"
 #include "fixadial/graphics/Canvas.h"
 #include "fixadial/graphics/DeviceContext.h"
+#include "fixadial/graphics/FontFace.h"
+#include "fixadial/headless/HeadlessFont.h"
 
 using namespace fxd;
 
@@ -28,6 +31,11 @@ constexpr TPixel kBlack = 0x000000;
 TPixelImage DrawnAt(double scale, int width, int height,
                     const std::function<void(TDeviceContext&)>& draw) {
     return ::DrawnAt(scale, width, height, kBack, draw);
+}
+
+// The cell height of the headless font in logical pixels.
+int TextHeightOfCellFont() {
+    return ResolveFontFace(TFont())->TextHeight("8");
 }
 
 // Every test draws with the headless cell font.
@@ -144,6 +152,26 @@ TEST_F(PixelRatioDrawing, SlantedEdgesAreDrawnAtTheTargetsResolution) {
             inked += line.Pixel(x, y) == kBlack ? 1 : 0;
         EXPECT_EQ(inked, 2) << "column " << x;
         EXPECT_EQ(line.Pixel(x, x), kBlack) << "column " << x;
+    }
+}
+
+TEST_F(PixelRatioDrawing, AGlyphOfAnySizeCostsNoMoreThanWhatShows) {
+    // A character a quarter of a billion pixels wide: enlarging the whole glyph would take
+    // gigabytes; only the part in the picture is drawn, and it is all ink.
+    SetHeadlessCharWidth('8', 1 << 28);
+    const TPixelImage dense = DrawnAt(2, 20, TextHeightOfCellFont() + 4, [](TDeviceContext& dc) {
+        SetBkMode(dc, TRANSPARENT);
+        TextOutA(dc, 3, 1, "8");
+    });
+    const int cellBottom = 2 * (1 + TextHeightOfCellFont());
+    for (const auto& [x, y, inked] :
+         std::vector<std::tuple<int, int, bool>>{{6, 2, true},
+                                                 {39, 2, true},
+                                                 {39, cellBottom - 1, true},
+                                                 {5, 2, false},
+                                                 {6, 1, false},
+                                                 {20, cellBottom, false}}) {
+        EXPECT_EQ(dense.Pixel(x, y) == kBlack, inked) << "at (" << x << ", " << y << ")";
     }
 }
 

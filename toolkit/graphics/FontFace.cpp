@@ -1,6 +1,7 @@
 #include "fixadial/graphics/FontFace.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "Raster.h"
@@ -30,6 +31,7 @@ public:
         // A glyph is drawn on a background of a colour it cannot have, so its pixels stand out.
         const TPixel ink = PixelOf(color);
         const TPixel background = ink ^ 0x00FFFFFFu;
+        const TRange rows = Visible(y, height, area.Top, area.Bottom);
         long long advance = 0;
         TPixelImage glyph;
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -38,12 +40,17 @@ public:
             const long long left = x + FMap.Edge(advance);
             advance += width;
             if (left >= area.Right) break;
-            if (x + FMap.Edge(advance) <= area.Left) continue;
-            glyph = TPixelImage(width, height, background);
-            FBase.DrawText(glyph, 0, 0, one, color, glyph.Bounds());
-            for (int gy = 0; gy < height; ++gy) {
-                for (int gx = 0; gx < width; ++gx) {
-                    const TPixel p = glyph.Pixel(gx, gy);
+            // Only the part of the glyph that lands in the area is drawn and enlarged, so a
+            // glyph of any size costs no more than the area.
+            const TRange columns = Visible(left, width, area.Left, area.Right);
+            if (columns.Empty() || rows.Empty()) continue;
+            glyph = TPixelImage(columns.Length(), rows.Length(), background);
+            FBase.DrawText(glyph, static_cast<int>(-columns.First), static_cast<int>(-rows.First),
+                           one, color, glyph.Bounds());
+            for (long long gy = rows.First; gy < rows.Last; ++gy) {
+                for (long long gx = columns.First; gx < columns.Last; ++gx) {
+                    const TPixel p = glyph.Pixel(static_cast<int>(gx - columns.First),
+                                                 static_cast<int>(gy - rows.First));
                     if (p == background) continue;
                     const TRect block = ClipToImage(image, left + FMap.Edge(gx), y + FMap.Edge(gy),
                                                     left + FMap.Edge(gx + 1),
@@ -55,6 +62,23 @@ public:
     }
 
 private:
+    // Glyph pixels [First, Last).
+    struct TRange {
+        long long First = 0;
+        long long Last = 0;
+        bool Empty() const { return Last <= First; }
+        int Length() const { return static_cast<int>(Last - First); }
+    };
+
+    // The glyph pixels of [0, size) placed at target pixel `at` whose blocks can reach the
+    // target pixels [from, to): a pixel either side of the division's rounding is taken too.
+    TRange Visible(long long at, int size, long long from, long long to) const {
+        const double scale = FMap.Scale;
+        const auto first = static_cast<long long>(std::floor((from - at) / scale)) - 1;
+        const auto last = static_cast<long long>(std::ceil((to - at) / scale)) + 1;
+        return {std::clamp<long long>(first, 0, size), std::clamp<long long>(last, 0, size)};
+    }
+
     int Extent(int logical) const {
         return static_cast<int>(
             std::min<long long>(FMap.Edge(logical), std::numeric_limits<int>::max()));
