@@ -20,14 +20,19 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Fixadial Demo$'
 [ -n "$window" ] || { echo "the demo window did not appear within 20 s" >&2; exit 1; }
 
 # The first paints land soon after the window shows, later on a loaded machine: take pictures
-# until one shows more than a blank window and the next is the same, within a deadline.
+# until one shows more than a blank window and is the same as one of the two before it, within
+# a deadline. (The caret blinks: where taking a picture takes as long as half a blink, as a large
+# window's can on a loaded machine, pictures alternate between the caret shown and hidden.)
 settle_seconds=20
 deadline=$((SECONDS + settle_seconds))
 previous=""
+before_previous=""
 while :; do
   if import -window "$window" "$out" 2>/dev/null; then
     sum=$(convert "$out" rgb:- | md5sum)
-    if [ "$(identify -format '%k' "$out")" -gt 2 ] && [ "$sum" = "$previous" ]; then break; fi
+    if [ "$(identify -format '%k' "$out")" -gt 2 ] &&
+       { [ "$sum" = "$previous" ] || [ "$sum" = "$before_previous" ]; }; then break; fi
+    before_previous=$previous
     previous=$sum
   fi
   if [ "$SECONDS" -ge "$deadline" ]; then
