@@ -327,11 +327,12 @@ bool Polygon(TDeviceContext& dc, std::span<const TPoint> points) {
     TRect touched;
     const TDeviceBrush& brush = Access::Brush(dc);
     if (brush.Style != BS_NULL) touched = RasterPolygonFill(image, device, PixelOf(brush.Color));
+    const TDeviceMap map = Map(dc);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const TPoint& p = points[i];
         const TPoint& q = points[(i + 1) % points.size()];
-        touched = UnionRect(touched,
-                            RasterPenLine(image, Map(dc), p.X, p.Y, q.X, q.Y, Access::Pen(dc)));
+        touched =
+            UnionRect(touched, RasterPenLine(image, map, p.X, p.Y, q.X, q.Y, Access::Pen(dc)));
     }
     Access::Changed(dc, touched);
     return true;

@@ -82,6 +82,24 @@ TRect RasterLine(TPixelImage& image, int x0, int y0, int x1, int y1, const TDevi
     return touched;
 }
 
+namespace {
+
+// The pen's squares on the pixels from (x0, y0) to (x1, y1), both included, along one row or one
+// column: a single block, placed through map.
+TRect PenRun(TPixelImage& image, const TDeviceMap& map, long long x0, long long y0, long long x1,
+             long long y1, const TDevicePen& pen) {
+    const int width = PenWidth(pen);
+    const long long a = width / 2;
+    const long long l = std::min(x0, x1) - a;
+    const long long t = std::min(y0, y1) - a;
+    const long long r = std::max(x0, x1) - a + width;
+    const long long b = std::max(y0, y1) - a + width;
+    const TRect part = ClipToImage(image, map.X(l), map.Y(t), map.X(r), map.Y(b));
+    return image.Fill(part, PixelOf(pen.Color));
+}
+
+} // namespace
+
 TRect RasterPenLine(TPixelImage& image, const TDeviceMap& map, int x0, int y0, int x1, int y1,
                     const TDevicePen& pen) {
     const auto at = [](long long v) { return static_cast<int>(v); };
@@ -90,37 +108,22 @@ TRect RasterPenLine(TPixelImage& image, const TDeviceMap& map, int x0, int y0, i
         return RasterLine(image, at(map.X(x0)), at(map.Y(y0)), at(map.X(x1)), at(map.Y(y1)), pen,
                           map.Scale);
     if (pen.Style == PS_NULL || (x0 == x1 && y0 == y1)) return {};
-    // The pixels the path covers, first to last, widened to the pen's square, then placed.
+    // The pixels the path covers, its end left out.
     const long long step = x0 == x1 ? (y1 > y0 ? 1 : -1) : (x1 > x0 ? 1 : -1);
     const long long lastX = x0 == x1 ? x0 : x1 - step;
     const long long lastY = x0 == x1 ? y1 - step : y0;
-    const int width = PenWidth(pen);
-    const long long a = width / 2;
-    const long long l = std::min<long long>(x0, lastX) - a;
-    const long long t = std::min<long long>(y0, lastY) - a;
-    const long long r = std::max<long long>(x0, lastX) - a + width;
-    const long long b = std::max<long long>(y0, lastY) - a + width;
-    return image.Fill(ClipToImage(image, map.X(l), map.Y(t), map.X(r), map.Y(b)),
-                      PixelOf(pen.Color));
+    return PenRun(image, map, x0, y0, lastX, lastY, pen);
 }
 
 // The outline of [l, r) x [t, b): its outermost pixels, each widened to the pen's square.
 TRect RasterFrame(TPixelImage& image, const TDeviceMap& map, int l, int t, int r, int b,
                   const TDevicePen& pen) {
     if (pen.Style == PS_NULL || r <= l || b <= t) return {};
-    const int width = PenWidth(pen);
-    const long long a = width / 2;
-    const TPixel pixel = PixelOf(pen.Color);
     TRect touched;
-    auto strip = [&](long long sl, long long st, long long sr, long long sb) {
-        const TRect part = ClipToImage(image, map.X(sl), map.Y(st), map.X(sr), map.Y(sb));
-        touched = UnionRect(touched, image.Fill(part, pixel));
-    };
-    // Each strip is the union of the pen squares along one edge.
-    strip(l - a, t - a, r - 1 - a + width, t - a + width);               // top
-    strip(l - a, b - 1 - a, r - 1 - a + width, b - 1 - a + width);       // bottom
-    strip(l - a, t - a, l - a + width, b - 1 - a + width);               // left
-    strip(r - 1 - a, t - a, r - 1 - a + width, b - 1 - a + width);       // right
+    touched = UnionRect(touched, PenRun(image, map, l, t, r - 1, t, pen));         // top
+    touched = UnionRect(touched, PenRun(image, map, l, b - 1, r - 1, b - 1, pen)); // bottom
+    touched = UnionRect(touched, PenRun(image, map, l, t, l, b - 1, pen));         // left
+    touched = UnionRect(touched, PenRun(image, map, r - 1, t, r - 1, b - 1, pen)); // right
     return touched;
 }
 

@@ -69,8 +69,8 @@ public:
     const TPixelImage& Surface() const { return FSurface; }
     TSize SurfaceSize() const { return FSurfaceSize; }
     // The screen's pixels to a logical pixel where the window shows (IBackend::WindowPixelRatio):
-    // the control works in logical pixels and its surface is drawn at this ratio. 1 without a
-    // window.
+    // the control works in logical pixels and its surface is drawn at this ratio. 1 until the
+    // first window is made; the last window's ratio is kept after it goes.
     double PixelRatio() const { return GetDeviceScale(*FSurfaceDC); }
     // The client area as far as it can show: no more than a screenful (IBackend::ScreenSize),
     // and for a child no further right or down than its parent's surface reaches. A window
