@@ -1,7 +1,8 @@
 // N controls on one form, created in code, shown and painted to their first frame, beside N
 // QDoubleSpinBox on a QWidget doing the same, in one run. Process CPU time per form and the
-// heap each control adds (bytes in use after the first frame, less those before, over N); the
-// ratios and the per-control costs at each N are printed last.
+// heap it takes (bytes in use after the first frame, less those before), over N; and the same
+// less an empty form's, over N: what each control adds. The ratios and the per-control costs
+// at each N are printed last.
 #include <QDoubleSpinBox>
 #include <QWidget>
 
@@ -42,28 +43,50 @@ std::size_t HeapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
+// Process CPU and heap, summed over forms.
+struct TFormCost {
+    double Micros = 0;
+    double Bytes = 0;
+};
+
+// Builds a form of n controls and brings it to its first frame, adding what that took to cost.
+template <class TBuild> auto BuildToFirstFrame(TBuild& build, int n, TFormCost& cost) {
+    const std::size_t before = HeapInUse();
+    const double start = ProcessCpuMicroseconds();
+    auto form = build(n);
+    QApplication::processEvents();
+    cost.Micros += ProcessCpuMicroseconds() - start;
+    cost.Bytes += static_cast<double>(HeapInUse()) - static_cast<double>(before);
+    return form;
+}
+
+template <class TForm> void TearDown(TForm form) {
+    form.reset();
+    QApplication::processEvents();
+}
+
 // Shared by both sides: the time runs from the first creation to the first frame; building
-// the form is the caller's, tearing it down happens with the clock stopped.
+// the form is the caller's, tearing it down happens with the clock stopped. Besides the cost
+// per control of the whole form, what each control adds to an empty form of the same kind,
+// measured beside it with the clock stopped (so the form's own window, surface and backing
+// store are left out).
 template <class TBuild>
 void MeasureForms(benchmark::State& state, TBuild&& build) {
     const int n = static_cast<int>(state.range(0));
-    double bytes = 0;
-    double micros = 0;
+    TFormCost full;
+    TFormCost empty;
     for (auto _ : state) {
-        const std::size_t before = HeapInUse();
-        const double start = ProcessCpuMicroseconds();
-        auto form = build(n);
-        QApplication::processEvents();
-        micros += ProcessCpuMicroseconds() - start;
+        auto form = BuildToFirstFrame(build, n, full);
         state.PauseTiming();
-        bytes += static_cast<double>(HeapInUse()) - static_cast<double>(before);
-        form.reset();
-        QApplication::processEvents();
+        TearDown(std::move(form));
+        TearDown(BuildToFirstFrame(build, 0, empty));
         state.ResumeTiming();
     }
     const double forms = static_cast<double>(state.iterations());
-    state.counters["us_per_control"] = micros / forms / n;
-    state.counters["bytes_per_control"] = bytes / forms / n;
+    state.counters["us_per_control"] = full.Micros / forms / n;
+    state.counters["bytes_per_control"] = full.Bytes / forms / n;
+    state.counters["us_added_per_control"] = (full.Micros - empty.Micros) / forms / n;
+    state.counters["bytes_added_per_control"] = (full.Bytes - empty.Bytes) / forms / n;
 }
 
 void BM_ManyControls_Project(benchmark::State& state) {
@@ -117,7 +140,8 @@ BENCHMARK(BM_ManyControls_Peer)
 
 int main(int argc, char** argv) {
     return bench::RunWithRatios(
-        argc, argv, "N controls on one form to the first frame, process CPU per form (ms): "
-                    "project / QDoubleSpinBox",
-        {"us_per_control", "bytes_per_control"});
+        argc, argv,
+        "N controls on one form to the first frame, process CPU per form (ms): "
+        "project / QDoubleSpinBox",
+        {"us_per_control", "bytes_per_control", "us_added_per_control", "bytes_added_per_control"});
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "fixadial/graphics/PixelImage.h"
 #include "fixadial/platform/Backend.h"
 
 using namespace fxd;
@@ -45,6 +46,9 @@ class TRecordingEvents final : public IWindowEvents {
 public:
     std::vector<TRecordedEvent> Events;
     int Paints = 0;
+    // The window's surface: a test draws and presents it here, since a backend may read a
+    // presented image until the next presentation, as it reads a control's surface.
+    TPixelImage Surface;
     std::function<void()> OnPaint;
     std::function<void(const TRecordedEvent&)> OnEvent;
     // What WindowMouseWheel answers: whether the window used the wheel.

@@ -96,9 +96,9 @@ TEST_F(DemoHighDpiTest, EveryWindowIsDrawnAtTheScreensRatioAndKeepsItsLogicalSiz
         EXPECT_DOUBLE_EQ(control->UpButton()->Glyph().PixelRatio(), ratio);
         const auto* window = dynamic_cast<const TQtWindow*>(backend.Widget(control->Handle()));
         ASSERT_NE(window, nullptr);
-        EXPECT_DOUBLE_EQ(window->Surface().devicePixelRatio(), ratio);
-        EXPECT_EQ(window->Surface().size(), QSize(DeviceEdge(ratio, control->ClientWidth()),
-                                                  DeviceEdge(ratio, control->ClientHeight())));
+        EXPECT_DOUBLE_EQ(window->SurfaceRatio(), ratio);
+        EXPECT_EQ(window->SurfaceSize(), QSize(DeviceEdge(ratio, control->ClientWidth()),
+                                               DeviceEdge(ratio, control->ClientHeight())));
     }
 }
 

@@ -70,10 +70,10 @@ protected:
     // Makes events present a surface of the given size and fill on every WindowPaint.
     void PresentOnPaint(TWindowId window, TRecordingEvents& events, int width, int height,
                         std::function<void(TPixelImage&)> draw) {
-        events.OnPaint = [this, window, width, height, draw] {
-            TPixelImage surface(width, height, kWhite);
-            draw(surface);
-            Backend.PresentWindow(window, surface);
+        events.OnPaint = [this, window, &events, width, height, draw] {
+            events.Surface = TPixelImage(width, height, kWhite);
+            draw(events.Surface);
+            Backend.PresentWindow(window, events.Surface);
         };
     }
 };
@@ -222,6 +222,46 @@ TEST_F(QtWindowsTest, PresentedSurfaceShowsInsideTheBorder) {
     EXPECT_EQ(events.Paints, 1);
 }
 
+// A window larger than one of the bands its paint converts the surface in: every pixel shows
+// where it is, the band edges included, also after a part is drawn and presented outside a
+// paint.
+TEST_F(QtWindowsTest, LargeSurfaceShowsPixelForPixel) {
+    const TWindowId form = CreateForm(400, 320);
+    TRecordingEvents events;
+    // Client 298 x 248: a band of the backend's size holds only some of its rows.
+    const TWindowId child = CreateChild(form, events, 3, 4, 300, 250, WS_BORDER);
+    ASSERT_LT(TQtBackend::kPaintBandPixels / 298, 248);
+    // Each pixel tells its own place.
+    const auto placeColour = [](int x, int y) { return TPixel(x) << 12 | TPixel(y); };
+    PresentOnPaint(child, events, 298, 248, [&](TPixelImage& s) {
+        for (int y = 0; y < s.Height(); ++y)
+            for (int x = 0; x < s.Width(); ++x)
+                s.SetPixel(x, y, placeColour(x, y));
+    });
+    const auto expectShown = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const QImage image = GrabImage(Backend.Widget(child));
+        ASSERT_EQ(image.size(), QSize(300, 250));
+        int wrong = 0;
+        for (int y = 0; y < 248; ++y)
+            for (int x = 0; x < 298; ++x)
+                if (PixelAt(image, x + 1, y + 1) != events.Surface.Pixel(x, y) && wrong++ < 5)
+                    ADD_FAILURE() << "client pixel (" << x << ", " << y << ")";
+        EXPECT_EQ(wrong, 0);
+    };
+    expectShown("after the first paint");
+    Backend.ShowWindow(child, true);
+    ShowAndActivate(form);
+    const int paints = events.Paints;
+    // Drawn outside a paint across a band edge, and presented.
+    events.Surface.Fill(TRect{100, 90, 140, 200}, kGreen);
+    Backend.PresentWindow(child, events.Surface, TRect{100, 90, 140, 200});
+    ASSERT_TRUE(ProcessEventsUntil(
+        [&] { return PixelAt(GrabImage(Backend.Widget(child)), 101, 91) == kGreen; }));
+    expectShown("after a part was presented");
+    EXPECT_EQ(events.Paints, paints) << "the presented surface needs no WindowPaint";
+}
+
 TEST_F(QtWindowsTest, BorderlessChildIsAllClient) {
     const TWindowId form = CreateForm();
     TRecordingEvents events;
@@ -265,7 +305,8 @@ TEST_F(QtWindowsTest, PresentOutsidePaintRepaintsWithoutAskingForWindowPaint) {
     Backend.Widget(child)->installEventFilter(&counter);
 
     // Drawn by the class library outside a paint (a spin step, say) and presented.
-    Backend.PresentWindow(child, TPixelImage(8, 8, kGreen));
+    events.Surface.Fill(kGreen);
+    Backend.PresentWindow(child, events.Surface);
     ASSERT_TRUE(ProcessEventsUntil([&] { return counter.Count >= 1; }))
         << "the presentation must schedule a paint";
     EXPECT_EQ(events.Paints, paintsBefore) << "the presented surface is already up to date";
@@ -284,7 +325,10 @@ TEST_F(QtWindowsTest, ResizeAsksForWindowPaintAgain) {
     TRecordingEvents events;
     const TWindowId child = CreateChild(form, events, 0, 0, 10, 10);
     int size = 10;
-    events.OnPaint = [&] { Backend.PresentWindow(child, TPixelImage(size, size, kBlue)); };
+    events.OnPaint = [&] {
+        events.Surface = TPixelImage(size, size, kBlue);
+        Backend.PresentWindow(child, events.Surface);
+    };
     GrabImage(Backend.Widget(child));
     EXPECT_EQ(events.Paints, 1);
     size = 14;

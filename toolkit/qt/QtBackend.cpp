@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
@@ -258,6 +259,16 @@ TWindowId TQtBackend::FocusedWindow() const {
             return window->Detached() ? 0 : window->Id();
     }
     return 0;
+}
+
+QImage TQtBackend::PaintBand(int width, int height, double ratio) {
+    const std::size_t needed = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (FPaintBand.size() < needed)
+        FPaintBand.resize(std::max<std::size_t>(needed, kPaintBandPixels));
+    QImage band(reinterpret_cast<uchar*>(FPaintBand.data()), width, height,
+                static_cast<qsizetype>(width) * 4, QImage::Format_RGB32);
+    band.setDevicePixelRatio(ratio);
+    return band;
 }
 
 void TQtBackend::InvalidateWindow(TWindowId window) {

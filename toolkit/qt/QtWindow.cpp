@@ -76,8 +76,6 @@ TQtWindow::TQtWindow(TQtBackend& backend, TWindowId id, const TCreateParams& par
         FMemo->viewport()->installEventFilter(this);
         FMemo->viewport()->setMouseTracking(true);
     }
-    FReleaseTimer.setSingleShot(true);
-    connect(&FReleaseTimer, &QTimer::timeout, this, [this] { FlushPendingRelease(); });
     SetBounds(params.X, params.Y, params.Width, params.Height);
     if (FKind == TWindowKind::TopLevel && params.CenterOnScreen) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -99,9 +97,10 @@ TQtWindow::~TQtWindow() {
 
 void TQtWindow::Detach() {
     FEvents = nullptr;
+    FShown = nullptr;
     FAccessible = nullptr;
     FPendingRelease.reset();
-    FReleaseTimer.stop();
+    if (FReleaseTimer) FReleaseTimer->stop();
 }
 
 QRect TQtWindow::ClientRect() const {
@@ -129,32 +128,15 @@ void TQtWindow::SetBounds(int x, int y, int width, int height) {
 }
 
 void TQtWindow::Present(const TPixelImage& surface, const TRect& changed) {
-    const int w = surface.Width();
-    const int h = surface.Height();
     // The surface holds the screen's pixels (PixelRatio to a logical one each way): Qt draws
-    // it pixel for pixel on the screen.
+    // it pixel for pixel on the screen. It is read when Qt paints, not copied here.
     const double ratio = PixelRatio();
+    const QSize size(surface.Width(), surface.Height());
     TRect part = IntersectRect(changed, surface.Bounds());
-    if (FSurface.width() != w || FSurface.height() != h || FSurface.devicePixelRatio() != ratio) {
-        FSurface = w > 0 && h > 0 ? QImage(w, h, QImage::Format_RGB32) : QImage();
-        FSurface.setDevicePixelRatio(ratio);
-        part = surface.Bounds();
-    }
-    if (!FSurface.isNull()) {
-        // The one copy a presentation needs (the surface is the class library's), of the part
-        // that changed, which also gives each pixel the alpha byte that RGB32 wants, so
-        // painting draws it as it is.
-        const TPixel* const source = surface.Pixels().data();
-        uchar* const target = FSurface.bits();
-        const qsizetype stride = FSurface.bytesPerLine();
-        for (int row = part.Top; row < part.Bottom; ++row) {
-            const TPixel* __restrict from =
-                source + static_cast<std::size_t>(row) * static_cast<std::size_t>(w) + part.Left;
-            auto* __restrict to = reinterpret_cast<QRgb*>(target + row * stride) + part.Left;
-            for (int col = 0; col < part.Width(); ++col)
-                to[col] = from[col] | 0xFF000000u;
-        }
-    }
+    if (&surface != FShown || size != FShownSize || ratio != FShownRatio) part = surface.Bounds();
+    FShown = &surface;
+    FShownSize = size;
+    FShownRatio = ratio;
     // Inside paintEvent the picture is drawn right after WindowPaint returns.
     if (!FInPaint && !IsRectEmpty(part)) {
         // The logical pixels the changed screen pixels lie in.
@@ -229,7 +211,7 @@ void TQtWindow::paintEvent(QPaintEvent* event) {
     const double ratio = PixelRatio();
     const QSize surfaceSize(DeviceEdge(ratio, client.width()), DeviceEdge(ratio, client.height()));
     if (FKind != TWindowKind::Memo &&
-        (FNeedsPaint || FSurface.size() != surfaceSize || FSurface.devicePixelRatio() != ratio)) {
+        (FNeedsPaint || FShown == nullptr || FShownSize != surfaceSize || FShownRatio != ratio)) {
         // A surface presented since the last WindowPaint, of the right size, is up to date:
         // painting it again is what the presentation asked for.
         FNeedsPaint = false;
@@ -250,13 +232,11 @@ void TQtWindow::paintEvent(QPaintEvent* event) {
         painter.fillRect(width() - 1, 0, 1, height(), frame);
     }
     if (FKind == TWindowKind::Memo || client.isEmpty()) return;
-    const QRectF shown(client.topLeft(), FSurface.deviceIndependentSize());
     const QRect part = asked & client;
-    if (!FSurface.isNull()) {
-        const QRectF target = QRectF(part) & shown;
-        const QRectF source = target.translated(-client.topLeft());
-        painter.drawImage(target, FSurface,
-                          QRectF(source.topLeft() * ratio, source.size() * ratio));
+    QRectF shown;
+    if (FShown != nullptr && !FShownSize.isEmpty()) {
+        shown = QRectF(client.topLeft(), QSizeF(FShownSize) / FShownRatio);
+        DrawSurface(painter, shown, part);
     }
     // Whatever the surface does not cover (before the first presentation) is button face.
     if (!shown.contains(QRectF(part))) {
@@ -268,6 +248,36 @@ void TQtWindow::paintEvent(QPaintEvent* event) {
     if (caret.Owner == FId && caret.Visible && FBackend.CaretBlinkOn()) {
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
         painter.fillRect(CaretRect(caret), Qt::black);
+    }
+}
+
+void TQtWindow::DrawSurface(QPainter& painter, const QRectF& shown, const QRect& part) const {
+    const double ratio = FShownRatio;
+    const int surfaceWidth = FShownSize.width();
+    const TPixel* const pixels = FShown->Pixels().data();
+    const QPointF origin = shown.topLeft();
+    // In bands of logical rows through one small image the backend lends: RGB32 wants the
+    // alpha byte that the class library's pixels leave zero.
+    const int bandRows = std::max(1, static_cast<int>(TQtBackend::kPaintBandPixels /
+                                                      (std::max(part.width(), 1) * ratio * ratio)));
+    for (int y = part.top(); y <= part.bottom(); y += bandRows) {
+        const QRectF target =
+            QRectF(part.left(), y, part.width(), std::min(bandRows, part.bottom() + 1 - y)) & shown;
+        if (target.isEmpty()) break;
+        // The screen pixels under the target, all inside the surface.
+        const QRectF source((target.topLeft() - origin) * ratio, target.size() * ratio);
+        const QRect pixelsUnder = source.toAlignedRect() & QRect(QPoint(0, 0), FShownSize);
+        QImage band = FBackend.PaintBand(pixelsUnder.width(), pixelsUnder.height(), ratio);
+        for (int row = 0; row < pixelsUnder.height(); ++row) {
+            const TPixel* __restrict from = pixels +
+                                            static_cast<std::size_t>(pixelsUnder.top() + row) *
+                                                static_cast<std::size_t>(surfaceWidth) +
+                                            pixelsUnder.left();
+            auto* __restrict to = reinterpret_cast<QRgb*>(band.scanLine(row));
+            for (int col = 0; col < pixelsUnder.width(); ++col)
+                to[col] = from[col] | 0xFF000000u;
+        }
+        painter.drawImage(target, band, source.translated(-QPointF(pixelsUnder.topLeft())));
     }
 }
 
@@ -284,7 +294,7 @@ void TQtWindow::KeyPressed(const QKeyEvent& event) {
             FPendingRelease->QtKey == key && event.timestamp() - FPendingRelease->Timestamp <= 10;
         if (repeat) {
             FPendingRelease.reset();
-            FReleaseTimer.stop();
+            FReleaseTimer->stop();
         } else {
             FlushPendingRelease();
         }
@@ -314,14 +324,20 @@ void TQtWindow::KeyReleased(const QKeyEvent& event) {
         return;
     }
     FPendingRelease = TPendingRelease{key, code, shift, event.timestamp()};
-    FReleaseTimer.start(grace);
+    if (!FReleaseTimer) {
+        // Made at the first release held back: most windows never take a key.
+        FReleaseTimer = std::make_unique<QTimer>();
+        FReleaseTimer->setSingleShot(true);
+        connect(FReleaseTimer.get(), &QTimer::timeout, this, [this] { FlushPendingRelease(); });
+    }
+    FReleaseTimer->start(grace);
 }
 
 void TQtWindow::FlushPendingRelease() {
     if (!FPendingRelease) return;
     const TPendingRelease release = *FPendingRelease;
     FPendingRelease.reset();
-    FReleaseTimer.stop();
+    FReleaseTimer->stop();
     Send([&](IWindowEvents& events) { events.WindowKeyUp(release.Code, release.Shift); });
 }
 

@@ -127,7 +127,10 @@ public:
     // was drawn on outside a paint.
     // `changed` is the part drawn on since the last presentation (the whole surface after a
     // paint or a change of size); the rest is as last presented, so a backend need copy only
-    // that part. The image is not kept.
+    // that part. A backend may also keep the image itself and read it whenever the window
+    // system wants the window drawn, instead of copying it: the caller keeps it alive, at the
+    // same address, until the window is destroyed or presents another image (a window's
+    // surface does, TWinControl::Surface), and presents whatever it draws on it.
     virtual void PresentWindow(TWindowId window, const TPixelImage& clientSurface,
                                const TRect& changed) = 0;
     void PresentWindow(TWindowId window, const TPixelImage& clientSurface) {

@@ -12,6 +12,7 @@
 #include "fixadial/platform/Backend.h"
 
 class QApplication;
+class QImage;
 class QObject;
 class QTimer;
 class QWidget;
@@ -62,8 +63,9 @@ public:
     // host's focus chain.
     bool MoveHostFocus(TWindowId window, bool forward) override;
     void InvalidateWindow(TWindowId window) override;
-    // Keeps a copy; outside a paint it schedules one, which shows the copy without asking
-    // for WindowPaint again.
+    // Keeps the image, not a copy of it: Qt's next paint of the window reads it. Outside a
+    // paint it schedules one of the changed part, which shows the image without asking for
+    // WindowPaint again.
     using IBackend::PresentWindow;
     void PresentWindow(TWindowId window, const TPixelImage& clientSurface,
                        const TRect& changed) override;
@@ -115,6 +117,12 @@ public:
     // Whether a call into the class library is in progress: something deleted now may still
     // be on the stack.
     bool Dispatching() const { return FDispatchDepth > 0; }
+    // A width x height RGB32 image at the given pixel ratio, over storage shared by every
+    // window's paint, which converts the part of its surface it draws into it a band of rows
+    // at a time (TQtWindow::DrawSurface): no window keeps a copy of its surface. Valid until
+    // the next call.
+    static constexpr int kPaintBandPixels = 32 * 1024;
+    QImage PaintBand(int width, int height, double ratio);
 
     // ---- For tests and diagnostics ----
     const std::vector<std::string>& ReportedErrors() const { return FReportedErrors; }
@@ -186,6 +194,7 @@ private:
     char FDecimalSeparator = '.';
     int FKeyReleaseGraceMs = 0;
     std::vector<std::string> FReportedErrors;
+    std::vector<std::uint32_t> FPaintBand;
     int FBeeps = 0;
     bool FInLoop = false;
     bool FQuitRequested = false;

@@ -2,7 +2,6 @@
 // One native window of the class library: a QWidget that shows the window's surface (or, for a
 // memo, a read-only QPlainTextEdit), draws its flat border and the caret, and reports input,
 // focus, paint and close requests to the window's IWindowEvents.
-#include <QImage>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -11,6 +10,8 @@
 #include <optional>
 
 #include "fixadial/platform/Backend.h"
+
+class QPainter;
 
 namespace fxd {
 
@@ -53,10 +54,12 @@ public:
     void UpdateCaretArea(const TCaretState& caret);
     // The screen's pixels to a logical pixel where the window shows.
     double PixelRatio() const;
-    // The surface as last presented (0xFFRRGGBB), PixelRatio() pixels to a logical one.
-    const QImage& Surface() const { return FSurface; }
+    // The size in screen pixels of the surface last presented, and the ratio it was drawn at;
+    // an empty size before the first presentation.
+    QSize SurfaceSize() const { return FShownSize; }
+    double SurfaceRatio() const { return FShownRatio; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -88,6 +91,9 @@ private:
     QPoint ToClient(QPoint widgetPoint) const;
     // Whether a point of the widget lies on the border rather than in the client area.
     bool OnBorder(QPoint widgetPoint) const;
+    // Draws the part of the client area (widget coordinates) that the presented surface,
+    // shown at `shown`, covers.
+    void DrawSurface(QPainter& painter, const QRectF& shown, const QRect& part) const;
 
     TQtBackend& FBackend;
     const TWindowId FId;
@@ -98,7 +104,12 @@ private:
     const bool FFixedSize;
     IWindowEvents* FEvents;
     IAccessibleWindow* FAccessible;
-    QImage FSurface;
+    // The class library's surface, last presented (PresentWindow): read at each paint, never
+    // copied whole, so a window holds no pixels of its own. Null before the first presentation
+    // and once detached.
+    const TPixelImage* FShown = nullptr;
+    QSize FShownSize;
+    double FShownRatio = 1;
     // WindowPaint is needed before the next paint shows the surface.
     bool FNeedsPaint = true;
     bool FInPaint = false;
@@ -116,7 +127,8 @@ private:
         quint64 Timestamp = 0;
     };
     std::optional<TPendingRelease> FPendingRelease;
-    QTimer FReleaseTimer;
+    // Made when first needed (the only window that needs one is the focused one).
+    std::unique_ptr<QTimer> FReleaseTimer;
 };
 
 } // namespace fxd
