@@ -59,7 +59,7 @@ public:
     QSize SurfaceSize() const { return FShownSize; }
     double SurfaceRatio() const { return FShownRatio; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
