@@ -219,6 +219,32 @@ const TQtFontFace::TGlyphMask& TQtFontFace::Glyph(unsigned char c) const {
 }
 
 namespace {
+// Copies a row of a glyph's box, a few pixels wide: as two blocks of a fixed size that
+// overlap as far as needed, which the compiler makes into single moves, since a library copy's
+// call costs more than the copy at these widths. Wider rows take the library copy.
+template <std::size_t N> void CopyBlocks(TPixel* to, const TPixel* from, std::size_t n) {
+    std::memcpy(to, from, N * sizeof(TPixel));
+    std::memcpy(to + n - N, from + n - N, N * sizeof(TPixel));
+}
+
+inline void CopyPixelRow(TPixel* __restrict to, const TPixel* __restrict from, std::size_t n) {
+    if (n >= 16) {
+        if (n <= 32) {
+            CopyBlocks<16>(to, from, n);
+        } else {
+            std::memcpy(to, from, n * sizeof(TPixel));
+        }
+    } else if (n >= 8) {
+        CopyBlocks<8>(to, from, n);
+    } else if (n >= 4) {
+        CopyBlocks<4>(to, from, n);
+    } else if (n >= 2) {
+        CopyBlocks<2>(to, from, n);
+    } else if (n == 1) {
+        to[0] = from[0];
+    }
+}
+
 // Whether every pixel of the box has one colour.
 bool PlainBox(const TPixel* pixels, int width, long long x0, long long x1, long long y0,
               long long y1) {
@@ -280,9 +306,9 @@ void TQtFontFace::DrawText(TPixelImage& image, int x, int y, std::string_view te
             // The same blend, made once for this background and copied.
             const std::vector<TPixel>& sprite = glyph.SpriteOn(ink, pixels[y0 * width + x0]);
             for (long long row = y0; row < y1; ++row)
-                std::memcpy(pixels + row * width + x0,
-                            sprite.data() + (row - gy) * glyph.Width + (x0 - gx),
-                            static_cast<std::size_t>(x1 - x0) * sizeof(TPixel));
+                CopyPixelRow(pixels + row * width + x0,
+                             sprite.data() + (row - gy) * glyph.Width + (x0 - gx),
+                             static_cast<std::size_t>(x1 - x0));
             continue;
         }
         for (long long row = y0; row < y1; ++row) {
