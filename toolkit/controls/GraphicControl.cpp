@@ -6,9 +6,17 @@
 
 namespace fxd {
 
-TGraphicControl::TGraphicControl(TComponent* owner)
-    : TControl(owner), FDC(CreateSurfaceDC(FImage)), FCanvas(std::make_unique<TCanvas>()) {
-    FCanvas->SetHandle(FDC.get());
+TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
+
+TCanvas& TGraphicControl::Canvas() {
+    if (!FCanvas) {
+        auto dc = CreateSurfaceDC(FImage);
+        auto canvas = std::make_unique<TCanvas>();
+        canvas->SetHandle(dc.get());
+        FDC = std::move(dc);
+        FCanvas = std::move(canvas);
+    }
+    return *FCanvas;
 }
 
 TGraphicControl::~TGraphicControl() {
@@ -52,6 +60,7 @@ void TGraphicControl::PaintOnto(TDeviceContext& parentDC) {
     if (shownRight <= shownLeft || shownBottom <= shownTop) return;
     const TRect part{static_cast<int>(shownLeft - left), static_cast<int>(shownTop - top),
                      static_cast<int>(shownRight - left), static_cast<int>(shownBottom - top)};
+    Canvas();
     SetDeviceScale(*FDC, scale);
     try {
         FImage.SetSize(DeviceEdge(scale, part.Width()), DeviceEdge(scale, part.Height()));
@@ -67,6 +76,8 @@ void TGraphicControl::PaintOnto(TDeviceContext& parentDC) {
     Paint();
     BitBlt(parentDC, Left() + part.Left, Top() + part.Top, part.Width(), part.Height(), *FDC,
            part.Left, part.Top, SRCCOPY);
+    // The picture is on the parent now; keeping it would double what the control costs.
+    FImage = TPixelImage();
 }
 
 } // namespace fxd

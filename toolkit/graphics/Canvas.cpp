@@ -87,11 +87,20 @@ int TCanvas::TextWidth(std::string_view text) const { return FontHandle()->TextW
 
 int TCanvas::TextHeight(std::string_view text) const { return FontHandle()->TextHeight(text); }
 
-TBitmap::TBitmap() : FCanvas(std::make_unique<TCanvas>()) {
-    FCanvas->AdoptHandle(CreateSurfaceDC(FImage));
-}
+TBitmap::TBitmap() = default;
 
 TBitmap::~TBitmap() = default;
+
+TCanvas& TBitmap::Canvas() {
+    if (!FCanvas) {
+        auto canvas = std::make_unique<TCanvas>();
+        auto dc = CreateSurfaceDC(FImage);
+        SetDeviceScale(*dc, FPixelRatio);
+        canvas->AdoptHandle(std::move(dc));
+        FCanvas = std::move(canvas);
+    }
+    return *FCanvas;
+}
 
 void TBitmap::SetSize(int width, int height) {
     width = std::max(width, 0);
@@ -103,9 +112,9 @@ void TBitmap::SetSize(int width, int height) {
 }
 
 void TBitmap::SetPixelRatio(double ratio) {
-    const double before = GetDeviceScale(*FCanvas->Handle());
-    SetDeviceScale(*FCanvas->Handle(), ratio);
-    FPixelRatio = GetDeviceScale(*FCanvas->Handle());
+    const double before = FPixelRatio;
+    FPixelRatio = ClampDeviceScale(ratio);
+    if (FCanvas) SetDeviceScale(*FCanvas->Handle(), FPixelRatio);
     if (FPixelRatio == before) return;
     FImage = TPixelImage();
     SizeImage();
@@ -124,8 +133,8 @@ TColor TBitmap::Pixel(int x, int y) const {
 
 void TBitmap::Assign(const TBitmap& source) {
     if (&source == this) return;
-    SetDeviceScale(*FCanvas->Handle(), source.FPixelRatio);
     FPixelRatio = source.FPixelRatio;
+    if (FCanvas) SetDeviceScale(*FCanvas->Handle(), FPixelRatio);
     FWidth = source.FWidth;
     FHeight = source.FHeight;
     FImage = source.FImage;

@@ -237,10 +237,13 @@ TPoint SetViewportOrgEx(TDeviceContext& dc, int x, int y, TPoint* previous) {
 
 TPoint GetViewportOrgEx(const TDeviceContext& dc) { return Access::Origin(dc); }
 
+double ClampDeviceScale(double scale) {
+    if (!(scale >= kMinDeviceScale)) return kMinDeviceScale; // NaN included
+    return std::min(scale, kMaxDeviceScale);
+}
+
 double SetDeviceScale(TDeviceContext& dc, double scale) {
-    if (!(scale >= kMinDeviceScale)) scale = kMinDeviceScale; // NaN included
-    scale = std::min(scale, kMaxDeviceScale);
-    return std::exchange(Access::Scale(dc), scale);
+    return std::exchange(Access::Scale(dc), ClampDeviceScale(scale));
 }
 
 double GetDeviceScale(const TDeviceContext& dc) { return Access::Scale(dc); }

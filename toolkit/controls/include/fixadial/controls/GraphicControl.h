@@ -21,10 +21,11 @@ public:
     void Invalidate() override;
 
     // Draws on the control's own picture while it paints; what it leaves is then copied onto
-    // the parent's surface.
-    TCanvas& Canvas() { return *FCanvas; }
+    // the parent's surface. Made at the first paint (or call), so a control never shown costs
+    // no canvas.
+    TCanvas& Canvas();
 
-protected:
+  protected:
     // The picture starts as the part of the parent under the control, so a control may leave
     // pixels alone to let the parent show through.
     virtual void Paint() {}
@@ -35,6 +36,7 @@ private:
     // that surface is pictured and costs memory.
     void PaintOnto(TDeviceContext& parentDC);
 
+    // The picture while the control paints; empty between paints.
     TPixelImage FImage;
     std::unique_ptr<TDeviceContext> FDC;
     std::unique_ptr<TCanvas> FCanvas;

@@ -141,7 +141,9 @@ public:
     double PixelRatio() const { return FPixelRatio; }
     void SetPixelRatio(double ratio);
 
-    TCanvas& Canvas() { return *FCanvas; }
+    // Made when first asked for: a bitmap only copied and drawn from (a button's glyph) never
+    // needs one.
+    TCanvas& Canvas();
     // The pixels, PixelRatio() to a logical pixel each way.
     const TPixelImage& Image() const { return FImage; }
     // The plain colour at logical (x, y) (its top-left image pixel); clNone outside.
@@ -160,7 +162,8 @@ private:
     int FHeight = 0;
     double FPixelRatio = 1;
     TPixelImage FImage;
-    // Declared after the image: its context draws on the image and must go first.
+    // Declared after the image: its context draws on the image and must go first. Null until
+    // Canvas() is first called.
     std::unique_ptr<TCanvas> FCanvas;
 };
 

@@ -190,6 +190,8 @@ TPoint GetViewportOrgEx(const TDeviceContext& dc);
 inline constexpr double kMinDeviceScale = 0.25;
 inline constexpr double kMaxDeviceScale = 8;
 double SetDeviceScale(TDeviceContext& dc, double scale);
+// A ratio as a context keeps it: within [kMinDeviceScale, kMaxDeviceScale], NaN as the least.
+double ClampDeviceScale(double scale);
 double GetDeviceScale(const TDeviceContext& dc);
 // The target pixel where logical coordinate v begins at a ratio: v times the ratio, rounded to
 // nearest (halves up). From 0, also the target pixels a logical extent spans.
