@@ -25,7 +25,7 @@ public:
     // no canvas.
     TCanvas& Canvas();
 
-  protected:
+protected:
     // The picture starts as the part of the parent under the control, so a control may leave
     // pixels alone to let the parent show through.
     virtual void Paint() {}
