@@ -25,12 +25,6 @@ TFixadial::TFixadial(TComponent* owner) : TCustomControl(owner) {
     FUpButton = makeSpinButton();
     FDownButton = makeSpinButton();
 
-    // Disabled until the first wheel message, so it schedules nothing before.
-    FWheelPauseTimer = std::make_unique<TTimer>(nullptr);
-    FWheelPauseTimer->SetEnabled(false);
-    FWheelPauseTimer->SetInterval(kWheelBurstPauseMs);
-    FWheelPauseTimer->SetOnTimer([this](TObject*) { WheelPaused(); });
-
     FAutoSize = true;
     FTrackSpin = true;
     FDecimals = 2;

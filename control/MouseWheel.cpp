@@ -22,7 +22,14 @@ bool TFixadial::MouseWheel(TShiftState shift, int delta, int x, int y) {
     // Scrolling a panel with the pointer over a number must not change it: only the control
     // the user is working in takes the wheel.
     if (delta == 0 || !Focused()) return false;
-    // Every message, a part notch too, puts off the end of the burst.
+    // Every message, a part notch too, puts off the end of the burst. The timer is made at the
+    // first wheel message: most controls never see one.
+    if (!FWheelPauseTimer) {
+        FWheelPauseTimer = std::make_unique<TTimer>(nullptr);
+        FWheelPauseTimer->SetEnabled(false);
+        FWheelPauseTimer->SetInterval(kWheelBurstPauseMs);
+        FWheelPauseTimer->SetOnTimer([this](TObject*) { WheelPaused(); });
+    }
     FWheelPauseTimer->SetEnabled(false);
     FWheelPauseTimer->SetEnabled(true);
     const int notches = FWheelNotches.Add(delta);

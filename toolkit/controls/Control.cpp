@@ -152,23 +152,23 @@ void TControl::FrameChanged() {
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    if (FOnMouseDown) FOnMouseDown(this, button, shift, x, y);
+    if (const auto& handler = FHandlers.Get().OnMouseDown) handler(this, button, shift, x, y);
 }
 
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    if (FOnMouseUp) FOnMouseUp(this, button, shift, x, y);
+    if (const auto& handler = FHandlers.Get().OnMouseUp) handler(this, button, shift, x, y);
 }
 
 void TControl::MouseMove(TShiftState shift, int x, int y) {
-    if (FOnMouseMove) FOnMouseMove(this, shift, x, y);
+    if (const auto& handler = FHandlers.Get().OnMouseMove) handler(this, shift, x, y);
 }
 
 void TControl::Click() {
-    if (FOnClick) FOnClick(this);
+    if (const auto& handler = FHandlers.Get().OnClick) handler(this);
 }
 
 void TControl::DblClick() {
-    if (FOnDblClick) FOnDblClick(this);
+    if (const auto& handler = FHandlers.Get().OnDblClick) handler(this);
 }
 
 void TControl::Loaded() {

@@ -528,23 +528,23 @@ bool TWinControl::DialogChar(char) { return false; }
 // ---- Keys ----
 
 void TWinControl::KeyDown(std::uint16_t& key, TShiftState shift) {
-    if (FOnKeyDown) FOnKeyDown(this, key, shift);
+    if (const auto& handler = FKeyHandlers.Get().OnKeyDown) handler(this, key, shift);
 }
 
 void TWinControl::KeyPress(char& key) {
-    if (FOnKeyPress) FOnKeyPress(this, key);
+    if (const auto& handler = FKeyHandlers.Get().OnKeyPress) handler(this, key);
 }
 
 void TWinControl::KeyUp(std::uint16_t& key, TShiftState shift) {
-    if (FOnKeyUp) FOnKeyUp(this, key, shift);
+    if (const auto& handler = FKeyHandlers.Get().OnKeyUp) handler(this, key, shift);
 }
 
 void TWinControl::DoEnter() {
-    if (FOnEnter) FOnEnter(this);
+    if (const auto& handler = FKeyHandlers.Get().OnEnter) handler(this);
 }
 
 void TWinControl::DoExit() {
-    if (FOnExit) FOnExit(this);
+    if (const auto& handler = FKeyHandlers.Get().OnExit) handler(this);
 }
 
 void TWinControl::HandleKeyDown(std::uint16_t key, TShiftState shift) {

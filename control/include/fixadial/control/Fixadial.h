@@ -63,7 +63,8 @@ public:
     TSpeedButton* DownButton() const { return FDownButton; }
     TTimer* RepeatTimer() const { return FRepeatTimer; }
     // Ends a burst of wheel steps once the wheel has rested kWheelBurstPauseMs; not one of the
-    // control's components, so it is never stored or listed with them.
+    // control's components, so it is never stored or listed with them. Null until the first
+    // wheel message the control takes.
     TTimer* WheelPauseTimer() const { return FWheelPauseTimer.get(); }
     // The part notch the wheel has turned so far in this burst.
     int PendingWheelDelta() const { return FWheelNotches.Pending(); }

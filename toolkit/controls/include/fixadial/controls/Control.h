@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "fixadial/core/Component.h"
+#include "fixadial/core/SparseHandlers.h"
 #include "fixadial/core/Types.h"
 #include "fixadial/graphics/Font.h"
 
@@ -106,16 +107,16 @@ public:
     bool ParentShowHint() const { return FParentShowHint; }
     void SetParentShowHint(bool v) { FParentShowHint = v; }
 
-    const TNotifyEvent& OnClick() const { return FOnClick; }
-    void SetOnClick(TNotifyEvent e) { FOnClick = std::move(e); }
-    const TNotifyEvent& OnDblClick() const { return FOnDblClick; }
-    void SetOnDblClick(TNotifyEvent e) { FOnDblClick = std::move(e); }
-    const TMouseEvent& OnMouseDown() const { return FOnMouseDown; }
-    void SetOnMouseDown(TMouseEvent e) { FOnMouseDown = std::move(e); }
-    const TMouseEvent& OnMouseUp() const { return FOnMouseUp; }
-    void SetOnMouseUp(TMouseEvent e) { FOnMouseUp = std::move(e); }
-    const TMouseMoveEvent& OnMouseMove() const { return FOnMouseMove; }
-    void SetOnMouseMove(TMouseMoveEvent e) { FOnMouseMove = std::move(e); }
+    const TNotifyEvent& OnClick() const { return FHandlers.Get().OnClick; }
+    void SetOnClick(TNotifyEvent e) { FHandlers.Edit().OnClick = std::move(e); }
+    const TNotifyEvent& OnDblClick() const { return FHandlers.Get().OnDblClick; }
+    void SetOnDblClick(TNotifyEvent e) { FHandlers.Edit().OnDblClick = std::move(e); }
+    const TMouseEvent& OnMouseDown() const { return FHandlers.Get().OnMouseDown; }
+    void SetOnMouseDown(TMouseEvent e) { FHandlers.Edit().OnMouseDown = std::move(e); }
+    const TMouseEvent& OnMouseUp() const { return FHandlers.Get().OnMouseUp; }
+    void SetOnMouseUp(TMouseEvent e) { FHandlers.Edit().OnMouseUp = std::move(e); }
+    const TMouseMoveEvent& OnMouseMove() const { return FHandlers.Get().OnMouseMove; }
+    void SetOnMouseMove(TMouseMoveEvent e) { FHandlers.Edit().OnMouseMove = std::move(e); }
 
     // Asks for a repaint later (deferred); does nothing without a window to paint. A windowless
     // control asks its parent.
@@ -177,9 +178,12 @@ private:
     int FHelpContext = 0;
     bool FShowHint = false;
     bool FParentShowHint = true;
-    TNotifyEvent FOnClick, FOnDblClick;
-    TMouseEvent FOnMouseDown, FOnMouseUp;
-    TMouseMoveEvent FOnMouseMove;
+    struct THandlers {
+        TNotifyEvent OnClick, OnDblClick;
+        TMouseEvent OnMouseDown, OnMouseUp;
+        TMouseMoveEvent OnMouseMove;
+    };
+    TSparseHandlers<THandlers> FHandlers;
 };
 
 } // namespace fxd

@@ -96,16 +96,16 @@ public:
     bool SelectNext(TWinControl* current, bool forward, bool checkTabStop);
 
     // ---- Events ----
-    const TNotifyEvent& OnEnter() const { return FOnEnter; }
-    void SetOnEnter(TNotifyEvent e) { FOnEnter = std::move(e); }
-    const TNotifyEvent& OnExit() const { return FOnExit; }
-    void SetOnExit(TNotifyEvent e) { FOnExit = std::move(e); }
-    const TKeyEvent& OnKeyDown() const { return FOnKeyDown; }
-    void SetOnKeyDown(TKeyEvent e) { FOnKeyDown = std::move(e); }
-    const TKeyPressEvent& OnKeyPress() const { return FOnKeyPress; }
-    void SetOnKeyPress(TKeyPressEvent e) { FOnKeyPress = std::move(e); }
-    const TKeyEvent& OnKeyUp() const { return FOnKeyUp; }
-    void SetOnKeyUp(TKeyEvent e) { FOnKeyUp = std::move(e); }
+    const TNotifyEvent& OnEnter() const { return FKeyHandlers.Get().OnEnter; }
+    void SetOnEnter(TNotifyEvent e) { FKeyHandlers.Edit().OnEnter = std::move(e); }
+    const TNotifyEvent& OnExit() const { return FKeyHandlers.Get().OnExit; }
+    void SetOnExit(TNotifyEvent e) { FKeyHandlers.Edit().OnExit = std::move(e); }
+    const TKeyEvent& OnKeyDown() const { return FKeyHandlers.Get().OnKeyDown; }
+    void SetOnKeyDown(TKeyEvent e) { FKeyHandlers.Edit().OnKeyDown = std::move(e); }
+    const TKeyPressEvent& OnKeyPress() const { return FKeyHandlers.Get().OnKeyPress; }
+    void SetOnKeyPress(TKeyPressEvent e) { FKeyHandlers.Edit().OnKeyPress = std::move(e); }
+    const TKeyEvent& OnKeyUp() const { return FKeyHandlers.Get().OnKeyUp; }
+    void SetOnKeyUp(TKeyEvent e) { FKeyHandlers.Edit().OnKeyUp = std::move(e); }
 
     // Keyboard input and focus changes, as the toolkit dispatches them. Each raises its
     // published event first; an override does its own work after, on the key as the event
@@ -220,9 +220,13 @@ private:
     std::vector<TControl*> FControls;
     bool FTabStop = false;
     int FTabOrder = -1;
-    TNotifyEvent FOnEnter, FOnExit;
-    TKeyEvent FOnKeyDown, FOnKeyUp;
-    TKeyPressEvent FOnKeyPress;
+    // The focus and key events.
+    struct TKeyHandlers {
+        TNotifyEvent OnEnter, OnExit;
+        TKeyEvent OnKeyDown, OnKeyUp;
+        TKeyPressEvent OnKeyPress;
+    };
+    TSparseHandlers<TKeyHandlers> FKeyHandlers;
 
     TWindowId FHandle = 0;
     THostWindow FHostWindow = 0;
