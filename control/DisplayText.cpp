@@ -12,6 +12,7 @@
 #include "fixadial/control/PlaceholderChar.h"
 #include "fixadial/text/FloatText.h"
 #include "fixadial/text/Locale.h"
+#include "fixadial/text/PowersOfTen.h"
 
 namespace fxd {
 
@@ -36,27 +37,6 @@ constexpr std::array<TGroupChars, 1000> GroupTable() {
 }
 
 constexpr auto kGroups = GroupTable();
-
-constexpr std::uint64_t kPow10[] = {1ULL,
-                                    10ULL,
-                                    100ULL,
-                                    1'000ULL,
-                                    10'000ULL,
-                                    100'000ULL,
-                                    1'000'000ULL,
-                                    10'000'000ULL,
-                                    100'000'000ULL,
-                                    1'000'000'000ULL,
-                                    10'000'000'000ULL,
-                                    100'000'000'000ULL,
-                                    1'000'000'000'000ULL,
-                                    10'000'000'000'000ULL,
-                                    100'000'000'000'000ULL,
-                                    1'000'000'000'000'000ULL,
-                                    10'000'000'000'000'000ULL,
-                                    100'000'000'000'000'000ULL,
-                                    1'000'000'000'000'000'000ULL,
-                                    10'000'000'000'000'000'000ULL};
 
 // How many decimal digits n has (none for 0).
 int DigitCount(std::uint64_t n) {

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <utility>
 
+#include "fixadial/text/PowersOfTen.h"
+
 namespace fxd {
 
 // Every double is m * 2^e with m < 2^53. Below 2^120 the decimal digits we need are worked out
@@ -22,19 +24,6 @@ namespace {
 using u64 = std::uint64_t;
 using u128 = unsigned __int128;
 
-// Powers of ten 10^0 .. 10^(N-1) in the integer type T.
-template <class T, std::size_t N>
-constexpr std::array<T, N> PowersOfTen() {
-    std::array<T, N> table{};
-    T power = 1;
-    for (auto& entry : table) {
-        entry = power;
-        power *= 10;
-    }
-    return table;
-}
-
-constexpr auto kPow10 = PowersOfTen<u64, 20>();
 constexpr auto kPow10Wide = PowersOfTen<u128, 39>();
 
 // n / 10^K rounded half up; constant divisors become multiplications.
