@@ -53,6 +53,9 @@ public:
     std::function<void(const TRecordedEvent&)> OnEvent;
     // What WindowMouseWheel answers: whether the window used the wheel.
     bool UsesWheel = false;
+    // What WindowPictureKept answers: whether the surface is let go (it is then emptied here).
+    bool LetsSurfaceGo = false;
+    int PicturesKept = 0;
 
     void WindowPaint() override {
         ++Paints;
@@ -87,6 +90,11 @@ public:
     void WindowFocusIn() override { Record({.Kind = "FocusIn"}); }
     void WindowFocusOut() override { Record({.Kind = "FocusOut"}); }
     void WindowCloseRequested() override { Record({.Kind = "CloseRequested"}); }
+    bool WindowPictureKept() override {
+        ++PicturesKept;
+        if (LetsSurfaceGo) Surface = TPixelImage();
+        return LetsSurfaceGo;
+    }
 
     std::vector<std::string> Kinds() const {
         std::vector<std::string> kinds;

@@ -67,8 +67,10 @@ class DemoHighDpiTest : public PinnedTest {
         QWidget* widget = backend.Widget(DemoForm->Handle());
         ASSERT_NE(widget, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
+        const auto* window = dynamic_cast<const TQtWindow*>(widget);
+        ASSERT_NE(window, nullptr);
         ASSERT_TRUE(ProcessEventsUntil(
-            [this] { return DemoForm->Surface().Width() == DeviceEdge(ratio, 612); }));
+            [&] { return window->SurfaceSize().width() == DeviceEdge(ratio, 612); }));
     }
 
     std::vector<TFixadial*> Controls() const {
@@ -85,17 +87,21 @@ TEST_F(DemoHighDpiTest, EveryWindowIsDrawnAtTheScreensRatioAndKeepsItsLogicalSiz
     QWidget* form = backend.Widget(DemoForm->Handle());
     EXPECT_DOUBLE_EQ(form->devicePixelRatioF(), ratio);
     EXPECT_EQ(form->size(), QSize(612, 413));
-    EXPECT_EQ(DemoForm->SurfaceSize(), (TSize{612, 413}));
-    EXPECT_EQ(DemoForm->Surface().Height(), DeviceEdge(ratio, 413));
+    // The form's surface goes once shown (Qt's backing store keeps the picture): what its
+    // window showed tells the size it was drawn at.
+    const auto* formWindow = dynamic_cast<const TQtWindow*>(form);
+    ASSERT_NE(formWindow, nullptr);
+    EXPECT_EQ(formWindow->SurfaceSize(), QSize(DeviceEdge(ratio, 612), DeviceEdge(ratio, 413)));
+    EXPECT_DOUBLE_EQ(formWindow->SurfaceRatio(), ratio);
     for (TFixadial* control : Controls()) {
         SCOPED_TRACE(control->Name());
+        const auto* window = dynamic_cast<const TQtWindow*>(backend.Widget(control->Handle()));
+        ASSERT_NE(window, nullptr);
         ASSERT_TRUE(ProcessEventsUntil([&] {
-            return control->Surface().Width() == DeviceEdge(ratio, control->ClientWidth());
+            return window->SurfaceSize().width() == DeviceEdge(ratio, control->ClientWidth());
         }));
         EXPECT_DOUBLE_EQ(control->PixelRatio(), ratio);
         EXPECT_DOUBLE_EQ(control->UpButton()->Glyph().PixelRatio(), ratio);
-        const auto* window = dynamic_cast<const TQtWindow*>(backend.Widget(control->Handle()));
-        ASSERT_NE(window, nullptr);
         EXPECT_DOUBLE_EQ(window->SurfaceRatio(), ratio);
         EXPECT_EQ(window->SurfaceSize(), QSize(DeviceEdge(ratio, control->ClientWidth()),
                                                DeviceEdge(ratio, control->ClientHeight())));

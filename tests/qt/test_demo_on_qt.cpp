@@ -18,6 +18,7 @@
 #include "QtTestSupport.h"
 #include "fixadial/controls/Application.h"
 #include "fixadial/qt/QtBackend.h"
+#include "fixadial/qt/QtWindow.h"
 
 using namespace fxd;
 
@@ -43,7 +44,14 @@ class DemoOnQtTest : public PinnedTest {
         ASSERT_NE(widget, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
         ASSERT_TRUE(QTest::qWaitForWindowActive(widget));
-        ASSERT_TRUE(ProcessEventsUntil([this] { return DemoForm->Surface().Width() == 612; }));
+        ASSERT_TRUE(ProcessEventsUntil([this] { return Shown(DemoForm).width() == 612; }));
+    }
+
+    // The size of the picture the control's window showed last (its own surface may have gone
+    // since: Qt's backing store keeps the picture).
+    QSize Shown(const TWinControl* control) const {
+        const auto* window = dynamic_cast<const TQtWindow*>(backend.Widget(control->Handle()));
+        return window ? window->SurfaceSize() : QSize();
     }
 
     TQtBackend& backend = pinned.InstallBackend<TQtBackend>();
@@ -188,6 +196,37 @@ TEST_F(DemoOnQtTest, TheControlsHaveWindowsAtTheirBounds) {
         const TRect r = control->BoundsRect();
         EXPECT_EQ(widget->geometry(), QRect(r.Left, r.Top, r.Width(), r.Height()));
     }
+}
+
+TEST_F(DemoOnQtTest, WindowsDrawnOnlyByTheirPaintsLetTheirSurfacesGoOnceShown) {
+    ShowForm();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return DemoForm->Fixadial1->Focused(); }));
+    TFixadial* const focused = DemoForm->Fixadial1;
+    TFixadial* const idle = DemoForm->Fixadial2;
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Shown(idle).width() > 0; }));
+    EXPECT_EQ(DemoForm->Surface().Width(), 0) << "the form is drawn only by its paints";
+    EXPECT_EQ(idle->Surface().Width(), 0) << "a control painted but never drawn on since";
+    EXPECT_GT(focused->Surface().Width(), 0) << "taking the focus drew on it outside a paint";
+
+    // A new value is drawn on the idle control outside a paint: what it shows is what a whole
+    // paint of it shows, and it keeps its surface from now on.
+    QWidget* widget = backend.Widget(idle->Handle());
+    const QImage before = GrabImage(widget);
+    idle->SetValue(idle->Value() + idle->Increment());
+    QApplication::processEvents();
+    const QImage drawn = GrabImage(widget);
+    EXPECT_NE(drawn, before) << "the new value shows";
+    EXPECT_GT(idle->Surface().Width(), 0);
+    idle->Invalidate();
+    QApplication::processEvents();
+    EXPECT_EQ(GrabImage(widget), drawn);
+
+    // The form, painted anew, shows as before.
+    const QImage form = GrabImage(FormWidget());
+    DemoForm->Invalidate();
+    QApplication::processEvents();
+    EXPECT_EQ(GrabImage(FormWidget()), form);
+    EXPECT_EQ(DemoForm->Surface().Width(), 0);
 }
 
 TEST_F(DemoOnQtTest, TabMovesTheFocusThroughTheControlsInTabOrder) {

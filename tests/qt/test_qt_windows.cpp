@@ -320,6 +320,30 @@ TEST_F(QtWindowsTest, PresentOutsidePaintRepaintsWithoutAskingForWindowPaint) {
     Backend.Widget(child)->removeEventFilter(&counter);
 }
 
+TEST_F(QtWindowsTest, ASurfaceLetGoAfterItShowsIsPaintedAgainWhenQtRepaints) {
+    // Qt repaints a window's part of its backing store on its own (a sibling moved away, a
+    // grab): a window that kept its surface is drawn from it, one that let it go is asked for
+    // WindowPaint, and either way the picture is the same.
+    for (const bool letGo : {false, true}) {
+        SCOPED_TRACE(letGo ? "let go" : "kept");
+        const TWindowId form = CreateForm();
+        TRecordingEvents events;
+        events.LetsSurfaceGo = letGo;
+        const TWindowId child = CreateChild(form, events, 0, 0, 10, 10);
+        PresentOnPaint(child, events, 10, 10, [](TPixelImage& s) { s.Fill(kRed); });
+        Backend.ShowWindow(child, true);
+        ShowAndActivate(form);
+        ASSERT_TRUE(ProcessEventsUntil([&] { return events.PicturesKept >= 1; }))
+            << "each paint that showed the surface offers to let it go";
+        EXPECT_EQ(events.Surface.Width(), letGo ? 0 : 10);
+        const int paintsBefore = events.Paints;
+
+        EXPECT_EQ(PixelAt(GrabImage(Backend.Widget(child)), 4, 4), kRed);
+        EXPECT_EQ(events.Paints, paintsBefore + (letGo ? 1 : 0));
+        Backend.DestroyNativeWindow(form);
+    }
+}
+
 TEST_F(QtWindowsTest, ResizeAsksForWindowPaintAgain) {
     const TWindowId form = CreateForm();
     TRecordingEvents events;

@@ -88,6 +88,11 @@ public:
     void WindowCloseRequested() override {
         SafeDispatch([this] { FControl.CloseRequested(); });
     }
+    bool WindowPictureKept() override {
+        bool letGo = false;
+        SafeDispatch([&] { letGo = FControl.LetSurfaceGo(); });
+        return letGo;
+    }
 
 private:
     TWinControl& FControl;
@@ -278,6 +283,8 @@ void TWinControl::DestroyWnd() {
     FButtonsDown = 0;
     FSurface = TPixelImage();
     FSurfaceSize = {};
+    FSurfaceLetGo = false;
+    FDrawnOutsidePaint = false;
     if (backend) backend->DestroyNativeWindow(handle);
     if (style & WS_BORDER) ClientResized();
 }
@@ -408,6 +415,7 @@ bool TWinControl::WMEraseBkgnd() {
 
 void TWinControl::HandlePaint() {
     if (!HandleAllocated()) return;
+    FSurfaceLetGo = false;
     SyncSurfaceSize();
     {
         TFlagScope painting(FInPaint);
@@ -446,7 +454,24 @@ void TWinControl::Present(const TRect& changed) {
 
 void TWinControl::SurfaceDrawn(const TRect& changed) {
     // During a paint the picture is shown once it is whole.
-    if (!FInPaint) Present(changed);
+    if (FInPaint) return;
+    FDrawnOutsidePaint = true;
+    Present(changed);
+}
+
+bool TWinControl::LetSurfaceGo() {
+    // A window drawn on outside its paints is likely to be drawn on again: it keeps its pixels
+    // rather than paint them all anew before each such drawing.
+    if (FInPaint || FDrawnOutsidePaint || FSurface.Width() == 0) return false;
+    FSurface = TPixelImage();
+    FSurfaceSize = {};
+    FSurfaceLetGo = true;
+    return true;
+}
+
+void TWinControl::RestoreSurface() {
+    // Drawing outside a paint goes onto what the last paint left: that is painted anew first.
+    if (FSurfaceLetGo && !FInPaint && HandleAllocated()) HandlePaint();
 }
 
 // ---- Focus ----

@@ -249,6 +249,15 @@ void TQtWindow::paintEvent(QPaintEvent* event) {
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
         painter.fillRect(CaretRect(caret), Qt::black);
     }
+    if (FShown != nullptr) LetShownGo();
+}
+
+void TQtWindow::LetShownGo() {
+    // Qt's backing store now holds what was presented; a surface let go is painted anew at the
+    // next paint (FShown null).
+    bool letGo = false;
+    Send([&](IWindowEvents& events) { letGo = events.WindowPictureKept(); });
+    if (letGo) FShown = nullptr;
 }
 
 void TQtWindow::DrawSurface(QPainter& painter, const QRectF& shown, const QRect& part) const {

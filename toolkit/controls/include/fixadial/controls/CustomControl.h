@@ -14,7 +14,10 @@ public:
 
     // Draws on the client surface: during a paint into the picture being made, outside a paint
     // straight onto the window (shown at once). Without a window it draws nothing.
-    TCanvas& Canvas() { return *FCanvas; }
+    TCanvas& Canvas() {
+        RestoreSurface();
+        return *FCanvas;
+    }
 
 protected:
     virtual void Paint() {}

@@ -66,6 +66,9 @@ public:
     // thrown.
     // At a device pixel ratio other than 1 it holds PixelRatio() pixels to a logical pixel each
     // way; SurfaceSize() is its size in logical pixels.
+    // Where the window system keeps a copy of what was shown (IWindowEvents::WindowPictureKept),
+    // a window drawn only by its paints lets its surface go once shown (it is empty then) and
+    // paints it anew when asked to, or before it is drawn on outside a paint (RestoreSurface).
     const TPixelImage& Surface() const { return FSurface; }
     TSize SurfaceSize() const { return FSurfaceSize; }
     // The screen's pixels to a logical pixel where the window shows (IBackend::WindowPixelRatio):
@@ -169,8 +172,10 @@ protected:
     void TextChanged() override;
 
     // The context drawing on the client surface; drawing through it outside a paint shows at
-    // once.
+    // once, after RestoreSurface.
     TDeviceContext& SurfaceDC() { return *FSurfaceDC; }
+    // Before drawing on the surface outside a paint: a surface let go is painted anew.
+    void RestoreSurface();
     // The window's pixel ratio changed (it moved to a screen of another density, or was made):
     // a control that keeps pictures of its own draws them again at PixelRatio(). The surface is
     // repainted whole anyway.
@@ -203,6 +208,8 @@ private:
     // Shows the part of the surface drawn since the last presentation.
     void Present(const TRect& changed);
     void SurfaceDrawn(const TRect& changed);
+    // The window system keeps what was shown: answers whether the surface went.
+    bool LetSurfaceGo();
 
     // What the window's events turn into.
     void HandlePaint();
@@ -240,6 +247,10 @@ private:
     std::unique_ptr<TDeviceContext> FSurfaceDC;
     bool FInPaint = false;
     bool FSurfaceFailed = false;
+    // The surface was let go after it was shown (LetSurfaceGo), and has not been painted since.
+    bool FSurfaceLetGo = false;
+    // The surface was drawn on outside a paint since the window was made: it is kept.
+    bool FDrawnOutsidePaint = false;
     bool FDestroying = false;
     // The mouse inside this window: who holds it, which buttons are down, and which control a
     // left press would complete a click on.

@@ -87,6 +87,10 @@ public:
     virtual void WindowFocusOut() = 0;
     // The user asked to close a top-level window.
     virtual void WindowCloseRequested() = 0;
+    // The window system now holds its own copy of all that was presented (Qt's backing store)
+    // and sends WindowPaint before it needs the window's pixels again. Answers whether the
+    // class library let its surface go; the backend then reads it no more.
+    virtual bool WindowPictureKept() { return false; }
 };
 
 // The caret: one for the application, drawn by the backend over its owner window's surface.
@@ -129,8 +133,9 @@ public:
     // paint or a change of size); the rest is as last presented, so a backend need copy only
     // that part. A backend may also keep the image itself and read it whenever the window
     // system wants the window drawn, instead of copying it: the caller keeps it alive, at the
-    // same address, until the window is destroyed or presents another image (a window's
-    // surface does, TWinControl::Surface), and presents whatever it draws on it.
+    // same address, until the window is destroyed, presents another image or lets it go
+    // (IWindowEvents::WindowPictureKept; a window's surface does, TWinControl::Surface), and
+    // presents whatever it draws on it.
     virtual void PresentWindow(TWindowId window, const TPixelImage& clientSurface,
                                const TRect& changed) = 0;
     void PresentWindow(TWindowId window, const TPixelImage& clientSurface) {

@@ -81,6 +81,8 @@ protected:
 
 private:
     template <class TCall> void Send(TCall&& call);
+    // After a paint: the class library may let the surface shown go.
+    void LetShownGo();
     void KeyPressed(const QKeyEvent& event);
     void KeyReleased(const QKeyEvent& event);
     // Sends a key release held back (see FPendingRelease) before anything that follows it.
@@ -105,8 +107,9 @@ private:
     IWindowEvents* FEvents;
     IAccessibleWindow* FAccessible;
     // The class library's surface, last presented (PresentWindow): read at each paint, never
-    // copied whole, so a window holds no pixels of its own. Null before the first presentation
-    // and once detached.
+    // copied whole, so a window holds no pixels of its own. Null before the first presentation,
+    // once the class library let it go (WindowPictureKept) and once detached; SurfaceSize()
+    // and SurfaceRatio() still tell what was shown last.
     const TPixelImage* FShown = nullptr;
     QSize FShownSize;
     double FShownRatio = 1;
