@@ -37,11 +37,24 @@ std::string Trace(const std::vector<TStormEvent>& events) {
     return text;
 }
 
+// The window system the storm runs under: one that keeps no pictures of its own, so windows
+// keep their surfaces, and one that keeps them as Qt's backing store does, so windows drawn
+// only by their paints let their surfaces go and paint them anew before drawing on them.
+struct TPictureMode {
+    const char* Name;
+    bool KeepsPictures;
+};
+constexpr TPictureMode kPictureModes[] = {
+    {"windows keep their surfaces", false},
+    {"the window system keeps the pictures", true},
+};
+
 // Cuts a failing run down and says how to replay it.
 void ReportFailure(const std::vector<TStormEvent>& events, const TStormFailure& failure,
-                   const std::string& origin) {
-    const std::vector<TStormEvent> shortest = MinimiseStorm(MakeDemoForm, events, 3000);
-    const std::optional<TStormFailure> again = RunStorm(MakeDemoForm, shortest);
+                   const std::string& origin, bool keepsPictures) {
+    const std::vector<TStormEvent> shortest =
+        MinimiseStorm(MakeDemoForm, events, 3000, keepsPictures);
+    const std::optional<TStormFailure> again = RunStorm(MakeDemoForm, shortest, keepsPictures);
     ADD_FAILURE() << origin << ": after event " << failure.Index + 1 << " of " << events.size()
                   << ": " << failure.What << "\nCut down to " << shortest.size()
                   << " events, which fail with: " << (again ? again->What : "(nothing)")
@@ -50,25 +63,8 @@ void ReportFailure(const std::vector<TStormEvent>& events, const TStormFailure& 
                   << Trace(shortest);
 }
 
-} // namespace
-
-TEST(DemoEventStorm, EveryControlKeepsItsInvariantsAfterEveryEvent) {
-    const TPinnedState pinned;
-    RegisterDemoFormClasses();
-
-    if (const char* file = std::getenv("FIXADIAL_STORM_TRACE"); file && *file) {
-        std::ifstream in(file);
-        ASSERT_TRUE(in) << "cannot read " << file;
-        std::vector<TStormEvent> events;
-        for (std::string line; std::getline(in, line);)
-            if (const auto e = ParseEvent(line)) events.push_back(*e);
-        if (const auto failure = RunStorm(MakeDemoForm, events))
-            ReportFailure(events, *failure, std::string("replay of ") + file);
-        return;
-    }
-
-    const std::uint64_t seed = FromEnvironment("FIXADIAL_STORM_SEED", 13);
-    const std::uint64_t count = FromEnvironment("FIXADIAL_STORM_EVENTS", 4000);
+// One storm from the seed, checked after every event.
+void RunRandomStorm(std::uint64_t seed, std::uint64_t count, bool keepsPictures) {
     std::mt19937_64 random(seed);
     std::vector<TStormEvent> events;
     std::optional<TStormFailure> failure;
@@ -77,7 +73,7 @@ TEST(DemoEventStorm, EveryControlKeepsItsInvariantsAfterEveryEvent) {
     {
         // The events are drawn against the form as it is, so that clicks find its buttons and
         // digits; the run is recorded, and a replay of the record takes the same course.
-        TStormSession session(MakeDemoForm);
+        TStormSession session(MakeDemoForm, keepsPictures);
         ASSERT_EQ(session.Driver().Controls().size(), 6u);
         if (auto broken = session.Driver().Broken())
             failure = TStormFailure{0, "when shown: " + *broken};
@@ -93,7 +89,7 @@ TEST(DemoEventStorm, EveryControlKeepsItsInvariantsAfterEveryEvent) {
     const std::string origin =
         "seed " + std::to_string(seed) + ", " + std::to_string(count) + " events";
     if (failure) {
-        ReportFailure(events, *failure, origin);
+        ReportFailure(events, *failure, origin, keepsPictures);
         return;
     }
     std::cout << origin << ":";
@@ -102,6 +98,88 @@ TEST(DemoEventStorm, EveryControlKeepsItsInvariantsAfterEveryEvent) {
     std::cout << "; conversion errors reported " << conversionErrors << "\n";
     // Every kind of event took part.
     EXPECT_EQ(kinds.size(), static_cast<std::size_t>(kStormKinds)) << origin;
+}
+
+} // namespace
+
+TEST(DemoEventStorm, EveryControlKeepsItsInvariantsAfterEveryEvent) {
+    const TPinnedState pinned;
+    RegisterDemoFormClasses();
+
+    if (const char* file = std::getenv("FIXADIAL_STORM_TRACE"); file && *file) {
+        std::ifstream in(file);
+        ASSERT_TRUE(in) << "cannot read " << file;
+        std::vector<TStormEvent> events;
+        for (std::string line; std::getline(in, line);)
+            if (const auto e = ParseEvent(line)) events.push_back(*e);
+        for (const TPictureMode& mode : kPictureModes) {
+            SCOPED_TRACE(mode.Name);
+            if (const auto failure = RunStorm(MakeDemoForm, events, mode.KeepsPictures))
+                ReportFailure(events, *failure, std::string("replay of ") + file,
+                              mode.KeepsPictures);
+        }
+        return;
+    }
+
+    const std::uint64_t seed = FromEnvironment("FIXADIAL_STORM_SEED", 13);
+    const std::uint64_t count = FromEnvironment("FIXADIAL_STORM_EVENTS", 4000);
+    for (const TPictureMode& mode : kPictureModes) {
+        SCOPED_TRACE(mode.Name);
+        RunRandomStorm(seed, count, mode.KeepsPictures);
+    }
+}
+
+namespace {
+
+// One number for what every window of the session shows now: its presented picture.
+std::uint64_t ShownPictures(const THeadlessBackend& backend) {
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a over sizes and pixels
+    const auto mix = [&hash](std::uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
+    for (const TWindowId id : backend.Windows()) {
+        const TPixelImage& shown = backend.Window(id).Presented;
+        mix(static_cast<std::uint64_t>(shown.Width()) << 32 | static_cast<std::uint32_t>(shown.Height()));
+        for (const TPixel p : shown.Pixels())
+            mix(p);
+    }
+    return hash;
+}
+
+} // namespace
+
+TEST(DemoEventStorm, LettingSurfacesGoChangesNothingShown) {
+    // The same storm under a window system that keeps no pictures and under one that does:
+    // after every event every window shows the same, though in the second the windows let
+    // their surfaces go and paint them anew before drawing on them outside a paint.
+    const TPinnedState pinned;
+    RegisterDemoFormClasses();
+    const std::uint64_t seed = FromEnvironment("FIXADIAL_STORM_SEED", 13);
+    const std::uint64_t count = std::min<std::uint64_t>(
+        FromEnvironment("FIXADIAL_STORM_EVENTS", 4000), 1500);
+    std::mt19937_64 random(seed);
+    std::vector<TStormEvent> events;
+    std::vector<std::uint64_t> kept;
+    {
+        TStormSession session(MakeDemoForm);
+        kept.push_back(ShownPictures(session.Backend()));
+        for (std::uint64_t i = 0; i < count; ++i) {
+            events.push_back(session.Driver().RandomEvent(random));
+            session.Driver().Apply(events.back());
+            kept.push_back(ShownPictures(session.Backend()));
+        }
+    }
+    int surfacesLetGo = 0;
+    TStormSession session(MakeDemoForm, true);
+    ASSERT_EQ(ShownPictures(session.Backend()), kept[0]) << "when shown";
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        session.Driver().Apply(events[i]);
+        for (const TFixadial* control : session.Driver().Controls())
+            if (control->HandleAllocated() && control->Surface().Width() == 0) ++surfacesLetGo;
+        ASSERT_EQ(ShownPictures(session.Backend()), kept[i + 1])
+            << "after event " << i + 1 << ", " << FormatEvent(events[i]) << "; seed " << seed
+            << "\nThe events up to it:\n"
+            << Trace(std::vector<TStormEvent>(events.begin(), events.begin() + i + 1));
+    }
+    EXPECT_GT(surfacesLetGo, 0) << "no control ever let its surface go: the storm proves nothing";
 }
 
 TEST(DemoEventStorm, ATraceReadsBackAsWritten) {

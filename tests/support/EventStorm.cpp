@@ -559,8 +559,9 @@ TStormEvent TStormDriver::EventFromBytes(std::span<const std::uint8_t>& bytes) c
 
 // ---- Runs ----
 
-TStormSession::TStormSession(const TFormMaker& makeForm)
+TStormSession::TStormSession(const TFormMaker& makeForm, bool keepsPictures)
     : FSaved(fxd::Backend()), FSavedSeparator(DecimalSeparator()) {
+    FBackend.SetKeepsPictures(keepsPictures);
     SetBackend(&FBackend);
     SetDecimalSeparator(FBackend.LocaleDecimalSeparator());
     ReadRepeatSettings();
@@ -588,8 +589,8 @@ TStormSession::~TStormSession() {
 }
 
 std::optional<TStormFailure> RunStorm(const TFormMaker& makeForm,
-                                      const std::vector<TStormEvent>& events) {
-    TStormSession session(makeForm);
+                                      const std::vector<TStormEvent>& events, bool keepsPictures) {
+    TStormSession session(makeForm, keepsPictures);
     if (auto broken = session.Driver().Broken()) return TStormFailure{0, "when shown: " + *broken};
     for (std::size_t i = 0; i < events.size(); ++i) {
         session.Driver().Apply(events[i]);
@@ -599,10 +600,10 @@ std::optional<TStormFailure> RunStorm(const TFormMaker& makeForm,
 }
 
 std::vector<TStormEvent> MinimiseStorm(const TFormMaker& makeForm, std::vector<TStormEvent> events,
-                                       int replays) {
+                                       int replays, bool keepsPictures) {
     const auto fails = [&](const std::vector<TStormEvent>& trial) {
         --replays;
-        return RunStorm(makeForm, trial);
+        return RunStorm(makeForm, trial, keepsPictures);
     };
     const std::optional<TStormFailure> first = fails(events);
     if (!first) return events;

@@ -107,10 +107,12 @@ class TStormDriver {
 // put back after), the decimal separator '.', and a form made by makeForm and shown. Gone, it
 // frees the form and the caret. Every run starts from the same footing, so a trace replays.
 // An exception from makeForm (a description that does not load) leaves the footing as found.
+// With keepsPictures the backend keeps what each paint showed, as Qt's backing store does, and
+// windows let their surfaces go (THeadlessBackend::SetKeepsPictures).
 using TFormMaker = std::function<std::unique_ptr<fxd::TForm>()>;
 class TStormSession {
   public:
-    explicit TStormSession(const TFormMaker& makeForm);
+    explicit TStormSession(const TFormMaker& makeForm, bool keepsPictures = false);
     ~TStormSession();
     TStormSession(const TStormSession&) = delete;
     TStormSession& operator=(const TStormSession&) = delete;
@@ -134,8 +136,9 @@ struct TStormFailure {
     std::string What;
 };
 std::optional<TStormFailure> RunStorm(const TFormMaker& makeForm,
-                                      const std::vector<TStormEvent>& events);
+                                      const std::vector<TStormEvent>& events,
+                                      bool keepsPictures = false);
 // The events of a failing run cut down while it still fails, in at most `replays` runs: the
 // events after the failure go first, then ever smaller chunks, then single events.
 std::vector<TStormEvent> MinimiseStorm(const TFormMaker& makeForm, std::vector<TStormEvent> events,
-                                       int replays);
+                                       int replays, bool keepsPictures = false);

@@ -187,6 +187,9 @@ void THeadlessBackend::ProcessPaints() {
             record->PaintPending = false;
             ++record->PaintCount;
             record->Events->WindowPaint();
+            // The paint may have destroyed the window.
+            if (FKeepsPictures && (record = Find(id)) != nullptr)
+                record->Events->WindowPictureKept();
         }
     }
 }

@@ -185,6 +185,10 @@ public:
     // Changes the locale's separator and announces it (SystemSettingsChanged), as a desktop
     // does when the user changes the number format.
     void SetLocaleDecimalSeparator(char separator);
+    // Off by default. On: after each paint the backend offers to keep the picture itself
+    // (IWindowEvents::WindowPictureKept), as Qt's backing store does, so windows let their
+    // surfaces go; what was presented stays readable here either way.
+    void SetKeepsPictures(bool keeps) { FKeepsPictures = keeps; }
 
     // ---- The loop ----
     int LoopRuns() const { return FLoopRuns; }
@@ -229,6 +233,7 @@ private:
     char FDecimalSeparator = '.';
     TSize FScreenSize{1920, 1080};
     double FPixelRatio = 1;
+    bool FKeepsPictures = false;
     int FLoopRuns = 0;
     int FQuitRequests = 0;
 };
