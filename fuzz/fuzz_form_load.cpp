@@ -3,7 +3,9 @@
 // double clicks, timer ticks, focus and locale changes and property writes, with every
 // control's invariants checked after each event (EventStorm.h). The input: the description,
 // then optionally a NUL and the events' bytes; a few keys and clicks with time advanced are
-// sent first in any case.
+// sent first in any case. A description of odd length runs under a backend that keeps the
+// pictures shown, so that windows let their surfaces go and paint them anew (the length takes
+// no byte from either part, and a mutation flips it).
 //
 // A description loads or is refused with a line, a column and a reason, leaving nothing
 // behind; one that loads writes back (ComponentWriter.h) as a description that loads again.
@@ -110,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::unique_ptr<TStormSession> session;
     try {
-        session = std::make_unique<TStormSession>(make);
+        session = std::make_unique<TStormSession>(make, text.size() % 2 == 1);
     } catch (const EFormError& e) {
         CheckRefusal(e);
         return 0;
