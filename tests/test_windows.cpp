@@ -235,6 +235,38 @@ TEST_F(WindowTest, DrawingWithoutWindowDrawsNothing) {
     EXPECT_TRUE(form->Surface().Empty());
 }
 
+TEST_F(WindowTest, WhereTheWindowSystemKeepsPicturesOnlyWindowsDrawnOutsideAPaintKeepSurfaces) {
+    backend.SetKeepsPictures(true);
+    TProbeControl* child = AddChild(form.get(), "Child");
+    child->SetBounds(10, 10, 40, 30);
+    child->paintColor = clBlue;
+    form->HandleNeeded();
+    backend.ProcessPaints();
+    EXPECT_TRUE(form->Surface().Empty()) << "shown, and the backend keeps the picture";
+    EXPECT_TRUE(child->Surface().Empty());
+    EXPECT_EQ(backend.Window(form->Handle()).Presented.Pixel(0, 0), ColorToPixel(clRed));
+
+    // Drawing outside a paint lands on the window painted anew, and the window keeps its
+    // surface from then on.
+    const int paints = child->paints;
+    child->Canvas().Brush().SetColor(clYellow);
+    child->Canvas().FillRect({0, 0, 2, 2});
+    EXPECT_EQ(child->paints, paints + 1);
+    const TPixelImage& shown = backend.Window(child->Handle()).Presented;
+    EXPECT_EQ(shown.Pixel(1, 1), ColorToPixel(clYellow));
+    EXPECT_EQ(shown.Pixel(20, 20), ColorToPixel(clBlue)) << "the paint under the drawing";
+    form->Invalidate();
+    child->Invalidate();
+    backend.ProcessPaints();
+    EXPECT_FALSE(child->Surface().Empty());
+    EXPECT_TRUE(form->Surface().Empty());
+
+    // A window made anew starts over.
+    child->RecreateWnd();
+    backend.ProcessPaints();
+    EXPECT_TRUE(child->Surface().Empty());
+}
+
 class TQuietProbe : public TProbeControl {
 public:
     using TProbeControl::TProbeControl;
