@@ -137,7 +137,8 @@ std::uint64_t ShownPictures(const THeadlessBackend& backend) {
     const auto mix = [&hash](std::uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
     for (const TWindowId id : backend.Windows()) {
         const TPixelImage& shown = backend.Window(id).Presented;
-        mix(static_cast<std::uint64_t>(shown.Width()) << 32 | static_cast<std::uint32_t>(shown.Height()));
+        mix(static_cast<std::uint64_t>(shown.Width()) << 32 |
+            static_cast<std::uint32_t>(shown.Height()));
         for (const TPixel p : shown.Pixels())
             mix(p);
     }
@@ -153,8 +154,8 @@ TEST(DemoEventStorm, LettingSurfacesGoChangesNothingShown) {
     const TPinnedState pinned;
     RegisterDemoFormClasses();
     const std::uint64_t seed = FromEnvironment("FIXADIAL_STORM_SEED", 13);
-    const std::uint64_t count = std::min<std::uint64_t>(
-        FromEnvironment("FIXADIAL_STORM_EVENTS", 4000), 1500);
+    const std::uint64_t count =
+        std::min<std::uint64_t>(FromEnvironment("FIXADIAL_STORM_EVENTS", 4000), 1500);
     std::mt19937_64 random(seed);
     std::vector<TStormEvent> events;
     std::vector<std::uint64_t> kept;
