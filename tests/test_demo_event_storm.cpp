@@ -100,6 +100,20 @@ void RunRandomStorm(std::uint64_t seed, std::uint64_t count, bool keepsPictures)
     EXPECT_EQ(kinds.size(), static_cast<std::size_t>(kStormKinds)) << origin;
 }
 
+// One number for what every window of the session shows now: its presented picture.
+std::uint64_t ShownPictures(const THeadlessBackend& backend) {
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a over sizes and pixels
+    const auto mix = [&hash](std::uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
+    for (const TWindowId id : backend.Windows()) {
+        const TPixelImage& shown = backend.Window(id).Presented;
+        mix(static_cast<std::uint64_t>(shown.Width()) << 32 |
+            static_cast<std::uint32_t>(shown.Height()));
+        for (const TPixel p : shown.Pixels())
+            mix(p);
+    }
+    return hash;
+}
+
 } // namespace
 
 TEST(DemoEventStorm, EveryControlKeepsItsInvariantsAfterEveryEvent) {
@@ -128,24 +142,6 @@ TEST(DemoEventStorm, EveryControlKeepsItsInvariantsAfterEveryEvent) {
         RunRandomStorm(seed, count, mode.KeepsPictures);
     }
 }
-
-namespace {
-
-// One number for what every window of the session shows now: its presented picture.
-std::uint64_t ShownPictures(const THeadlessBackend& backend) {
-    std::uint64_t hash = 14695981039346656037ull; // FNV-1a over sizes and pixels
-    const auto mix = [&hash](std::uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
-    for (const TWindowId id : backend.Windows()) {
-        const TPixelImage& shown = backend.Window(id).Presented;
-        mix(static_cast<std::uint64_t>(shown.Width()) << 32 |
-            static_cast<std::uint32_t>(shown.Height()));
-        for (const TPixel p : shown.Pixels())
-            mix(p);
-    }
-    return hash;
-}
-
-} // namespace
 
 TEST(DemoEventStorm, LettingSurfacesGoChangesNothingShown) {
     // The same storm under a window system that keeps no pictures and under one that does:

@@ -462,7 +462,7 @@ void TWinControl::SurfaceDrawn(const TRect& changed) {
 bool TWinControl::LetSurfaceGo() {
     // A window drawn on outside its paints is likely to be drawn on again: it keeps its pixels
     // rather than paint them all anew before each such drawing.
-    if (FInPaint || FDrawnOutsidePaint || FSurface.Width() == 0) return false;
+    if (FInPaint || FDrawnOutsidePaint || FSurface.Empty()) return false;
     FSurface = TPixelImage();
     FSurfaceSize = {};
     FSurfaceLetGo = true;
