@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
@@ -260,13 +261,94 @@ void TQtWindow::LetShownGo() {
     if (letGo) FShown = nullptr;
 }
 
+namespace {
+
+// RGB32 wants the alpha byte that the class library's pixels leave zero.
+void CopyOpaque(const TPixel* __restrict from, QRgb* __restrict to, int count) {
+    for (int i = 0; i < count; ++i)
+        to[i] = from[i] | 0xFF000000u;
+}
+
+bool IsWhole(double v) { return std::floor(v) == v; }
+
+bool IsWholeRect(const QRectF& r) {
+    return IsWhole(r.left()) && IsWhole(r.top()) && IsWhole(r.width()) && IsWhole(r.height());
+}
+
+// The image a painter writes its pixels into, when it is one of 32-bit pixels that an opaque
+// pixel of the class library's can be written into as it is, and nothing the painter was told
+// (opacity, clipping, composition) would change that pixel.
+QImage* PlainTargetImage(QPainter& painter) {
+    if (painter.opacity() != 1.0 || painter.hasClipping()) return nullptr;
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    if (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source)
+        return nullptr;
+    QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster) return nullptr;
+    QPaintDevice* device = engine->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    switch (image->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied: return image;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
 void TQtWindow::DrawSurface(QPainter& painter, const QRectF& shown, const QRect& part) const {
+    if (!DrawSurfaceInPlace(painter, shown, part)) DrawSurfaceInBands(painter, shown, part);
+}
+
+bool TQtWindow::DrawSurfaceInPlace(QPainter& painter, const QRectF& shown,
+                                   const QRect& part) const {
+    // Qt's backing store is such an image, and a window at a whole-pixel place is painted into
+    // it one device pixel for one surface pixel: the surface's pixels go straight in, inside the
+    // clip Qt set for this paint, with no band and no second copy.
+    QImage* image = PlainTargetImage(painter);
+    if (image == nullptr) return false;
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() != FShownRatio ||
+        toDevice.m22() != FShownRatio)
+        return false;
+    const QRectF target = QRectF(part) & shown;
+    const QRectF onDevice = toDevice.mapRect(target);
+    const QRectF source((target.topLeft() - shown.topLeft()) * FShownRatio,
+                        target.size() * FShownRatio);
+    if (!IsWholeRect(onDevice) || !IsWholeRect(source)) return false;
+    const QRect deviceRect = onDevice.toRect();
+    const QPoint shift = source.toRect().topLeft() - deviceRect.topLeft();
+    const QRegion clip = painter.paintEngine()->systemClip();
+    const QRegion written =
+        (clip.isEmpty() ? QRegion(image->rect()) : clip) & (deviceRect & image->rect());
+    const TPixel* const pixels = FShown->Pixels().data();
+    const auto surfaceWidth = static_cast<std::size_t>(FShownSize.width());
+    // Qt's engine writes through the pixels it was given without detaching a shared copy of
+    // the image; so does this, so that both write the same pixels.
+    uchar* const bits = const_cast<uchar*>(image->constBits());
+    const auto stride = static_cast<std::size_t>(image->bytesPerLine());
+    for (const QRect& r : written) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const TPixel* from = pixels +
+                                 static_cast<std::size_t>(y + shift.y()) * surfaceWidth +
+                                 static_cast<std::size_t>(r.left() + shift.x());
+            auto* to = reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(y) * stride) +
+                       r.left();
+            CopyOpaque(from, to, r.width());
+        }
+    }
+    return true;
+}
+
+void TQtWindow::DrawSurfaceInBands(QPainter& painter, const QRectF& shown,
+                                   const QRect& part) const {
     const double ratio = FShownRatio;
     const int surfaceWidth = FShownSize.width();
     const TPixel* const pixels = FShown->Pixels().data();
     const QPointF origin = shown.topLeft();
-    // In bands of logical rows through one small image the backend lends: RGB32 wants the
-    // alpha byte that the class library's pixels leave zero.
+    // In bands of logical rows through one small image the backend lends.
     const int bandRows = std::max(1, static_cast<int>(TQtBackend::kPaintBandPixels /
                                                       (std::max(part.width(), 1) * ratio * ratio)));
     for (int y = part.top(); y <= part.bottom(); y += bandRows) {
@@ -278,13 +360,11 @@ void TQtWindow::DrawSurface(QPainter& painter, const QRectF& shown, const QRect&
         const QRect pixelsUnder = source.toAlignedRect() & QRect(QPoint(0, 0), FShownSize);
         QImage band = FBackend.PaintBand(pixelsUnder.width(), pixelsUnder.height(), ratio);
         for (int row = 0; row < pixelsUnder.height(); ++row) {
-            const TPixel* __restrict from = pixels +
-                                            static_cast<std::size_t>(pixelsUnder.top() + row) *
-                                                static_cast<std::size_t>(surfaceWidth) +
-                                            pixelsUnder.left();
-            auto* __restrict to = reinterpret_cast<QRgb*>(band.scanLine(row));
-            for (int col = 0; col < pixelsUnder.width(); ++col)
-                to[col] = from[col] | 0xFF000000u;
+            const TPixel* from = pixels +
+                                 static_cast<std::size_t>(pixelsUnder.top() + row) *
+                                     static_cast<std::size_t>(surfaceWidth) +
+                                 pixelsUnder.left();
+            CopyOpaque(from, reinterpret_cast<QRgb*>(band.scanLine(row)), pixelsUnder.width());
         }
         painter.drawImage(target, band, source.translated(-QPointF(pixelsUnder.topLeft())));
     }

@@ -94,8 +94,11 @@ private:
     // Whether a point of the widget lies on the border rather than in the client area.
     bool OnBorder(QPoint widgetPoint) const;
     // Draws the part of the client area (widget coordinates) that the presented surface,
-    // shown at `shown`, covers.
+    // shown at `shown`, covers: in place where Qt paints into 32-bit pixels one to one with the
+    // surface's, otherwise in bands through a small image.
     void DrawSurface(QPainter& painter, const QRectF& shown, const QRect& part) const;
+    bool DrawSurfaceInPlace(QPainter& painter, const QRectF& shown, const QRect& part) const;
+    void DrawSurfaceInBands(QPainter& painter, const QRectF& shown, const QRect& part) const;
 
     TQtBackend& FBackend;
     const TWindowId FId;
