@@ -262,6 +262,60 @@ TEST_F(QtWindowsTest, LargeSurfaceShowsPixelForPixel) {
     EXPECT_EQ(events.Paints, paints) << "the presented surface needs no WindowPaint";
 }
 
+// Qt paints into images of several kinds: the surface is written straight into those of 32-bit
+// pixels and drawn through bands into the others. Either way, each pixel of the part Qt asked
+// for shows the surface's pixel under it, at whatever place in the image the window is painted,
+// and nothing outside that part is touched.
+struct TPaintTargetCase {
+    const char* Name;
+    QImage::Format Format;
+};
+
+TEST_F(QtWindowsTest, TheSurfaceShowsInsideThePartAskedForInEveryKindOfImage) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId child = CreateChild(form, events, 5, 6, 42, 32, WS_BORDER);
+    const auto placeColour = [](int x, int y) { return TPixel(x) << 12 | TPixel(y) << 2; };
+    PresentOnPaint(child, events, 40, 30, [&](TPixelImage& s) {
+        for (int y = 0; y < s.Height(); ++y)
+            for (int x = 0; x < s.Width(); ++x)
+                s.SetPixel(x, y, placeColour(x, y));
+    });
+    // Rectangles of the widget, some overlapping, some reaching into the border, painted at an
+    // offset into a larger image filled with a colour the window never shows. (Qt puts the
+    // region's top-left corner at the offset: the region starts at the widget's.)
+    const QRegion asked = QRegion(0, 0, 5, 4) | QRegion(3, 2, 20, 9) | QRegion(0, 8, 12, 15) |
+                          QRegion(30, 20, 12, 9);
+    ASSERT_EQ(asked.boundingRect().topLeft(), QPoint(0, 0));
+    const QPoint offset(7, 3);
+    constexpr TPixel kUntouched = 0x123456;
+    const TPaintTargetCase cases[] = {
+        {"RGB32, written in place", QImage::Format_RGB32},
+        {"premultiplied ARGB32, written in place", QImage::Format_ARGB32_Premultiplied},
+        {"RGBA8888, drawn through bands", QImage::Format_RGBA8888},
+    };
+    for (const TPaintTargetCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QImage target(60, 50, c.Format);
+        target.fill(QColor(0x12, 0x34, 0x56));
+        Backend.Widget(child)->render(&target, offset, asked, {});
+        const QImage image = target.convertToFormat(QImage::Format_RGB32);
+        int wrong = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QPoint at = QPoint(x, y) - offset;
+                const bool onClient = at.x() >= 1 && at.y() >= 1 && at.x() <= 40 && at.y() <= 30;
+                TPixel expected = kUntouched;
+                if (asked.contains(at))
+                    expected = onClient ? placeColour(at.x() - 1, at.y() - 1) : kBlack;
+                if (PixelAt(image, x, y) != expected && wrong++ < 5)
+                    ADD_FAILURE() << "image pixel (" << x << ", " << y << "): " << std::hex << PixelAt(image, x, y) << " not " << expected;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(QtWindowsTest, BorderlessChildIsAllClient) {
     const TWindowId form = CreateForm();
     TRecordingEvents events;
