@@ -164,6 +164,10 @@ TEST(PixelImageTest, SetSizeKeepsTheSharedPartAndSidesApart) {
     EXPECT_EQ(grown.Width(), 5);
     EXPECT_EQ(grown.Height(), 4);
     EXPECT_FALSE(grown.Empty());
+    // Grown from nothing, it reads as its fill before and after a part is drawn on.
+    EXPECT_EQ(grown.Pixel(4, 3), kWhite);
+    grown.Fill(TRect{1, 1, 3, 2}, kRed);
+    ExpectImage(grown, [](int x, int y) { return y == 1 && x >= 1 && x < 3 ? kRed : kWhite; });
 
     TPixelImage negative(-3, 4);
     EXPECT_EQ(negative.Width(), 0);

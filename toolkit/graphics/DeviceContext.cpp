@@ -71,12 +71,12 @@ TRect DeviceRect(const TDeviceContext& dc, const TRect& r) {
 constexpr std::size_t kKeptStorages = 4;
 constexpr std::size_t kLargestKeptStorage = std::size_t(1) << 20; // pixels
 
-std::vector<std::vector<TPixel>>& KeptStorages() {
-    static std::vector<std::vector<TPixel>> kept;
+std::vector<TPixelStorage>& KeptStorages() {
+    static std::vector<TPixelStorage> kept;
     return kept;
 }
 
-std::vector<TPixel> TakeStorage(std::size_t pixels) {
+TPixelStorage TakeStorage(std::size_t pixels) {
     auto& kept = KeptStorages();
     // The smallest kept one that is large enough, else the largest (it grows once).
     auto best = kept.end();
@@ -88,12 +88,12 @@ std::vector<TPixel> TakeStorage(std::size_t pixels) {
             best = it;
     }
     if (best == kept.end()) return {};
-    std::vector<TPixel> storage = std::move(*best);
+    TPixelStorage storage = std::move(*best);
     kept.erase(best);
     return storage;
 }
 
-void KeepStorage(std::vector<TPixel>&& storage) {
+void KeepStorage(TPixelStorage&& storage) {
     auto& kept = KeptStorages();
     if (kept.size() < kKeptStorages && storage.capacity() <= kLargestKeptStorage)
         kept.push_back(std::move(storage));

@@ -66,7 +66,7 @@ TPixelImage::TPixelImage(int width, int height, TPixel fill)
       FPixels(static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight),
               fill & 0x00FFFFFFu) {}
 
-TPixelImage::TPixelImage(int width, int height, TPixel fill, std::vector<TPixel>&& storage)
+TPixelImage::TPixelImage(int width, int height, TPixel fill, TPixelStorage&& storage)
     : FWidth(NonNegative(width)), FHeight(NonNegative(height)), FPixels(std::move(storage)),
       FUnwritten(true), FUnwrittenFill(fill & 0x00FFFFFFu) {
     FPixels.resize(static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight));
@@ -79,7 +79,7 @@ bool operator==(const TPixelImage& a, const TPixelImage& b) {
     return a.FPixels == b.FPixels;
 }
 
-std::vector<TPixel> TPixelImage::ReleaseStorage() {
+TPixelStorage TPixelImage::ReleaseStorage() {
     FWidth = 0;
     FHeight = 0;
     FUnwritten = false;
@@ -105,9 +105,13 @@ TRect TPixelImage::Fill(const TRect& rect, TPixel pixel) {
 }
 
 void TPixelImage::SetSize(int width, int height, TPixel fill) {
+    const TRect shared = IntersectRect(Bounds(), TRect{0, 0, width, height});
+    if (IsRectEmpty(shared)) {
+        *this = TPixelImage(width, height, fill, TPixelStorage());
+        return;
+    }
     Settle();
     TPixelImage resized(width, height, fill);
-    const TRect shared = IntersectRect(Bounds(), resized.Bounds());
     for (int y = shared.Top; y < shared.Bottom; ++y) {
         auto from = FPixels.begin() + static_cast<std::ptrdiff_t>(Index(0, y));
         std::copy(from, from + shared.Width(),

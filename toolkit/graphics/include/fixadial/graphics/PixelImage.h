@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "fixadial/core/Types.h"
@@ -40,6 +41,21 @@ inline TPixel ColorToPixel(TColor color) { return PixelOf(ColorToRGB(color)); }
 // The plain TColor (0x00BBGGRR) of a pixel; kPixelOutside gives clNone.
 TColor PixelToColor(TPixel pixel);
 
+// Room for pixels that is not written when it is made: an image writes (or settles) every pixel
+// before it is read, and a surface filled whole right after it is made need not be written twice.
+template <class T> class TUnwrittenAllocator : public std::allocator<T> {
+public:
+    template <class U> struct rebind {
+        using other = TUnwrittenAllocator<U>;
+    };
+    using std::allocator<T>::allocator;
+    template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... TArgs> void construct(U* p, TArgs&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<TArgs>(args)...);
+    }
+};
+using TPixelStorage = std::vector<TPixel, TUnwrittenAllocator<TPixel>>;
+
 // A width x height image of TPixel, row after row from the top. Reads outside answer
 // kPixelOutside; writes outside are dropped.
 class TPixelImage {
@@ -50,9 +66,9 @@ public:
     // The same, in storage an earlier image gave up (ReleaseStorage): no allocation when it is
     // large enough. The pixels are not written yet: they read as `fill`, and are written only
     // when first drawn on, so that an image filled whole at once is written once.
-    TPixelImage(int width, int height, TPixel fill, std::vector<TPixel>&& storage);
+    TPixelImage(int width, int height, TPixel fill, TPixelStorage&& storage);
     // Gives up the pixels' storage for another image to reuse; this image becomes empty.
-    std::vector<TPixel> ReleaseStorage();
+    TPixelStorage ReleaseStorage();
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
@@ -82,7 +98,7 @@ public:
     // Fills the part of rect inside the image; answers the part filled.
     TRect Fill(const TRect& rect, TPixel pixel);
     // Changes the size, keeping the pixels of the part both sizes share and giving the new part
-    // the fill value.
+    // the fill value (an image that shares none is not written until it is drawn on or read).
     void SetSize(int width, int height, TPixel fill = 0);
 
     friend bool operator==(const TPixelImage& a, const TPixelImage& b);
@@ -103,7 +119,7 @@ private:
     int FWidth = 0;
     int FHeight = 0;
     // Mutable: settling unwritten pixels changes no pixel's value.
-    mutable std::vector<TPixel> FPixels;
+    mutable TPixelStorage FPixels;
     mutable bool FUnwritten = false;
     TPixel FUnwrittenFill = 0;
 };
