@@ -319,7 +319,11 @@ bool TQtWindow::DrawSurfaceInPlace(QPainter& painter, const QRectF& shown,
                         target.size() * FShownRatio);
     if (!IsWholeRect(onDevice) || !IsWholeRect(source)) return false;
     const QRect deviceRect = onDevice.toRect();
-    const QPoint shift = source.toRect().topLeft() - deviceRect.topLeft();
+    const QRect sourceRect = source.toRect();
+    if (deviceRect.size() != sourceRect.size() ||
+        !QRect(QPoint(0, 0), FShownSize).contains(sourceRect))
+        return false;
+    const QPoint shift = sourceRect.topLeft() - deviceRect.topLeft();
     const QRegion clip = painter.paintEngine()->systemClip();
     const QRegion written =
         (clip.isEmpty() ? QRegion(image->rect()) : clip) & (deviceRect & image->rect());
