@@ -263,8 +263,10 @@ void TQtWindow::LetShownGo() {
 
 namespace {
 
-// RGB32 wants the alpha byte that the class library's pixels leave zero.
-void CopyOpaque(const TPixel* __restrict from, QRgb* __restrict to, int count) {
+// RGB32 wants the alpha byte that the class library's pixels leave zero. Every presented pixel
+// passes here: where the processor has wider vectors, a copy of the loop uses them.
+__attribute__((target_clones("avx2", "default"))) void
+CopyOpaque(const TPixel* __restrict from, QRgb* __restrict to, int count) {
     for (int i = 0; i < count; ++i)
         to[i] = from[i] | 0xFF000000u;
 }
