@@ -59,6 +59,14 @@ TRect ClipToImage(const TPixelImage& image, long long l, long long t, long long 
 
 namespace {
 int NonNegative(int v) { return v < 0 ? 0 : v; }
+
+// Every paint fills its background through here: where the processor has wider vectors, a copy
+// of the loop uses them.
+__attribute__((target_clones("avx2", "default"))) void FillPixels(TPixel* first, std::size_t count,
+                                                                   TPixel pixel) {
+    for (std::size_t i = 0; i < count; ++i)
+        first[i] = pixel;
+}
 } // namespace
 
 TPixelImage::TPixelImage(int width, int height, TPixel fill)
@@ -88,7 +96,7 @@ TPixelStorage TPixelImage::ReleaseStorage() {
 
 void TPixelImage::Fill(TPixel pixel) {
     FUnwritten = false;
-    std::fill(FPixels.begin(), FPixels.end(), pixel & 0x00FFFFFFu);
+    FillPixels(FPixels.data(), FPixels.size(), pixel & 0x00FFFFFFu);
 }
 
 TRect TPixelImage::Fill(const TRect& rect, TPixel pixel) {
@@ -98,8 +106,7 @@ TRect TPixelImage::Fill(const TRect& rect, TPixel pixel) {
     Settle();
     pixel &= 0x00FFFFFFu;
     for (int y = r.Top; y < r.Bottom; ++y) {
-        auto row = FPixels.begin() + static_cast<std::ptrdiff_t>(Index(r.Left, y));
-        std::fill(row, row + r.Width(), pixel);
+        FillPixels(FPixels.data() + Index(r.Left, y), static_cast<std::size_t>(r.Width()), pixel);
     }
     return r;
 }
