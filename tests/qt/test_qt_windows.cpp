@@ -309,7 +309,8 @@ TEST_F(QtWindowsTest, TheSurfaceShowsInsideThePartAskedForInEveryKindOfImage) {
                 if (asked.contains(at))
                     expected = onClient ? placeColour(at.x() - 1, at.y() - 1) : kBlack;
                 if (PixelAt(image, x, y) != expected && wrong++ < 5)
-                    ADD_FAILURE() << "image pixel (" << x << ", " << y << "): " << std::hex << PixelAt(image, x, y) << " not " << expected;
+                    ADD_FAILURE() << "image pixel (" << x << ", " << y << "): " << std::hex
+                                  << PixelAt(image, x, y) << " not " << expected;
             }
         }
         EXPECT_EQ(wrong, 0);
