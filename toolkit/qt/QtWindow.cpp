@@ -300,6 +300,16 @@ QImage* PlainTargetImage(QPainter& painter) {
 
 } // namespace
 
+QRectF TQtWindow::SurfacePixelsUnder(const QRectF& target, const QRectF& shown) const {
+    return QRectF((target.topLeft() - shown.topLeft()) * FShownRatio, target.size() * FShownRatio);
+}
+
+const TPixel* TQtWindow::ShownPixels(int x, int y) const {
+    return FShown->Pixels().data() +
+           static_cast<std::size_t>(y) * static_cast<std::size_t>(FShownSize.width()) +
+           static_cast<std::size_t>(x);
+}
+
 void TQtWindow::DrawSurface(QPainter& painter, const QRectF& shown, const QRect& part) const {
     if (!DrawSurfaceInPlace(painter, shown, part)) DrawSurfaceInBands(painter, shown, part);
 }
@@ -317,8 +327,7 @@ bool TQtWindow::DrawSurfaceInPlace(QPainter& painter, const QRectF& shown,
         return false;
     const QRectF target = QRectF(part) & shown;
     const QRectF onDevice = toDevice.mapRect(target);
-    const QRectF source((target.topLeft() - shown.topLeft()) * FShownRatio,
-                        target.size() * FShownRatio);
+    const QRectF source = SurfacePixelsUnder(target, shown);
     if (!IsWholeRect(onDevice) || !IsWholeRect(source)) return false;
     const QRect deviceRect = onDevice.toRect();
     const QRect sourceRect = source.toRect();
@@ -329,20 +338,15 @@ bool TQtWindow::DrawSurfaceInPlace(QPainter& painter, const QRectF& shown,
     const QRegion clip = painter.paintEngine()->systemClip();
     const QRegion written =
         (clip.isEmpty() ? QRegion(image->rect()) : clip) & (deviceRect & image->rect());
-    const TPixel* const pixels = FShown->Pixels().data();
-    const auto surfaceWidth = static_cast<std::size_t>(FShownSize.width());
     // Qt's engine writes through the pixels it was given without detaching a shared copy of
     // the image; so does this, so that both write the same pixels.
     uchar* const bits = const_cast<uchar*>(image->constBits());
     const auto stride = static_cast<std::size_t>(image->bytesPerLine());
     for (const QRect& r : written) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            const TPixel* from = pixels +
-                                 static_cast<std::size_t>(y + shift.y()) * surfaceWidth +
-                                 static_cast<std::size_t>(r.left() + shift.x());
             auto* to = reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(y) * stride) +
                        r.left();
-            CopyOpaque(from, to, r.width());
+            CopyOpaque(ShownPixels(r.left() + shift.x(), y + shift.y()), to, r.width());
         }
     }
     return true;
@@ -351,9 +355,6 @@ bool TQtWindow::DrawSurfaceInPlace(QPainter& painter, const QRectF& shown,
 void TQtWindow::DrawSurfaceInBands(QPainter& painter, const QRectF& shown,
                                    const QRect& part) const {
     const double ratio = FShownRatio;
-    const int surfaceWidth = FShownSize.width();
-    const TPixel* const pixels = FShown->Pixels().data();
-    const QPointF origin = shown.topLeft();
     // In bands of logical rows through one small image the backend lends.
     const int bandRows = std::max(1, static_cast<int>(TQtBackend::kPaintBandPixels /
                                                       (std::max(part.width(), 1) * ratio * ratio)));
@@ -362,16 +363,12 @@ void TQtWindow::DrawSurfaceInBands(QPainter& painter, const QRectF& shown,
             QRectF(part.left(), y, part.width(), std::min(bandRows, part.bottom() + 1 - y)) & shown;
         if (target.isEmpty()) break;
         // The screen pixels under the target, all inside the surface.
-        const QRectF source((target.topLeft() - origin) * ratio, target.size() * ratio);
+        const QRectF source = SurfacePixelsUnder(target, shown);
         const QRect pixelsUnder = source.toAlignedRect() & QRect(QPoint(0, 0), FShownSize);
         QImage band = FBackend.PaintBand(pixelsUnder.width(), pixelsUnder.height(), ratio);
-        for (int row = 0; row < pixelsUnder.height(); ++row) {
-            const TPixel* from = pixels +
-                                 static_cast<std::size_t>(pixelsUnder.top() + row) *
-                                     static_cast<std::size_t>(surfaceWidth) +
-                                 pixelsUnder.left();
-            CopyOpaque(from, reinterpret_cast<QRgb*>(band.scanLine(row)), pixelsUnder.width());
-        }
+        for (int row = 0; row < pixelsUnder.height(); ++row)
+            CopyOpaque(ShownPixels(pixelsUnder.left(), pixelsUnder.top() + row),
+                       reinterpret_cast<QRgb*>(band.scanLine(row)), pixelsUnder.width());
         painter.drawImage(target, band, source.translated(-QPointF(pixelsUnder.topLeft())));
     }
 }

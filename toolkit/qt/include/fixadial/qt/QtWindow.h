@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "fixadial/graphics/PixelImage.h"
 #include "fixadial/platform/Backend.h"
 
 class QPainter;
@@ -16,7 +17,6 @@ class QPainter;
 namespace fxd {
 
 class TQtBackend;
-class TPixelImage;
 
 class TQtWindow final : public QWidget {
 public:
@@ -99,6 +99,10 @@ private:
     void DrawSurface(QPainter& painter, const QRectF& shown, const QRect& part) const;
     bool DrawSurfaceInPlace(QPainter& painter, const QRectF& shown, const QRect& part) const;
     void DrawSurfaceInBands(QPainter& painter, const QRectF& shown, const QRect& part) const;
+    // The presented surface's pixels under a part of the widget, in the surface's pixels.
+    QRectF SurfacePixelsUnder(const QRectF& target, const QRectF& shown) const;
+    // The presented surface's pixel (x, y) and those after it in its row.
+    const TPixel* ShownPixels(int x, int y) const;
 
     TQtBackend& FBackend;
     const TWindowId FId;
