@@ -1,9 +1,13 @@
 #include "fixadial/qt/QtAccessible.h"
 
 #include <QAccessible>
+#include <QWindow>
+
+#include <utility>
 
 #include "fixadial/qt/QtText.h"
 #include "fixadial/qt/QtWindow.h"
+#include "fixadial/qt/QtWindowWidget.h"
 
 namespace fxd {
 
@@ -19,35 +23,138 @@ QAccessible::Role QtRoleOf(TAccessibleRole role) {
     return QAccessible::NoRole;
 }
 
+// The window a widget shows; none for a widget part-way through its destruction, which is a
+// TQtWindowWidget no more (or whose window has let it go).
+TQtWindow* WindowOf(QObject* object) {
+    auto* widget = dynamic_cast<TQtWindowWidget*>(object);
+    return widget ? widget->Window() : nullptr;
+}
+
 QAccessibleInterface* AccessibleWindowFactory(const QString&, QObject* object) {
-    // A widget part-way through its destruction is a TQtWindow no more: Qt's own factory takes
-    // it, as it does every other widget.
-    auto* window = dynamic_cast<TQtWindow*>(object);
-    if (window == nullptr || !window->AccessibleState()) return nullptr;
-    return new TQtAccessibleWindow(*window);
+    // Any other widget is Qt's own factory's.
+    auto* widget = dynamic_cast<TQtWindowWidget*>(object);
+    if (widget == nullptr || widget->Window() == nullptr) return nullptr;
+    return new TQtAccessibleWindow(*widget);
 }
 
 int gFactoryUsers = 0;
 
+// ---- The child windows drawn in a window, as its interface's children ----
+
+bool IsDrawnChild(const TQtWindow& window) {
+    return window.Widget() == nullptr;
+}
+
+int DrawnChildCount(const TQtWindow& window) {
+    int count = 0;
+    for (const TQtWindow* child : window.Children())
+        if (IsDrawnChild(*child)) ++count;
+    return count;
+}
+
+QAccessibleInterface* DrawnChild(const TQtWindow& window, int index) {
+    if (index < 0) return nullptr;
+    for (TQtWindow* child : window.Children()) {
+        if (!IsDrawnChild(*child)) continue;
+        if (index-- == 0) return AccessibleInterfaceOf(*child);
+    }
+    return nullptr;
+}
+
+int IndexOfDrawnChild(const TQtWindow& window, const QAccessibleInterface* iface) {
+    int index = 0;
+    for (TQtWindow* child : window.Children()) {
+        if (!IsDrawnChild(*child)) continue;
+        if (child->AccessibleInterface() == iface) return index;
+        ++index;
+    }
+    return -1;
+}
+
+// The topmost shown child window at a point of the screen.
+QAccessibleInterface* DrawnChildAt(const TQtWindow& window, int x, int y) {
+    const TQtWindowWidget* host = window.HostWidget();
+    if (host == nullptr) return nullptr;
+    const QPoint at = host->mapFromGlobal(QPoint(x, y));
+    const auto& children = window.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        TQtWindow& child = **it;
+        if (IsDrawnChild(child) && child.Visible() && child.VisibleRectInHost().contains(at))
+            return AccessibleInterfaceOf(child);
+    }
+    return nullptr;
+}
+
+// The focused window drawn in the widget, when it is not the widget's own.
+QAccessibleInterface* FocusedDrawnWindow(const TQtWindowWidget* host, const TQtWindow& within) {
+    if (host == nullptr || !host->hasFocus()) return nullptr;
+    TQtWindow* focus = host->FocusWindow();
+    if (focus == nullptr || focus == &within || !IsDrawnChild(*focus)) return nullptr;
+    for (const TQtWindow* w = focus->Parent(); w; w = w->Parent())
+        if (w == &within) return AccessibleInterfaceOf(*focus);
+    return nullptr;
+}
+
+// An event about the window: of its widget, or of a child window's own interface.
+template <class TEvent, class... TArgs> void Tell(TQtWindow& window, TArgs&&... args) {
+    if (QWidget* widget = window.Widget()) {
+        TEvent event(widget, std::forward<TArgs>(args)...);
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    TEvent event(AccessibleInterfaceOf(window), std::forward<TArgs>(args)...);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
-TQtAccessibleWindow::TQtAccessibleWindow(TQtWindow& window) : QAccessibleWidget(&window) {}
+// ---- The value ----
 
-std::optional<TAccessibleState> TQtAccessibleWindow::State() const {
-    // Qt drops the interface with its widget; until then the widget may already be on its way.
-    const auto* window = static_cast<const TQtWindow*>(widget());
+std::optional<TAccessibleState> TQtAccessibleValue::State() const {
+    const TQtWindow* window = DescribedWindow();
     return window ? window->AccessibleState() : std::nullopt;
 }
 
-bool TQtAccessibleWindow::Hosted() const {
-    const auto* window = static_cast<const TQtWindow*>(widget());
-    return window && window->Kind() == TWindowKind::Hosted;
-}
-
-std::optional<TAccessibleState> TQtAccessibleWindow::ValueState() const {
+std::optional<TAccessibleState> TQtAccessibleValue::ValueState() const {
     std::optional<TAccessibleState> state = State();
     if (state && !RoleHasValue(state->Role)) state.reset();
     return state;
+}
+
+QVariant TQtAccessibleValue::currentValue() const {
+    const std::optional<TAccessibleState> state = ValueState();
+    return state ? QVariant(state->Value) : QVariant();
+}
+
+void TQtAccessibleValue::setCurrentValue(const QVariant& value) {
+    bool isNumber = false;
+    const double x = value.toDouble(&isNumber);
+    TQtWindow* window = DescribedWindow();
+    if (isNumber && window) window->WriteAccessibleValue(x);
+}
+
+QVariant TQtAccessibleValue::maximumValue() const {
+    const std::optional<TAccessibleState> state = ValueState();
+    return state ? QVariant(state->Maximum) : QVariant();
+}
+
+QVariant TQtAccessibleValue::minimumValue() const {
+    const std::optional<TAccessibleState> state = ValueState();
+    return state ? QVariant(state->Minimum) : QVariant();
+}
+
+QVariant TQtAccessibleValue::minimumStepSize() const {
+    const std::optional<TAccessibleState> state = ValueState();
+    return state ? QVariant(state->Step) : QVariant();
+}
+
+// ---- A window with a widget ----
+
+TQtAccessibleWindow::TQtAccessibleWindow(TQtWindowWidget& widget) : QAccessibleWidget(&widget) {}
+
+TQtWindow* TQtAccessibleWindow::DescribedWindow() const {
+    // Qt drops the interface with its widget; until then the widget may already be on its way.
+    return WindowOf(widget());
 }
 
 QAccessible::Role TQtAccessibleWindow::role() const {
@@ -68,7 +175,8 @@ QString TQtAccessibleWindow::text(QAccessible::Text t) const {
     const std::optional<TAccessibleState> state = State();
     if (t == QAccessible::Name) {
         if (state && !state->Name.empty()) return Latin1ToQString(state->Name);
-        if (Hosted()) {
+        const TQtWindow* window = DescribedWindow();
+        if (window && window->Kind() == TWindowKind::Hosted) {
             QAccessibleInterface* host = QAccessible::queryAccessibleInterface(widget()->parent());
             if (host != nullptr) return host->text(QAccessible::Name);
         }
@@ -84,32 +192,116 @@ void* TQtAccessibleWindow::interface_cast(QAccessible::InterfaceType t) {
     return QAccessibleWidget::interface_cast(t);
 }
 
-QVariant TQtAccessibleWindow::currentValue() const {
-    const std::optional<TAccessibleState> state = ValueState();
-    return state ? QVariant(state->Value) : QVariant();
+int TQtAccessibleWindow::childCount() const {
+    const TQtWindow* window = DescribedWindow();
+    return QAccessibleWidget::childCount() + (window ? DrawnChildCount(*window) : 0);
 }
 
-void TQtAccessibleWindow::setCurrentValue(const QVariant& value) {
-    bool isNumber = false;
-    const double x = value.toDouble(&isNumber);
-    auto* window = static_cast<TQtWindow*>(widget());
-    if (isNumber && window) window->WriteAccessibleValue(x);
+QAccessibleInterface* TQtAccessibleWindow::child(int index) const {
+    const int widgets = QAccessibleWidget::childCount();
+    if (index < widgets) return QAccessibleWidget::child(index);
+    const TQtWindow* window = DescribedWindow();
+    return window ? DrawnChild(*window, index - widgets) : nullptr;
 }
 
-QVariant TQtAccessibleWindow::maximumValue() const {
-    const std::optional<TAccessibleState> state = ValueState();
-    return state ? QVariant(state->Maximum) : QVariant();
+int TQtAccessibleWindow::indexOfChild(const QAccessibleInterface* child) const {
+    const TQtWindow* window = DescribedWindow();
+    const int drawn = window && child ? IndexOfDrawnChild(*window, child) : -1;
+    if (drawn >= 0) return QAccessibleWidget::childCount() + drawn;
+    return QAccessibleWidget::indexOfChild(child);
 }
 
-QVariant TQtAccessibleWindow::minimumValue() const {
-    const std::optional<TAccessibleState> state = ValueState();
-    return state ? QVariant(state->Minimum) : QVariant();
+QAccessibleInterface* TQtAccessibleWindow::childAt(int x, int y) const {
+    // Qt's child widgets (a memo) lie over the windows drawn in this one.
+    if (QAccessibleInterface* over = QAccessibleWidget::childAt(x, y)) return over;
+    const TQtWindow* window = DescribedWindow();
+    return window ? DrawnChildAt(*window, x, y) : nullptr;
 }
 
-QVariant TQtAccessibleWindow::minimumStepSize() const {
-    const std::optional<TAccessibleState> state = ValueState();
-    return state ? QVariant(state->Step) : QVariant();
+QAccessibleInterface* TQtAccessibleWindow::focusChild() const {
+    const TQtWindow* window = DescribedWindow();
+    if (window)
+        if (QAccessibleInterface* focused = FocusedDrawnWindow(window->HostWidget(), *window))
+            return focused;
+    return QAccessibleWidget::focusChild();
 }
+
+// ---- A child window ----
+
+bool TQtAccessibleChild::isValid() const {
+    return !FWindow.Detached();
+}
+
+QWindow* TQtAccessibleChild::window() const {
+    const TQtWindowWidget* host = FWindow.HostWidget();
+    return host ? host->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* TQtAccessibleChild::focusChild() const {
+    return FocusedDrawnWindow(FWindow.HostWidget(), FWindow);
+}
+
+QAccessibleInterface* TQtAccessibleChild::childAt(int x, int y) const {
+    return DrawnChildAt(FWindow, x, y);
+}
+
+QAccessibleInterface* TQtAccessibleChild::parent() const {
+    TQtWindow* parent = FWindow.Parent();
+    return parent ? AccessibleInterfaceOf(*parent) : nullptr;
+}
+
+QAccessibleInterface* TQtAccessibleChild::child(int index) const {
+    return DrawnChild(FWindow, index);
+}
+
+int TQtAccessibleChild::childCount() const {
+    return DrawnChildCount(FWindow);
+}
+
+int TQtAccessibleChild::indexOfChild(const QAccessibleInterface* child) const {
+    return child ? IndexOfDrawnChild(FWindow, child) : -1;
+}
+
+QString TQtAccessibleChild::text(QAccessible::Text t) const {
+    const std::optional<TAccessibleState> state = State();
+    if (!state) return {};
+    if (t == QAccessible::Name) return Latin1ToQString(state->Name);
+    if (t == QAccessible::Value && RoleHasValue(state->Role))
+        return Latin1ToQString(state->ValueText);
+    return {};
+}
+
+QRect TQtAccessibleChild::rect() const {
+    const TQtWindowWidget* host = FWindow.HostWidget();
+    if (host == nullptr) return {};
+    const QRect r = FWindow.RectInHost();
+    return QRect(host->mapToGlobal(r.topLeft()), r.size());
+}
+
+QAccessible::Role TQtAccessibleChild::role() const {
+    const std::optional<TAccessibleState> state = State();
+    const QAccessible::Role role = state ? QtRoleOf(state->Role) : QAccessible::NoRole;
+    // What Qt answers for a plain widget.
+    return role != QAccessible::NoRole ? role : QAccessible::Client;
+}
+
+QAccessible::State TQtAccessibleChild::state() const {
+    QAccessible::State state;
+    const TQtWindowWidget* host = FWindow.HostWidget();
+    if (host == nullptr || !host->isVisible() || !FWindow.ShownInHost()) state.invisible = true;
+    // As for a window with a widget: one a user enters a value in takes the focus.
+    if (ValueState()) state.focusable = true;
+    if (host && host->hasFocus() && host->FocusWindow() == &FWindow) state.focused = true;
+    return state;
+}
+
+void* TQtAccessibleChild::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::ValueInterface && ValueState())
+        return static_cast<QAccessibleValueInterface*>(this);
+    return nullptr;
+}
+
+// ---- The factory, the interfaces, the events ----
 
 void InstallAccessibleFactory() {
     if (gFactoryUsers++ == 0) QAccessible::installFactory(AccessibleWindowFactory);
@@ -120,22 +312,51 @@ void RemoveAccessibleFactory() {
         QAccessible::removeFactory(AccessibleWindowFactory);
 }
 
-void NotifyAccessibleChange(TQtWindow& window, TAccessibleChange change) {
-    if (!QAccessible::isActive()) return;
-    switch (change) {
-    case TAccessibleChange::Name: {
-        QAccessibleEvent event(&window, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-        break;
+QAccessibleInterface* AccessibleInterfaceOf(TQtWindow& window) {
+    if (QWidget* widget = window.Widget()) return QAccessible::queryAccessibleInterface(widget);
+    QAccessibleInterface*& iface = window.AccessibleInterface();
+    if (iface == nullptr && !window.Detached()) {
+        iface = new TQtAccessibleChild(window);
+        QAccessible::registerAccessibleInterface(iface);
     }
+    return iface;
+}
+
+void ForgetAccessibleInterface(TQtWindow& window) {
+    QAccessibleInterface*& iface = window.AccessibleInterface();
+    if (iface == nullptr) return;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(iface, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&event);
+    }
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    iface = nullptr;
+}
+
+void NotifyAccessibleChange(TQtWindow& window, TAccessibleChange change) {
+    if (!QAccessible::isActive() || window.Detached()) return;
+    switch (change) {
+    case TAccessibleChange::Name:
+        Tell<QAccessibleEvent>(window, QAccessible::NameChanged);
+        break;
     case TAccessibleChange::Value: {
         const std::optional<TAccessibleState> state = window.AccessibleState();
         if (!state || !RoleHasValue(state->Role)) break;
-        QAccessibleValueChangeEvent event(&window, state->Value);
-        QAccessible::updateAccessibility(&event);
+        Tell<QAccessibleValueChangeEvent>(window, state->Value);
         break;
     }
     }
+}
+
+void NotifyAccessibleFocus(TQtWindow& window) {
+    if (!QAccessible::isActive() || window.Detached()) return;
+    Tell<QAccessibleEvent>(window, QAccessible::Focus);
+}
+
+void NotifyAccessibleShown(TQtWindow& window, bool shown) {
+    // A window nobody has asked about yet is found as it is when it is.
+    if (!QAccessible::isActive() || window.AccessibleInterface() == nullptr) return;
+    Tell<QAccessibleEvent>(window, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
 }
 
 } // namespace fxd

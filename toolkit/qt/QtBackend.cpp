@@ -22,6 +22,7 @@
 #include "fixadial/qt/QtSettings.h"
 #include "fixadial/qt/QtText.h"
 #include "fixadial/qt/QtWindow.h"
+#include "fixadial/qt/QtWindowWidget.h"
 #include "fixadial/qt/X11Keyboard.h"
 
 namespace fxd {
@@ -45,25 +46,27 @@ private:
 
 namespace {
 
-int Depth(const QWidget* widget) {
+int Depth(const TQtWindow& window) {
     int depth = 0;
-    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
+    for (const TQtWindow* w = window.Parent(); w; w = w->Parent())
         ++depth;
     return depth;
 }
 
-// Ancestry across window boundaries too (QWidget::isAncestorOf stops at a window).
-bool IsWithin(const QWidget* widget, const QWidget* ancestor) {
-    for (const QWidget* w = widget; w; w = w->parentWidget())
-        if (w == ancestor) return true;
-    return false;
+// The window and every window inside it, the inner ones first and, among the windows of one
+// parent, the last made first (each then leaves the end of its parent's list).
+void CollectInnerFirst(TQtWindow& window, std::vector<TQtWindow*>& out) {
+    const std::vector<TQtWindow*>& children = window.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        CollectInnerFirst(**it, out);
+    out.push_back(&window);
 }
 
 // A hosted window going away leaves its host widget without a focus proxy.
 void LeaveHost(TQtWindow& window) {
-    if (window.Kind() != TWindowKind::Hosted) return;
-    QWidget* host = window.parentWidget();
-    if (host && host->focusProxy() == &window) host->setFocusProxy(nullptr);
+    if (window.Kind() != TWindowKind::Hosted || window.Widget() == nullptr) return;
+    QWidget* host = window.Widget()->parentWidget();
+    if (host && host->focusProxy() == window.Widget()) host->setFocusProxy(nullptr);
 }
 
 } // namespace
@@ -111,9 +114,9 @@ void TQtBackend::DestroyAllWindows() {
         all.push_back(std::move(window));
     FWindows.clear();
     std::stable_sort(all.begin(), all.end(),
-                     [](const auto& a, const auto& b) { return Depth(a.get()) > Depth(b.get()); });
+                     [](const auto& a, const auto& b) { return Depth(*a) > Depth(*b); });
     for (auto& window : all) {
-        window->Detach();
+        window->Detach(false);
         LeaveHost(*window);
         window.reset();
     }
@@ -160,29 +163,33 @@ TQtWindow* TQtBackend::Find(TWindowId window) const {
 }
 
 QWidget* TQtBackend::Widget(TWindowId window) const {
+    const TQtWindow* w = Find(window);
+    return w ? w->Widget() : nullptr;
+}
+
+const TQtWindow* TQtBackend::Window(TWindowId window) const {
     return Find(window);
 }
 
 TWindowId TQtBackend::CreateNativeWindow(const TCreateParams& params, IWindowEvents* events) {
-    QWidget* parent = nullptr;
+    TQtWindow* parent = nullptr;
+    QWidget* host = nullptr;
     if (params.Kind == TWindowKind::Hosted) {
-        parent = reinterpret_cast<QWidget*>(params.Host);
-        if (parent == nullptr) return 0;
+        host = reinterpret_cast<QWidget*>(params.Host);
+        if (host == nullptr) return 0;
     } else if (params.Kind != TWindowKind::TopLevel) {
         parent = Find(params.Parent);
         if (parent == nullptr) return 0;
     }
     const TWindowId id = FNextWindow++;
     if (FNextWindow == 0) FNextWindow = 1;
-    auto window = std::make_unique<TQtWindow>(*this, id, params, events, parent);
-    // Windows start hidden, whatever Qt would do for a child of a shown parent.
-    window->hide();
+    auto window = std::make_unique<TQtWindow>(*this, id, params, events, parent, host);
     if (params.Kind == TWindowKind::Hosted) {
         // A new child joins the end of its window's focus chain; the hosted window's place is
         // right after its host (a host that takes no focus keeps it out of the chain). The
         // proxy comes after: setTabOrder treats a host with a proxy inside as a compound.
-        QWidget::setTabOrder(parent, window.get());
-        parent->setFocusProxy(window.get());
+        QWidget::setTabOrder(host, window->Widget());
+        host->setFocusProxy(window->Widget());
     }
     FWindows.emplace(id, std::move(window));
     return id;
@@ -191,9 +198,19 @@ TWindowId TQtBackend::CreateNativeWindow(const TCreateParams& params, IWindowEve
 void TQtBackend::WindowDeleted(TQtWindow& window) {
     const auto it = FWindows.find(window.Id());
     if (it == FWindows.end() || it->second.get() != &window) return;
-    // Qt is deleting it already.
-    static_cast<void>(it->second.release());
-    FWindows.erase(it);
+    // Qt is deleting its widget, with the host program's widget it lives in: the window and
+    // the windows inside it go now, or once the call into the class library in progress is
+    // over (one of them may be on its stack).
+    std::vector<TQtWindow*> gone;
+    CollectInnerFirst(window, gone);
+    for (TQtWindow* w : gone) {
+        auto found = FWindows.find(w->Id());
+        if (found == FWindows.end()) continue;
+        std::unique_ptr<TQtWindow> owned = std::move(found->second);
+        FWindows.erase(found);
+        owned->Detach(false);
+        if (FDispatchDepth > 0) FRetiredWindows.push_back(std::move(owned));
+    }
 }
 
 void TQtBackend::DestroyNativeWindow(TWindowId window) {
@@ -201,21 +218,22 @@ void TQtBackend::DestroyNativeWindow(TWindowId window) {
     if (root == nullptr) return;
     // Nothing retired can be on the stack outside every call into the class library.
     if (FDispatchDepth == 0) FlushRetired();
-    std::vector<TWindowId> doomed;
-    for (const auto& [id, w] : FWindows)
-        if (IsWithin(w.get(), root)) doomed.push_back(id);
-    std::stable_sort(doomed.begin(), doomed.end(),
-                     [this](TWindowId a, TWindowId b) { return Depth(Find(a)) > Depth(Find(b)); });
-    for (const TWindowId id : doomed) {
-        auto it = FWindows.find(id);
+    // The windows drawn in a widget that goes too need not be repainted.
+    const bool repaint = root->Widget() == nullptr;
+    std::vector<TQtWindow*> doomed;
+    CollectInnerFirst(*root, doomed);
+    for (TQtWindow* doomedWindow : doomed) {
+        auto it = FWindows.find(doomedWindow->Id());
         std::unique_ptr<TQtWindow> w = std::move(it->second);
         FWindows.erase(it);
-        w->Detach();
+        w->Detach(repaint);
         LeaveHost(*w);
         if (FDispatchDepth > 0) {
-            w->hide();
-            // A retired window is the backend's alone: its host may go before the flush.
-            if (w->Kind() == TWindowKind::Hosted) w->setParent(nullptr);
+            if (QWidget* widget = w->Widget()) {
+                widget->hide();
+                // A retired window is the backend's alone: its host may go before the flush.
+                if (w->Kind() == TWindowKind::Hosted) widget->setParent(nullptr);
+            }
             FRetiredWindows.push_back(std::move(w));
         }
     }
@@ -226,18 +244,11 @@ void TQtBackend::SetWindowBounds(TWindowId window, int x, int y, int width, int 
 }
 
 void TQtBackend::ShowWindow(TWindowId window, bool visible) {
-    TQtWindow* w = Find(window);
-    if (w == nullptr) return;
-    w->setVisible(visible);
-    if (visible && w->Kind() == TWindowKind::TopLevel) {
-        // A shown form is the active window, also with no window manager to make it so.
-        w->activateWindow();
-    }
+    if (TQtWindow* w = Find(window)) w->SetVisible(visible);
 }
 
 void TQtBackend::SetWindowCaption(TWindowId window, const std::string& caption) {
-    TQtWindow* w = Find(window);
-    if (w && w->Kind() == TWindowKind::TopLevel) w->setWindowTitle(Latin1ToQString(caption));
+    if (TQtWindow* w = Find(window)) w->SetCaption(Latin1ToQString(caption));
 }
 
 void TQtBackend::FocusWindow(TWindowId window) {
@@ -245,18 +256,27 @@ void TQtBackend::FocusWindow(TWindowId window) {
         if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
         return;
     }
-    if (TQtWindow* w = Find(window)) w->FocusTarget()->setFocus(Qt::OtherFocusReason);
+    TQtWindow* w = Find(window);
+    if (w == nullptr) return;
+    // A memo's focus is its editor's; any other window's its widget's, moved to it there.
+    if (w->Kind() == TWindowKind::Memo) {
+        w->FocusTarget()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (TQtWindowWidget* host = w->HostWidget()) host->MoveFocusTo(*w);
 }
 
 bool TQtBackend::MoveHostFocus(TWindowId window, bool forward) {
     TQtWindow* w = Find(window);
-    return w != nullptr && w->Kind() == TWindowKind::Hosted && w->MoveHostFocus(forward);
+    return w != nullptr && w->Kind() == TWindowKind::Hosted && w->Widget()->MoveHostFocus(forward);
 }
 
 TWindowId TQtBackend::FocusedWindow() const {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        if (const auto* window = dynamic_cast<const TQtWindow*>(w))
-            return window->Detached() ? 0 : window->Id();
+        if (const auto* widget = dynamic_cast<const TQtWindowWidget*>(w)) {
+            const TQtWindow* focus = widget->FocusWindow();
+            return focus && !focus->Detached() ? focus->Id() : 0;
+        }
     }
     return 0;
 }
@@ -283,7 +303,7 @@ void TQtBackend::PresentWindow(TWindowId window, const TPixelImage& clientSurfac
 void TQtBackend::SetMemoLines(TWindowId window, const std::vector<std::string>& lines,
                               const TFont& font, TColor background) {
     TQtWindow* w = Find(window);
-    if (w == nullptr || w->Kind() != TWindowKind::Memo) return;
+    if (w == nullptr || w->Kind() != TWindowKind::Memo || w->Widget() == nullptr) return;
     QString text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) text += QLatin1Char('\n');
@@ -291,8 +311,8 @@ void TQtBackend::SetMemoLines(TWindowId window, const std::vector<std::string>& 
     }
     const TRGB back = ColorToRGB(background);
     const TRGB fore = ColorToRGB(font.Color());
-    w->SetMemo(text, FFonts->Resolve(font)->Font(), QColor(back.R, back.G, back.B),
-               QColor(fore.R, fore.G, fore.B));
+    w->Widget()->SetMemo(text, FFonts->Resolve(font)->Font(), QColor(back.R, back.G, back.B),
+                         QColor(fore.R, fore.G, fore.B));
 }
 
 // ---- Assistive technology ----

@@ -1,7 +1,8 @@
 #pragma once
-// The Qt 6 Widgets backend: windows are QWidgets, timers QTimers, fonts QFonts; our pixel
-// surfaces are shown in paintEvent with the caret drawn over them. Runs on the xcb platform
-// (a real or virtual X server) and on Qt's offscreen platform.
+// The Qt 6 Widgets backend: forms, hosted windows and memos are QWidgets, and the child
+// windows in them are drawn by their widget (QtWindow.h); timers are QTimers, fonts QFonts;
+// our pixel surfaces are shown in paintEvent with the caret drawn over them. Runs on the xcb
+// platform (a real or virtual X server) and on Qt's offscreen platform.
 #include <array>
 #include <cstddef>
 #include <map>
@@ -39,9 +40,10 @@ public:
     // ---- Windows ----
     // A TopLevel window's X and Y place its frame; its Width and Height less the border
     // (WS_BORDER: one pixel each side, which the window system's frame stands for) are the
-    // QWidget's size. A Child or Memo window is a QWidget of Width x Height inside its parent's,
-    // which draws the border itself. Windows start hidden. Child and Memo windows need a
-    // parent window (answer 0 otherwise).
+    // QWidget's size. A Memo window is a QWidget of Width x Height inside the widget its parent
+    // shows in; a Child window has no QWidget: the widget it shows in draws it, over the
+    // parent's pixels, and gives it the input that falls on it. Each draws its border itself.
+    // Windows start hidden. Child and Memo windows need a parent window (answer 0 otherwise).
     TWindowId CreateNativeWindow(const TCreateParams& params, IWindowEvents* events) override;
     // A Hosted window is a QWidget inside the host's QWidget (TCreateParams::Host is its
     // address), placed right after it in its window's Tab chain, and its focus proxy: it takes
@@ -112,8 +114,11 @@ public:
     // Ends the running loop; before the loop runs, makes the next RunLoop return at once.
     void QuitLoop() override;
 
-    // The window's QWidget; null for no window (or one destroyed).
+    // The window's own QWidget; null for a child window (which shows in its host's), and for
+    // no window (or one destroyed).
     QWidget* Widget(TWindowId window) const;
+    // The window; null for no window (or one destroyed).
+    const TQtWindow* Window(TWindowId window) const;
     // Whether a call into the class library is in progress: something deleted now may still
     // be on the stack.
     bool Dispatching() const { return FDispatchDepth > 0; }
@@ -140,6 +145,7 @@ public:
 
 private:
     friend class TQtWindow;
+    friend class TQtWindowWidget;
     friend class TQtBackendObject;
 
     struct TTimerEntry {
@@ -161,7 +167,8 @@ private:
     void FlushRetired();
     void ScheduleFlush();
     void DestroyAllWindows();
-    // A window deleted by Qt along with the host widget it lives in is forgotten.
+    // A window whose widget Qt deletes along with the host widget it lives in is forgotten,
+    // with the windows inside it.
     void WindowDeleted(TQtWindow& window);
     void ShowErrorBox(const std::string& message);
 

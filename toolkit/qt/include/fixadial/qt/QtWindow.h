@@ -1,55 +1,104 @@
 #pragma once
-// One native window of the class library: a QWidget that shows the window's surface (or, for a
-// memo, a read-only QPlainTextEdit), draws its flat border and the caret, and reports input,
-// focus, paint and close requests to the window's IWindowEvents.
-#include <QPlainTextEdit>
+// One window of the class library on Qt. A form, a hosted window and a memo each have a QWidget
+// of their own (TQtWindowWidget); a child window has none: the widget of the nearest window
+// around it that has one, its host, draws it among its own pixels and hands it the input that
+// falls on it. A form of a thousand controls is one QWidget, as it is one picture.
+//
+// A window shows the class library's surface (or, for a memo, a read-only QPlainTextEdit),
+// draws its flat border and the caret, and reports input, focus, paint and close requests to
+// its IWindowEvents.
+#include <QRect>
 #include <QTimer>
-#include <QWidget>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "fixadial/graphics/PixelImage.h"
 #include "fixadial/platform/Backend.h"
+#include "fixadial/qt/QtBackend.h"
 
+class QAccessibleInterface;
+class QKeyEvent;
+class QMouseEvent;
 class QPainter;
+class QRegion;
+class QWheelEvent;
+class QWidget;
 
 namespace fxd {
 
 class TQtBackend;
+class TQtWindowWidget;
 
-class TQtWindow final : public QWidget {
+class TQtWindow final {
 public:
+    // `parent` is the window this one is made in (none for a form or a hosted window);
+    // `hostWidget` the host program's widget a hosted window is made in.
     TQtWindow(TQtBackend& backend, TWindowId id, const TCreateParams& params, IWindowEvents* events,
-              QWidget* parent);
-    ~TQtWindow() override;
+              TQtWindow* parent, QWidget* hostWidget);
+    ~TQtWindow();
+    TQtWindow(const TQtWindow&) = delete;
+    TQtWindow& operator=(const TQtWindow&) = delete;
 
+    TQtBackend& Backend() const { return FBackend; }
     TWindowId Id() const { return FId; }
     TWindowKind Kind() const { return FKind; }
     // 1 when the window draws a border around its client area, else 0.
     int Border() const { return FBorder; }
-    QRect ClientRect() const;
-    // Sends nothing more: the class library has let the window go.
-    void Detach();
+    TQtWindow* Parent() const { return FParent; }
+    // The windows made in this one, bottom first: a later one covers an earlier one.
+    const std::vector<TQtWindow*>& Children() const { return FChildren; }
+    // The window's own QWidget: a form's, a hosted window's, a memo's; null for a child
+    // window.
+    TQtWindowWidget* Widget() const { return FWidget.get(); }
+    // The widget the window shows in: its own, or its nearest ancestor's. Null once detached.
+    TQtWindowWidget* HostWidget() const;
+
+    // ---- Geometry: every place of a window in its host widget comes from here ----
+    // The window's rectangle, border included, in its host widget's coordinates.
+    QRect RectInHost() const;
+    QRect ClientRectInHost() const;
+    // The part of RectInHost that shows: inside the client area of every window around it.
+    QRect VisibleRectInHost() const;
+    // A point of the host widget in the window's client coordinates.
+    QPoint ToClient(QPoint hostPoint) const { return hostPoint - ClientRectInHost().topLeft(); }
+    // Whether a point of the host widget lies on the window's border.
+    bool OnBorder(QPoint hostPoint) const;
+    // The deepest shown child window under a point of the host widget, or this window.
+    TQtWindow* WindowAt(QPoint hostPoint);
+    // Whether the window is shown as far as its host is concerned: a child window and every
+    // child window around it up to the host are visible. A window with a widget of its own
+    // answers for that widget's visibility to Qt.
+    bool ShownInHost() const;
+    // Whether the class library showed the window (ShowWindow).
+    bool Visible() const { return FVisible; }
+
+    // Sends nothing more, and leaves its parent and its host: the class library has let the
+    // window go. `repaint`: the host shows what was under it (not needed when the host goes
+    // too).
+    void Detach(bool repaint = true);
     bool Detached() const { return FEvents == nullptr; }
+    // The window's widget is being deleted by Qt (with the host program's widget it lives
+    // in): it is the window's no more.
+    void ReleaseWidget();
 
     // What the window's owner tells assistive technology (TCreateParams::Accessible): nothing
     // for a window made without a description, or once it is detached.
     std::optional<TAccessibleState> AccessibleState() const;
     // A value that assistive technology writes, passed to the owner as an event is.
     void WriteAccessibleValue(double value);
+    // A child window's interface for Qt's accessibility (a widget has Qt's own); made when
+    // first asked for and given back to Qt's cache when the window goes.
+    QAccessibleInterface*& AccessibleInterface() { return FAccessibleInterface; }
 
     void SetBounds(int x, int y, int width, int height);
+    void SetVisible(bool visible);
+    void SetCaption(const QString& caption);
     void Present(const TPixelImage& surface, const TRect& changed);
     void Invalidate();
-    void SetMemo(const QString& text, const QFont& font, const QColor& background,
-                 const QColor& textColor);
-    QPlainTextEdit* MemoEdit() const { return FMemo.get(); }
     // The widget that holds the keyboard focus for this window.
-    QWidget* FocusTarget();
-    // A hosted window's Tab out: Qt's own focus move through the host's focus chain, which
-    // this window otherwise switches off. Answers whether the focus moved.
-    bool MoveHostFocus(bool next) { return QWidget::focusNextPrevChild(next); }
+    QWidget* FocusTarget() const;
     // Repaints the part of the window a caret state covers, when the caret is this window's.
     void UpdateCaretArea(const TCaretState& caret);
     // The screen's pixels to a logical pixel where the window shows.
@@ -59,47 +108,48 @@ public:
     QSize SurfaceSize() const { return FShownSize; }
     double SurfaceRatio() const { return FShownRatio; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    // Accepted only when the class library used it; ignored, Qt passes it on to the parent
-    // widget (the form, the host program's widget, a scroll area).
-    void wheelEvent(QWheelEvent* event) override;
-    // Takes the clipboard keys before the host program's shortcuts (IsClipboardKey).
-    bool event(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    template <class TCall> void Send(TCall&& call);
-    // After a paint: the class library may let the surface shown go.
-    void LetShownGo();
+    // ---- From the host widget ----
+    // Draws the window and the child windows in it inside `area` (host coordinates, already
+    // within the window's visible rectangle). Asks for WindowPaint first where the surface is
+    // not up to date.
+    void Paint(QPainter& painter, const QRegion& area);
+    // The widget's size changed: the surface must be drawn anew.
+    void Resized() { FNeedsPaint = true; }
     void KeyPressed(const QKeyEvent& event);
     void KeyReleased(const QKeyEvent& event);
     // Sends a key release held back (see FPendingRelease) before anything that follows it.
     void FlushPendingRelease();
     void MouseEvent(const QMouseEvent& event, QPoint clientPoint, bool doubleClick);
+    // Answers whether the window used the turn.
+    bool MouseWheel(const QWheelEvent& event, QPoint clientPoint);
+    void FocusIn();
+    void FocusOut();
+    void CloseRequested();
+
+private:
+    template <class TCall> void Send(TCall&& call);
+    // The window's own part of a paint: WindowPaint if needed, the border, the surface, the
+    // caret, inside `own` (host coordinates).
+    void PaintOwn(QPainter& painter, const QRegion& own);
+    // Asks for WindowPaint when the surface presented is not up to date.
+    void EnsurePainted();
+    // After a paint: the class library may let the surface shown go.
+    void LetShownGo();
+    // Asks the host to repaint a part of it (host coordinates), as far as the window shows.
+    void RepaintInHost(const QRect& part) const;
+    // A window with a widget of its own inside a child window: its widget follows the
+    // windows around it, as they move and show.
+    void PlaceWidget();
+    void PlaceWidgetsInside();
+    // The caret's rectangle in host coordinates, inside the client area.
     QRect CaretRect(const TCaretState& caret) const;
-    // A point of the widget in client coordinates.
-    QPoint ToClient(QPoint widgetPoint) const;
-    // Whether a point of the widget lies on the border rather than in the client area.
-    bool OnBorder(QPoint widgetPoint) const;
-    // Draws the part of the client area (widget coordinates) that the presented surface,
-    // shown at `shown`, covers: in place where Qt paints into 32-bit pixels one to one with the
+    // Draws the part of the client area (host coordinates) that the presented surface, shown
+    // at `shown`, covers: in place where Qt paints into 32-bit pixels one to one with the
     // surface's, otherwise in bands through a small image.
     void DrawSurface(QPainter& painter, const QRectF& shown, const QRect& part) const;
     bool DrawSurfaceInPlace(QPainter& painter, const QRectF& shown, const QRect& part) const;
     void DrawSurfaceInBands(QPainter& painter, const QRectF& shown, const QRect& part) const;
-    // The presented surface's pixels under a part of the widget, in the surface's pixels.
+    // The presented surface's pixels under a part of the host widget, in the surface's pixels.
     QRectF SurfacePixelsUnder(const QRectF& target, const QRectF& shown) const;
     // The presented surface's pixel (x, y) and those after it in its row.
     const TPixel* ShownPixels(int x, int y) const;
@@ -113,6 +163,15 @@ private:
     const bool FFixedSize;
     IWindowEvents* FEvents;
     IAccessibleWindow* FAccessible;
+    QAccessibleInterface* FAccessibleInterface = nullptr;
+    TQtWindow* FParent;
+    std::vector<TQtWindow*> FChildren;
+    std::unique_ptr<TQtWindowWidget> FWidget;
+    // In the parent's client coordinates: the window's rectangle, border included. (A
+    // window with a widget keeps its widget in the same place.)
+    QRect FBounds;
+    bool FVisible = false;
+
     // The class library's surface, last presented (PresentWindow): read at each paint, never
     // copied whole, so a window holds no pixels of its own. Null before the first presentation,
     // once the class library let it go (WindowPictureKept) and once detached; SurfaceSize()
@@ -123,7 +182,6 @@ private:
     // WindowPaint is needed before the next paint shows the surface.
     bool FNeedsPaint = true;
     bool FInPaint = false;
-    std::unique_ptr<QPlainTextEdit> FMemo;
 
     // On X11 a held key repeats as release-press pairs of one time stamp, which Qt marks as
     // auto-repeats only when the press has already arrived as it reads the release; under load
@@ -140,5 +198,11 @@ private:
     // Made when first needed (the only window that needs one is the focused one).
     std::unique_ptr<QTimer> FReleaseTimer;
 };
+
+template <class TCall> void TQtWindow::Send(TCall&& call) {
+    if (FEvents == nullptr) return;
+    IWindowEvents& events = *FEvents;
+    FBackend.Dispatch([&] { call(events); });
+}
 
 } // namespace fxd
