@@ -16,6 +16,9 @@
 
 #include "fixadial/graphics/PixelImage.h"
 #include "fixadial/platform/Backend.h"
+#include "fixadial/qt/QtBackend.h"
+#include "fixadial/qt/QtWindow.h"
+#include "fixadial/qt/QtWindowWidget.h"
 
 using namespace fxd;
 
@@ -138,4 +141,25 @@ inline QImage GrabImage(QWidget* widget) {
 
 inline std::uint32_t PixelAt(const QImage& image, int x, int y) {
     return image.pixel(x, y) & 0x00FFFFFFu;
+}
+
+// Where a window of the Qt backend shows: the widget that draws it (its own, or for a child
+// window the widget of the window it is in) and its rectangle, border included, there.
+struct TShownPlace {
+    QWidget* Widget = nullptr;
+    QRect Rect;
+    // A point of the window (its top-left corner is (0, 0)) in the widget.
+    QPoint At(QPoint windowPoint) const { return Rect.topLeft() + windowPoint; }
+};
+
+inline TShownPlace PlaceOf(const TQtBackend& backend, TWindowId window) {
+    const TQtWindow* w = backend.Window(window);
+    if (w == nullptr) return {};
+    return {w->HostWidget(), w->RectInHost()};
+}
+
+// The window as it paints, in 0x00RRGGBB: its part of the widget it shows in.
+inline QImage GrabWindow(const TQtBackend& backend, TWindowId window) {
+    const TShownPlace place = PlaceOf(backend, window);
+    return place.Widget->grab(place.Rect).toImage().convertToFormat(QImage::Format_RGB32);
 }

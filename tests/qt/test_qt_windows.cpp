@@ -1,6 +1,6 @@
 // Windows of the Qt backend on the offscreen platform: geometry, frames and borders, the
-// presented surface and the caret in grabbed pixels, and input, focus and close requests as
-// the class library hears them.
+// presented surface and the caret in grabbed pixels, child windows drawn in their form's widget,
+// and input, focus and close requests as the class library hears them.
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
@@ -61,10 +61,25 @@ protected:
         return Backend.CreateNativeWindow(params, &events);
     }
 
+    // A child window, shown: its form's widget draws it (the form itself may stay hidden).
+    TWindowId CreateShownChild(TWindowId parent, TRecordingEvents& events, int x, int y,
+                               int width, int height, std::uint32_t style = 0) {
+        const TWindowId child = CreateChild(parent, events, x, y, width, height, style);
+        Backend.ShowWindow(child, true);
+        return child;
+    }
+
     // Shows the form and waits until it is the active window, so that focus works.
     void ShowAndActivate(TWindowId form) {
         Backend.ShowWindow(form, true);
         ASSERT_TRUE(QTest::qWaitForWindowActive(Backend.Widget(form)));
+    }
+
+    // The widget a window shows in, with the keyboard focus moved to the window there: where
+    // Qt's key events for the window go.
+    QWidget* KeysTo(TWindowId window) {
+        Backend.FocusWindow(window);
+        return PlaceOf(Backend, window).Widget;
     }
 
     // Makes events present a surface of the given size and fill on every WindowPaint.
@@ -154,9 +169,9 @@ TEST_F(QtWindowsTest, SetWindowBoundsMovesAndSizes) {
     TRecordingEvents events;
     const TWindowId child = CreateChild(form, events, 1, 2, 3, 4, WS_BORDER);
     Backend.SetWindowBounds(child, 10, 20, 60, 25);
-    EXPECT_EQ(Backend.Widget(child)->geometry(), QRect(10, 20, 60, 25));
+    EXPECT_EQ(PlaceOf(Backend, child).Rect, QRect(10, 20, 60, 25));
     Backend.SetWindowBounds(child, 10, 20, -5, -1);
-    EXPECT_EQ(Backend.Widget(child)->size(), QSize(0, 0)) << "a negative size counts as zero";
+    EXPECT_EQ(PlaceOf(Backend, child).Rect.size(), QSize(0, 0)) << "a negative size counts as zero";
     Backend.SetWindowBounds(form, 7, 8, 320, 240);
     EXPECT_EQ(Backend.Widget(form)->size(), QSize(320, 240));
     EXPECT_EQ(Backend.Widget(form)->pos(), QPoint(7, 8));
@@ -169,11 +184,23 @@ TEST_F(QtWindowsTest, ChildIsPlacedInItsParentsClientArea) {
     const TWindowId plain = CreateChild(form, events, 120, 10, 50, 50);
     const TWindowId inFramed = CreateChild(framed, events, 5, 6, 20, 10);
     const TWindowId inPlain = CreateChild(plain, events, 5, 6, 20, 10);
-    EXPECT_EQ(Backend.Widget(framed)->geometry(), QRect(10, 10, 100, 80)) << "the form has none";
-    EXPECT_EQ(Backend.Widget(inFramed)->geometry(), QRect(6, 7, 20, 10)) << "inside the border";
-    EXPECT_EQ(Backend.Widget(inPlain)->geometry(), QRect(5, 6, 20, 10));
+    // Child windows have no widget of their own: the form's draws them all, each at its place
+    // in it.
+    QWidget* formWidget = Backend.Widget(form);
+    for (const TWindowId child : {framed, plain, inFramed, inPlain}) {
+        EXPECT_EQ(Backend.Widget(child), nullptr);
+        EXPECT_EQ(PlaceOf(Backend, child).Widget, formWidget);
+    }
+    EXPECT_TRUE(formWidget->findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(PlaceOf(Backend, framed).Rect, QRect(10, 10, 100, 80)) << "the form has no border";
+    // The framed window's client area begins at (11, 11) of the form, the plain one's at
+    // (120, 10).
+    EXPECT_EQ(PlaceOf(Backend, inFramed).Rect, QRect(16, 17, 20, 10)) << "inside the border";
+    EXPECT_EQ(PlaceOf(Backend, inPlain).Rect, QRect(125, 16, 20, 10));
     Backend.SetWindowBounds(inFramed, 0, 0, 20, 10);
-    EXPECT_EQ(Backend.Widget(inFramed)->pos(), QPoint(1, 1));
+    EXPECT_EQ(PlaceOf(Backend, inFramed).Rect.topLeft(), QPoint(11, 11));
+    Backend.SetWindowBounds(framed, 30, 40, 100, 80);
+    EXPECT_EQ(PlaceOf(Backend, inFramed).Rect.topLeft(), QPoint(31, 41)) << "it moves along";
 }
 
 TEST_F(QtWindowsTest, ChildNeedsAParentWindow) {
@@ -189,11 +216,11 @@ TEST_F(QtWindowsTest, ShowWindowShowsAndHides) {
     const TWindowId child = CreateChild(form, events, 0, 0, 10, 10);
     Backend.ShowWindow(form, true);
     EXPECT_TRUE(Backend.Widget(form)->isVisible());
-    EXPECT_FALSE(Backend.Widget(child)->isVisible()) << "a child starts hidden too";
+    EXPECT_FALSE(Backend.Window(child)->ShownInHost()) << "a child starts hidden too";
     Backend.ShowWindow(child, true);
-    EXPECT_TRUE(Backend.Widget(child)->isVisible());
+    EXPECT_TRUE(Backend.Window(child)->ShownInHost());
     Backend.ShowWindow(child, false);
-    EXPECT_FALSE(Backend.Widget(child)->isVisible());
+    EXPECT_FALSE(Backend.Window(child)->ShownInHost());
     Backend.SetWindowCaption(form, "New caption");
     EXPECT_EQ(Backend.Widget(form)->windowTitle(), "New caption");
 }
@@ -204,12 +231,12 @@ TEST_F(QtWindowsTest, PresentedSurfaceShowsInsideTheBorder) {
     const TWindowId form = CreateForm();
     TRecordingEvents events;
     // 12 x 10 with a border: the client (and the surface) is 10 x 8 at (1, 1).
-    const TWindowId child = CreateChild(form, events, 5, 5, 12, 10, WS_BORDER);
+    const TWindowId child = CreateShownChild(form, events, 5, 5, 12, 10, WS_BORDER);
     PresentOnPaint(child, events, 10, 8, [](TPixelImage& s) {
         s.Fill(kRed);
         s.Fill(TRect{2, 3, 5, 6}, kBlue);
     });
-    const QImage image = GrabImage(Backend.Widget(child));
+    const QImage image = GrabWindow(Backend, child);
     ASSERT_EQ(image.size(), QSize(12, 10));
     const TPixelProbe<TPixel> probes[] = {
         {"border top-left", 0, 0, kBlack},      {"border bottom-right", 11, 9, kBlack},
@@ -229,7 +256,7 @@ TEST_F(QtWindowsTest, LargeSurfaceShowsPixelForPixel) {
     const TWindowId form = CreateForm(400, 320);
     TRecordingEvents events;
     // Client 298 x 248: a band of the backend's size holds only some of its rows.
-    const TWindowId child = CreateChild(form, events, 3, 4, 300, 250, WS_BORDER);
+    const TWindowId child = CreateShownChild(form, events, 3, 4, 300, 250, WS_BORDER);
     ASSERT_LT(TQtBackend::kPaintBandPixels / 298, 248);
     // Each pixel tells its own place.
     const auto placeColour = [](int x, int y) { return TPixel(x) << 12 | TPixel(y); };
@@ -240,7 +267,7 @@ TEST_F(QtWindowsTest, LargeSurfaceShowsPixelForPixel) {
     });
     const auto expectShown = [&](const char* when) {
         SCOPED_TRACE(when);
-        const QImage image = GrabImage(Backend.Widget(child));
+        const QImage image = GrabWindow(Backend, child);
         ASSERT_EQ(image.size(), QSize(300, 250));
         int wrong = 0;
         for (int y = 0; y < 248; ++y)
@@ -257,7 +284,7 @@ TEST_F(QtWindowsTest, LargeSurfaceShowsPixelForPixel) {
     events.Surface.Fill(TRect{100, 90, 140, 200}, kGreen);
     Backend.PresentWindow(child, events.Surface, TRect{100, 90, 140, 200});
     ASSERT_TRUE(ProcessEventsUntil(
-        [&] { return PixelAt(GrabImage(Backend.Widget(child)), 101, 91) == kGreen; }));
+        [&] { return PixelAt(GrabWindow(Backend, child), 101, 91) == kGreen; }));
     expectShown("after a part was presented");
     EXPECT_EQ(events.Paints, paints) << "the presented surface needs no WindowPaint";
 }
@@ -274,7 +301,7 @@ struct TPaintTargetCase {
 TEST_F(QtWindowsTest, TheSurfaceShowsInsideThePartAskedForInEveryKindOfImage) {
     const TWindowId form = CreateForm();
     TRecordingEvents events;
-    const TWindowId child = CreateChild(form, events, 5, 6, 42, 32, WS_BORDER);
+    const TWindowId child = CreateShownChild(form, events, 5, 6, 42, 32, WS_BORDER);
     const auto placeColour = [](int x, int y) { return TPixel(x) << 12 | TPixel(y) << 2; };
     PresentOnPaint(child, events, 40, 30, [&](TPixelImage& s) {
         for (int y = 0; y < s.Height(); ++y)
@@ -298,7 +325,8 @@ TEST_F(QtWindowsTest, TheSurfaceShowsInsideThePartAskedForInEveryKindOfImage) {
         SCOPED_TRACE(c.Name);
         QImage target(60, 50, c.Format);
         target.fill(QColor(0x12, 0x34, 0x56));
-        Backend.Widget(child)->render(&target, offset, asked, {});
+        const TShownPlace place = PlaceOf(Backend, child);
+        place.Widget->render(&target, offset, asked.translated(place.Rect.topLeft()), {});
         const QImage image = target.convertToFormat(QImage::Format_RGB32);
         int wrong = 0;
         for (int y = 0; y < image.height(); ++y) {
@@ -320,9 +348,9 @@ TEST_F(QtWindowsTest, TheSurfaceShowsInsideThePartAskedForInEveryKindOfImage) {
 TEST_F(QtWindowsTest, BorderlessChildIsAllClient) {
     const TWindowId form = CreateForm();
     TRecordingEvents events;
-    const TWindowId child = CreateChild(form, events, 0, 0, 6, 4);
+    const TWindowId child = CreateShownChild(form, events, 0, 0, 6, 4);
     PresentOnPaint(child, events, 6, 4, [](TPixelImage& s) { s.Fill(kGreen); });
-    const QImage image = GrabImage(Backend.Widget(child));
+    const QImage image = GrabWindow(Backend, child);
     EXPECT_EQ(PixelAt(image, 0, 0), kGreen);
     EXPECT_EQ(PixelAt(image, 5, 3), kGreen);
 }
@@ -330,10 +358,10 @@ TEST_F(QtWindowsTest, BorderlessChildIsAllClient) {
 TEST_F(QtWindowsTest, ClientNotYetPresentedIsButtonFace) {
     const TWindowId form = CreateForm();
     TRecordingEvents events;
-    const TWindowId child = CreateChild(form, events, 0, 0, 8, 6, WS_BORDER);
+    const TWindowId child = CreateShownChild(form, events, 0, 0, 8, 6, WS_BORDER);
     // A surface smaller than the client: the rest is button face.
     PresentOnPaint(child, events, 3, 2, [](TPixelImage& s) { s.Fill(kBlue); });
-    const QImage image = GrabImage(Backend.Widget(child));
+    const QImage image = GrabWindow(Backend, child);
     EXPECT_EQ(PixelAt(image, 1, 1), kBlue);
     EXPECT_EQ(PixelAt(image, 4, 1), 0xC0C0C0u);
     EXPECT_EQ(PixelAt(image, 1, 4), 0xC0C0C0u);
@@ -357,7 +385,8 @@ TEST_F(QtWindowsTest, PresentOutsidePaintRepaintsWithoutAskingForWindowPaint) {
             return false;
         }
     } counter;
-    Backend.Widget(child)->installEventFilter(&counter);
+    QWidget* formWidget = Backend.Widget(form);
+    formWidget->installEventFilter(&counter);
 
     // Drawn by the class library outside a paint (a spin step, say) and presented.
     events.Surface.Fill(kGreen);
@@ -365,14 +394,14 @@ TEST_F(QtWindowsTest, PresentOutsidePaintRepaintsWithoutAskingForWindowPaint) {
     ASSERT_TRUE(ProcessEventsUntil([&] { return counter.Count >= 1; }))
         << "the presentation must schedule a paint";
     EXPECT_EQ(events.Paints, paintsBefore) << "the presented surface is already up to date";
-    EXPECT_EQ(PixelAt(GrabImage(Backend.Widget(child)), 4, 4), kGreen);
+    EXPECT_EQ(PixelAt(GrabWindow(Backend, child), 4, 4), kGreen);
     EXPECT_EQ(events.Paints, paintsBefore);
 
     // An invalidation does ask for WindowPaint, which presents red again.
     Backend.InvalidateWindow(child);
     ASSERT_TRUE(ProcessEventsUntil([&] { return events.Paints > paintsBefore; }));
-    EXPECT_EQ(PixelAt(GrabImage(Backend.Widget(child)), 4, 4), kRed);
-    Backend.Widget(child)->removeEventFilter(&counter);
+    EXPECT_EQ(PixelAt(GrabWindow(Backend, child), 4, 4), kRed);
+    formWidget->removeEventFilter(&counter);
 }
 
 TEST_F(QtWindowsTest, ASurfaceLetGoAfterItShowsIsPaintedAgainWhenQtRepaints) {
@@ -393,7 +422,7 @@ TEST_F(QtWindowsTest, ASurfaceLetGoAfterItShowsIsPaintedAgainWhenQtRepaints) {
         EXPECT_EQ(events.Surface.Width(), letGo ? 0 : 10);
         const int paintsBefore = events.Paints;
 
-        EXPECT_EQ(PixelAt(GrabImage(Backend.Widget(child)), 4, 4), kRed);
+        EXPECT_EQ(PixelAt(GrabWindow(Backend, child), 4, 4), kRed);
         EXPECT_EQ(events.Paints, paintsBefore + (letGo ? 1 : 0));
         Backend.DestroyNativeWindow(form);
     }
@@ -402,17 +431,17 @@ TEST_F(QtWindowsTest, ASurfaceLetGoAfterItShowsIsPaintedAgainWhenQtRepaints) {
 TEST_F(QtWindowsTest, ResizeAsksForWindowPaintAgain) {
     const TWindowId form = CreateForm();
     TRecordingEvents events;
-    const TWindowId child = CreateChild(form, events, 0, 0, 10, 10);
+    const TWindowId child = CreateShownChild(form, events, 0, 0, 10, 10);
     int size = 10;
     events.OnPaint = [&] {
         events.Surface = TPixelImage(size, size, kBlue);
         Backend.PresentWindow(child, events.Surface);
     };
-    GrabImage(Backend.Widget(child));
+    GrabWindow(Backend, child);
     EXPECT_EQ(events.Paints, 1);
     size = 14;
     Backend.SetWindowBounds(child, 0, 0, 14, 14);
-    const QImage image = GrabImage(Backend.Widget(child));
+    const QImage image = GrabWindow(Backend, child);
     EXPECT_EQ(events.Paints, 2);
     EXPECT_EQ(PixelAt(image, 13, 13), kBlue);
 }
@@ -437,7 +466,7 @@ TEST_F(QtWindowsTest, CaretShowsOverTheSurface) {
     for (const TCaretCase& row : cases) {
         SCOPED_TRACE(row.Name);
         TRecordingEvents events;
-        const TWindowId child = CreateChild(form, events, 0, 0, 20, 12, WS_BORDER);
+        const TWindowId child = CreateShownChild(form, events, 0, 0, 20, 12, WS_BORDER);
         PresentOnPaint(child, events, 18, 10, [&](TPixelImage& s) { s.Fill(row.Surface); });
         TCaretState caret;
         caret.Owner = row.OwnedByTheWindow ? child : form;
@@ -448,7 +477,7 @@ TEST_F(QtWindowsTest, CaretShowsOverTheSurface) {
         caret.Visible = row.Visible;
         Backend.CaretChanged(caret);
         ASSERT_TRUE(Backend.CaretBlinkOn()) << "a change shows the caret at once";
-        const QImage image = GrabImage(Backend.Widget(child));
+        const QImage image = GrabWindow(Backend, child);
         // Client (4, 6) is widget (5, 7); the caret covers x 5..9, y 7..8.
         const TPixelProbe<TPixel> probes[] = {
             {"caret first pixel", 5, 7, row.ExpectedInside},
@@ -468,10 +497,10 @@ TEST_F(QtWindowsTest, CaretShowsOverTheSurface) {
 TEST_F(QtWindowsTest, CaretIsClippedToTheClientArea) {
     const TWindowId form = CreateForm();
     TRecordingEvents events;
-    const TWindowId child = CreateChild(form, events, 0, 0, 10, 10, WS_BORDER);
+    const TWindowId child = CreateShownChild(form, events, 0, 0, 10, 10, WS_BORDER);
     PresentOnPaint(child, events, 8, 8, [](TPixelImage& s) { s.Fill(kWhite); });
     Backend.CaretChanged(TCaretState{child, 6, 6, 10, 10, true});
-    const QImage image = GrabImage(Backend.Widget(child));
+    const QImage image = GrabWindow(Backend, child);
     EXPECT_EQ(PixelAt(image, 8, 8), kBlack) << "inside the client";
     EXPECT_EQ(PixelAt(image, 9, 9), kBlack) << "the border is not inverted to white";
     EXPECT_EQ(PixelAt(image, 9, 7), kBlack);
@@ -481,13 +510,13 @@ TEST_F(QtWindowsTest, CaretBlinks) {
     ASSERT_GT(QApplication::cursorFlashTime(), 0);
     const TWindowId form = CreateForm();
     TRecordingEvents events;
-    const TWindowId child = CreateChild(form, events, 0, 0, 10, 10);
+    const TWindowId child = CreateShownChild(form, events, 0, 0, 10, 10);
     PresentOnPaint(child, events, 10, 10, [](TPixelImage& s) { s.Fill(kWhite); });
     Backend.CaretChanged(TCaretState{child, 2, 2, 3, 3, true});
     ASSERT_TRUE(ProcessEventsUntil([&] { return !Backend.CaretBlinkOn(); }));
-    EXPECT_EQ(PixelAt(GrabImage(Backend.Widget(child)), 3, 3), kWhite) << "off phase";
+    EXPECT_EQ(PixelAt(GrabWindow(Backend, child), 3, 3), kWhite) << "off phase";
     ASSERT_TRUE(ProcessEventsUntil([&] { return Backend.CaretBlinkOn(); }));
-    EXPECT_EQ(PixelAt(GrabImage(Backend.Widget(child)), 3, 3), kBlack) << "on phase";
+    EXPECT_EQ(PixelAt(GrabWindow(Backend, child), 3, 3), kBlack) << "on phase";
 }
 
 // ---- Keys ----
@@ -550,11 +579,12 @@ TEST_F(QtWindowsTest, KeyPressArrivesAsKeyDownAndChar) {
     const TWindowId form = CreateForm();
     TRecordingEvents events;
     const TWindowId child = CreateChild(form, events, 0, 0, 10, 10);
+    QWidget* keys = KeysTo(child);
     for (const TKeyEventCase& row : cases) {
         SCOPED_TRACE(row.Name);
         events.Events.clear();
         QKeyEvent press(QEvent::KeyPress, row.QtKey, row.Modifiers, row.Text);
-        QCoreApplication::sendEvent(Backend.Widget(child), &press);
+        QCoreApplication::sendEvent(keys, &press);
         EXPECT_EQ(events.Events, row.Expected);
     }
 }
@@ -563,7 +593,7 @@ TEST_F(QtWindowsTest, KeyReleaseArrivesAsKeyUpAndRepeatsAsKeyDowns) {
     const TWindowId form = CreateForm();
     TRecordingEvents events;
     const TWindowId child = CreateChild(form, events, 0, 0, 10, 10);
-    QWidget* w = Backend.Widget(child);
+    QWidget* w = KeysTo(child);
     const auto send = [w](QEvent::Type type, bool autoRepeat) {
         QKeyEvent e(type, Qt::Key_Up, Qt::NoModifier, "", autoRepeat);
         QCoreApplication::sendEvent(w, &e);
@@ -624,10 +654,11 @@ TEST_F(QtWindowsTest, UnmarkedRepeatsAreToldByTheirTimeStamps) {
         SCOPED_TRACE(row.Name);
         TRecordingEvents events;
         const TWindowId child = CreateChild(form, events, 0, 0, 10, 10);
+        QWidget* keys = KeysTo(child);
         for (const TTimedKey& key : row.Keys) {
             QKeyEvent e(key.Type, key.QtKey, Qt::NoModifier);
             e.setTimestamp(key.Timestamp);
-            QCoreApplication::sendEvent(Backend.Widget(child), &e);
+            QCoreApplication::sendEvent(keys, &e);
         }
         EXPECT_EQ(events.Kinds(), row.ExpectedRightAway);
         ProcessEventsUntil([&] { return events.Events.size() >= row.ExpectedInTheEnd.size(); },
@@ -642,11 +673,13 @@ TEST_F(QtWindowsTest, HeldBackReleaseGoesBeforeTheNextMouseEvent) {
     const TWindowId form = CreateForm();
     TRecordingEvents events;
     const TWindowId child = CreateChild(form, events, 0, 0, 10, 10);
+    Backend.ShowWindow(child, true);
+    QWidget* widget = KeysTo(child);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
-    QCoreApplication::sendEvent(Backend.Widget(child), &release);
+    QCoreApplication::sendEvent(widget, &release);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(Backend.Widget(child), &press);
+    QCoreApplication::sendEvent(widget, &press);
     EXPECT_EQ(events.Kinds(), (std::vector<std::string>{"KeyUp", "MouseDown"}));
 }
 
@@ -661,8 +694,8 @@ TEST_F(QtWindowsTest, TabDoesNotMoveQtFocus) {
     ShowAndActivate(form);
     Backend.FocusWindow(a);
     ASSERT_EQ(Backend.FocusedWindow(), a);
-    QTest::keyClick(Backend.Widget(a), Qt::Key_Tab);
-    QTest::keyClick(Backend.Widget(a), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(Backend.Widget(form), Qt::Key_Tab);
+    QTest::keyClick(Backend.Widget(form), Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(Backend.FocusedWindow(), a) << "the class library keeps the Tab order";
     EXPECT_TRUE(second.Events.empty());
     ASSERT_GE(first.Events.size(), 2u);
@@ -741,12 +774,14 @@ TEST_F(QtWindowsTest, MouseArrivesInClientCoordinates) {
     const TWindowId form = CreateForm();
     TRecordingEvents events;
     const TWindowId child = CreateChild(form, events, 10, 10, 20, 20, WS_BORDER);
+    Backend.ShowWindow(child, true);
+    const TShownPlace place = PlaceOf(Backend, child);
     for (const TMouseCase& row : cases) {
         SCOPED_TRACE(row.Name);
         events.Events.clear();
-        QMouseEvent e(row.Type, QPointF(row.WidgetPoint), QPointF(row.WidgetPoint), row.Button,
-                      row.Buttons, row.Modifiers);
-        QCoreApplication::sendEvent(Backend.Widget(child), &e);
+        const QPointF at(place.At(row.WidgetPoint));
+        QMouseEvent e(row.Type, at, at, row.Button, row.Buttons, row.Modifiers);
+        QCoreApplication::sendEvent(place.Widget, &e);
         EXPECT_EQ(events.Events, row.Expected);
     }
 }
@@ -802,7 +837,9 @@ TEST_F(QtWindowsTest, WheelArrivesInClientCoordinatesAndAnUnusedOneGoesToThePare
         events.Events.clear();
         FormEvents.Events.clear();
         events.UsesWheel = row.ChildUsesIt;
-        SendWheel(Backend.Widget(child), row.WidgetPoint, row.Delta, row.Modifiers, row.Horizontal);
+        const TShownPlace place = PlaceOf(Backend, child);
+        SendWheel(place.Widget, place.At(row.WidgetPoint), row.Delta, row.Modifiers,
+                  row.Horizontal);
         EXPECT_EQ(events.Events, row.Child);
         EXPECT_EQ(FormEvents.Events, row.Form);
     }
@@ -814,13 +851,14 @@ TEST_F(QtWindowsTest, DoubleClickByQTestArrivesAsDoubleClick) {
     const TWindowId child = CreateChild(form, events, 0, 0, 20, 20);
     Backend.ShowWindow(child, true);
     ShowAndActivate(form);
-    QTest::mouseDClick(Backend.Widget(child), Qt::LeftButton, Qt::NoModifier, QPoint(3, 4));
+    const TShownPlace place = PlaceOf(Backend, child);
+    QTest::mouseDClick(place.Widget, Qt::LeftButton, Qt::NoModifier, place.At({3, 4}));
     std::vector<bool> downs;
     for (const TRecordedEvent& e : events.Events)
         if (e.Kind == "MouseDown") downs.push_back(e.DoubleClick);
     // QTest's double click ends with the button still down in Qt's mouse state, which later
     // tests' key events would carry: let it go, as the user's finger does.
-    QTest::mouseRelease(Backend.Widget(child), Qt::LeftButton, Qt::NoModifier, QPoint(3, 4));
+    QTest::mouseRelease(place.Widget, Qt::LeftButton, Qt::NoModifier, place.At({3, 4}));
     ASSERT_FALSE(downs.empty());
     EXPECT_TRUE(downs.back()) << "the second press is the double click";
     if (downs.size() > 1) {
@@ -838,7 +876,8 @@ TEST_F(QtWindowsTest, ClickDoesNotTakeTheFocus) {
     Backend.ShowWindow(b, true);
     ShowAndActivate(form);
     Backend.FocusWindow(a);
-    QTest::mouseClick(Backend.Widget(b), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    const TShownPlace place = PlaceOf(Backend, b);
+    QTest::mouseClick(place.Widget, Qt::LeftButton, Qt::NoModifier, place.At({2, 2}));
     EXPECT_EQ(Backend.FocusedWindow(), a) << "the class library gives the focus on a click";
     EXPECT_EQ(second.Kinds(), (std::vector<std::string>{"MouseDown", "MouseUp"}));
 }
@@ -918,31 +957,45 @@ TEST_F(QtWindowsTest, DestroyingAWindowDestroysTheWindowsInside) {
     TRecordingEvents events;
     const TWindowId panel = CreateChild(form, events, 0, 0, 50, 50);
     const TWindowId inner = CreateChild(panel, events, 0, 0, 10, 10);
+    const TWindowId memo = CreateChild(panel, events, 10, 10, 30, 20, 0, TWindowKind::Memo);
     const TWindowId other = CreateChild(form, events, 60, 0, 10, 10);
-    QPointer<QWidget> innerWidget = Backend.Widget(inner);
+    QPointer<QWidget> memoWidget = Backend.Widget(memo);
+    ASSERT_FALSE(memoWidget.isNull());
     Backend.DestroyNativeWindow(panel);
-    EXPECT_EQ(Backend.Widget(panel), nullptr);
-    EXPECT_EQ(Backend.Widget(inner), nullptr);
-    EXPECT_TRUE(innerWidget.isNull());
-    EXPECT_NE(Backend.Widget(other), nullptr);
+    for (const TWindowId gone : {panel, inner, memo})
+        EXPECT_EQ(Backend.Window(gone), nullptr);
+    EXPECT_TRUE(memoWidget.isNull());
+    EXPECT_NE(Backend.Window(other), nullptr);
     Backend.DestroyNativeWindow(inner);
     Backend.DestroyNativeWindow(form);
     EXPECT_EQ(Backend.WindowCount(), 0u);
 }
 
 TEST_F(QtWindowsTest, WindowDestroyedByItsOwnEventGoesOnceTheEventIsOver) {
+    // A child window, drawn in the form's widget, and a memo, which has a widget of its own.
     const TWindowId form = CreateForm();
     TRecordingEvents events;
     const TWindowId child = CreateChild(form, events, 0, 0, 10, 10);
     events.OnEvent = [&](const TRecordedEvent& e) {
         if (e.Kind == "KeyDown") Backend.DestroyNativeWindow(child);
     };
-    QPointer<QWidget> widget = Backend.Widget(child);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
-    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(KeysTo(child), &press);
     EXPECT_EQ(events.Kinds(), (std::vector<std::string>{"KeyDown"}))
         << "the character of the key is not sent to a window let go";
-    EXPECT_EQ(Backend.Widget(child), nullptr);
+    EXPECT_EQ(Backend.Window(child), nullptr);
+    EXPECT_EQ(Backend.FocusedWindow(), 0u);
+
+    TRecordingEvents memoEvents;
+    const TWindowId memo = CreateChild(form, memoEvents, 0, 0, 40, 20, 0, TWindowKind::Memo);
+    memoEvents.OnEvent = [&](const TRecordedEvent& e) {
+        if (e.Kind == "KeyDown") Backend.DestroyNativeWindow(memo);
+    };
+    QPointer<QWidget> widget = Backend.Widget(memo);
+    auto* edit = widget->findChild<QPlainTextEdit*>();
+    QCoreApplication::sendEvent(edit, &press);
+    EXPECT_EQ(memoEvents.Kinds(), (std::vector<std::string>{"KeyDown"}));
+    EXPECT_EQ(Backend.Window(memo), nullptr);
     ASSERT_FALSE(widget.isNull()) << "still inside Qt's delivery of the event";
     EXPECT_FALSE(widget->isVisible());
     ASSERT_TRUE(ProcessEventsUntil([&] { return widget.isNull(); }));
@@ -1040,11 +1093,16 @@ TEST_F(QtHostedWindowsTest, OnlyAHostedWindowMovesTheHostsFocus) {
 
 TEST_F(QtHostedWindowsTest, AHostDeletedWithItsWindowInsideTakesTheWindowAlong) {
     const TWindowId id = CreateHosted(Events, Host);
+    TRecordingEvents inside;
+    const TWindowId child = CreateChild(id, inside, 1, 1, 10, 5);
+    const TWindowId memo = CreateChild(child, inside, 1, 1, 8, 3, 0, TWindowKind::Memo);
+    ASSERT_NE(memo, 0u);
     QPointer<QWidget> window = Backend.Widget(id);
     delete Host;
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(Backend.Widget(id), nullptr);
-    EXPECT_EQ(Backend.WindowCount(), 0u);
+    EXPECT_EQ(Backend.WindowCount(), 0u) << "the windows inside go along";
+    Backend.DestroyNativeWindow(child);
     Backend.DestroyNativeWindow(id);
     EXPECT_TRUE(Events.Events.empty());
 }

@@ -171,6 +171,11 @@ const TQtWindow* TQtBackend::Window(TWindowId window) const {
     return Find(window);
 }
 
+QAccessibleInterface* TQtBackend::Accessible(TWindowId window) const {
+    TQtWindow* w = Find(window);
+    return w ? AccessibleInterfaceOf(*w) : nullptr;
+}
+
 TWindowId TQtBackend::CreateNativeWindow(const TCreateParams& params, IWindowEvents* events) {
     TQtWindow* parent = nullptr;
     QWidget* host = nullptr;

@@ -12,6 +12,7 @@
 
 #include "fixadial/platform/Backend.h"
 
+class QAccessibleInterface;
 class QApplication;
 class QImage;
 class QObject;
@@ -119,6 +120,8 @@ public:
     QWidget* Widget(TWindowId window) const;
     // The window; null for no window (or one destroyed).
     const TQtWindow* Window(TWindowId window) const;
+    // The window's interface in Qt's accessibility (QtAccessible.h); null for no window.
+    QAccessibleInterface* Accessible(TWindowId window) const;
     // Whether a call into the class library is in progress: something deleted now may still
     // be on the stack.
     bool Dispatching() const { return FDispatchDepth > 0; }
