@@ -519,6 +519,72 @@ TEST_F(QtWindowsTest, CaretBlinks) {
     EXPECT_EQ(PixelAt(GrabWindow(Backend, child), 3, 3), kBlack) << "on phase";
 }
 
+// Child windows are drawn by their form's widget over the form's pixels: each inside the
+// client area of the windows around it, a later one over an earlier one, a hidden one not at
+// all.
+TEST_F(QtWindowsTest, ChildWindowsShowInTheirFormsPictureEachInItsPlace) {
+    constexpr TPixel kYellow = 0xFFFF00;
+    const TWindowId form = CreateForm();
+    PresentOnPaint(form, FormEvents, 200, 120, [](TPixelImage& s) { s.Fill(kBlue); });
+    TRecordingEvents first, second, inner;
+    // Client 38 x 28 at (11, 11).
+    const TWindowId a = CreateShownChild(form, first, 10, 10, 40, 30, WS_BORDER);
+    PresentOnPaint(a, first, 38, 28, [](TPixelImage& s) { s.Fill(kRed); });
+    // Made later, over a's lower right part.
+    const TWindowId b = CreateShownChild(form, second, 40, 20, 30, 30);
+    PresentOnPaint(b, second, 30, 30, [](TPixelImage& s) { s.Fill(kGreen); });
+    // In a, reaching beyond a's client area on the right: (41, 16) to (60, 25) of the form.
+    const TWindowId c = CreateShownChild(a, inner, 30, 5, 20, 10);
+    PresentOnPaint(c, inner, 20, 10, [](TPixelImage& s) { s.Fill(kYellow); });
+    Backend.ShowWindow(form, true);
+
+    const TPixelProbe<TPixel> shown[] = {
+        {"the form", 5, 5, kBlue},
+        {"a's border", 10, 10, kBlack},
+        {"a's client area", 12, 12, kRed},
+        {"c in a", 41, 16, kYellow},
+        {"c's last pixel inside a's client area", 48, 19, kYellow},
+        {"c beyond a's client area is not drawn: a's border", 49, 16, kBlack},
+        {"c beyond a: the form", 52, 16, kBlue},
+        {"b over a", 45, 25, kGreen},
+        {"b over a's border", 49, 35, kGreen},
+        {"below b", 45, 55, kBlue},
+    };
+    ExpectPixels(shown, [&](int x, int y) { return PixelAt(GrabImage(Backend.Widget(form)), x, y); });
+
+    Backend.ShowWindow(b, false);
+    Backend.ShowWindow(c, false);
+    const TPixelProbe<TPixel> hidden[] = {
+        {"a where b was", 45, 25, kRed},
+        {"a's border where b was", 49, 35, kBlack},
+        {"the form where b was", 60, 45, kBlue},
+        {"a where c was", 41, 16, kRed},
+    };
+    ExpectPixels(hidden, [&](int x, int y) { return PixelAt(GrabImage(Backend.Widget(form)), x, y); });
+}
+
+// A window with a widget of its own inside a child window (a memo) follows the child window
+// about: its place, and whether it shows.
+TEST_F(QtWindowsTest, AMemoInAChildWindowMovesAndShowsWithIt) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents events;
+    const TWindowId panel = CreateChild(form, events, 10, 10, 60, 40, WS_BORDER);
+    const TWindowId memo = CreateChild(panel, events, 2, 3, 20, 10, 0, TWindowKind::Memo);
+    QWidget* formWidget = Backend.Widget(form);
+    QWidget* memoWidget = Backend.Widget(memo);
+    ASSERT_NE(memoWidget, nullptr);
+    EXPECT_EQ(memoWidget->parentWidget(), formWidget);
+    EXPECT_EQ(memoWidget->geometry(), QRect(13, 14, 20, 10)) << "inside the panel's border";
+    Backend.ShowWindow(memo, true);
+    EXPECT_FALSE(memoWidget->isVisibleTo(formWidget)) << "the panel is hidden";
+    Backend.ShowWindow(panel, true);
+    EXPECT_TRUE(memoWidget->isVisibleTo(formWidget));
+    Backend.SetWindowBounds(panel, 30, 20, 60, 40);
+    EXPECT_EQ(memoWidget->pos(), QPoint(33, 24));
+    Backend.ShowWindow(panel, false);
+    EXPECT_FALSE(memoWidget->isVisibleTo(formWidget));
+}
+
 // ---- Keys ----
 
 struct TKeyEventCase {
@@ -843,6 +909,52 @@ TEST_F(QtWindowsTest, WheelArrivesInClientCoordinatesAndAnUnusedOneGoesToThePare
         EXPECT_EQ(events.Events, row.Child);
         EXPECT_EQ(FormEvents.Events, row.Form);
     }
+}
+
+TEST_F(QtWindowsTest, AnUnusedWheelGoesOutThroughEveryWindowAroundIt) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents outer, inner;
+    const TWindowId panel = CreateShownChild(form, outer, 10, 10, 80, 60, WS_BORDER);
+    const TWindowId control = CreateShownChild(panel, inner, 5, 5, 30, 20);
+    ASSERT_NE(control, 0u);
+    ShowAndActivate(form);
+    // Form (20, 25): the panel's client (9, 14), the control's (4, 9).
+    SendWheel(Backend.Widget(form), {20, 25}, 120);
+    EXPECT_EQ(inner.Events, (std::vector<TRecordedEvent>{
+                                {.Kind = "MouseWheel", .X = 4, .Y = 9, .Delta = 120}}));
+    EXPECT_EQ(outer.Events, (std::vector<TRecordedEvent>{
+                                {.Kind = "MouseWheel", .X = 9, .Y = 14, .Delta = 120}}));
+    EXPECT_EQ(FormEvents.Events, (std::vector<TRecordedEvent>{
+                                     {.Kind = "MouseWheel", .X = 20, .Y = 25, .Delta = 120}}));
+}
+
+// A press gives the window under the pointer the mouse until the button is up again, as a
+// window system does; then the mouse is the next window's under it.
+TEST_F(QtWindowsTest, APressHoldsTheMouseUntilItsRelease) {
+    const TWindowId form = CreateForm();
+    TRecordingEvents first, second;
+    CreateShownChild(form, first, 0, 0, 20, 20);
+    CreateShownChild(form, second, 30, 0, 20, 20);
+    QWidget* widget = Backend.Widget(form);
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), QPointF(at), type == QEvent::MouseMove ? Qt::NoButton
+                                                                               : Qt::LeftButton,
+                      held, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &e);
+    };
+    send(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+    send(QEvent::MouseMove, {35, 5}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {35, 6}, Qt::NoButton);
+    EXPECT_EQ(first.Events,
+              (std::vector<TRecordedEvent>{
+                  {.Kind = "MouseDown", .Shift = ssLeft, .Button = mbLeft, .X = 5, .Y = 5},
+                  {.Kind = "MouseMove", .Shift = ssLeft, .X = 35, .Y = 5},
+                  {.Kind = "MouseUp", .Button = mbLeft, .X = 35, .Y = 6}}));
+    EXPECT_TRUE(second.Events.empty());
+    send(QEvent::MouseMove, {36, 7}, Qt::NoButton);
+    EXPECT_EQ(second.Events,
+              (std::vector<TRecordedEvent>{{.Kind = "MouseMove", .X = 6, .Y = 7}}));
+    EXPECT_EQ(first.Events.size(), 3u);
 }
 
 TEST_F(QtWindowsTest, DoubleClickByQTestArrivesAsDoubleClick) {
