@@ -1,6 +1,7 @@
 // One spin step with its repaint on a real Qt window, beside the stock spin box doing the same:
-// QDoubleSpinBox stepUp() + repaint() against StepUp + the control's widget repainted, with the
-// same decimals and grouping, in one run. Process CPU time per step; the ratio is printed last.
+// QDoubleSpinBox stepUp() + repaint() against StepUp + the control's part of its form's widget
+// repainted, with the same decimals and grouping, in one run. Process CPU time per step; the
+// ratio is printed last.
 #include <QDoubleSpinBox>
 #include <QWidget>
 
@@ -11,6 +12,8 @@
 #include "fixadial/controls/Form.h"
 #include "fixadial/platform/Backend.h"
 #include "fixadial/qt/QtBackend.h"
+#include "fixadial/qt/QtWindow.h"
+#include "fixadial/qt/QtWindowWidget.h"
 
 using namespace fxd;
 
@@ -38,7 +41,10 @@ void BM_SpinStep_Project(benchmark::State& state) {
         form.Show();
         control->SetFocus();
         QApplication::processEvents();
-        QWidget* widget = backend.Widget(control->Handle());
+        // The control is drawn in the form's widget: its part of it is what repaints.
+        const TQtWindow* window = backend.Window(control->Handle());
+        QWidget* widget = window->HostWidget();
+        const QRect place = window->RectInHost();
         bool up = true;
         for (auto _ : state) {
             if (control->Value() > kTurn) up = false;
@@ -47,7 +53,7 @@ void BM_SpinStep_Project(benchmark::State& state) {
                 control->StepUp(control);
             else
                 control->StepDown(control);
-            widget->repaint();
+            widget->repaint(place);
         }
     }
     SetBackend(nullptr);

@@ -15,7 +15,8 @@ class TAccessibilityRecorder {
   public:
     struct TEvent {
         QAccessible::Event Type = QAccessible::InvalidEvent;
-        QObject* Object = nullptr;
+        // Whose event it is: a widget's interface, or a child window's own.
+        QAccessibleInterface* Interface = nullptr;
         // A value-change event's value.
         QVariant Value;
         // The object's value text when the event came.
@@ -35,11 +36,11 @@ class TAccessibilityRecorder {
     TAccessibilityRecorder(const TAccessibilityRecorder&) = delete;
     TAccessibilityRecorder& operator=(const TAccessibilityRecorder&) = delete;
 
-    // The events of one type for one object, oldest first.
-    std::vector<TEvent> EventsOf(QAccessible::Event type, const QObject* object) const {
+    // The events of one type for one interface, oldest first.
+    std::vector<TEvent> EventsOf(QAccessible::Event type, const QAccessibleInterface* of) const {
         std::vector<TEvent> found;
         for (const TEvent& e : Events)
-            if (e.Type == type && e.Object == object) found.push_back(e);
+            if (e.Type == type && e.Interface == of) found.push_back(e);
         return found;
     }
     void Clear() { Events.clear(); }
@@ -51,11 +52,10 @@ class TAccessibilityRecorder {
         if (gCurrent == nullptr) return;
         TEvent recorded;
         recorded.Type = event->type();
-        recorded.Object = event->object();
+        recorded.Interface = event->accessibleInterface();
         if (event->type() == QAccessible::ValueChanged)
             recorded.Value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
-        if (QAccessibleInterface* iface = event->accessibleInterface())
-            recorded.ValueText = iface->text(QAccessible::Value);
+        if (recorded.Interface) recorded.ValueText = recorded.Interface->text(QAccessible::Value);
         gCurrent->Events.push_back(recorded);
     }
 

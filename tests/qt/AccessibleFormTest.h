@@ -38,11 +38,8 @@ class AccessibleFormTest : public PinnedTest {
     void TearDown() override { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); }
 
     QWidget* FormWidget() const { return backend.Widget(form.Handle()); }
-    QWidget* WindowOf(const fxd::TFixadial& control) const {
-        return backend.Widget(control.Handle());
-    }
     QAccessibleInterface* Accessible(const fxd::TFixadial& control) const {
-        return QAccessible::queryAccessibleInterface(WindowOf(control));
+        return backend.Accessible(control.Handle());
     }
     QAccessibleValueInterface* ValueOf(const fxd::TFixadial& control) const {
         QAccessibleInterface* iface = Accessible(control);
@@ -51,7 +48,7 @@ class AccessibleFormTest : public PinnedTest {
     // The control as it shows now, after every pending paint.
     QImage Shown(const fxd::TFixadial& control) const {
         QApplication::processEvents();
-        return GrabImage(WindowOf(control));
+        return GrabWindow(backend, control.Handle());
     }
 
     const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();

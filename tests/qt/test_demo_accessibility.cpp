@@ -26,7 +26,7 @@ class DemoAccessibilityTest : public PinnedTest {
     }
 
     QAccessibleInterface* Accessible(const TWinControl& control) const {
-        return QAccessible::queryAccessibleInterface(backend.Widget(control.Handle()));
+        return backend.Accessible(control.Handle());
     }
 
     TQtBackend& backend = pinned.InstallBackend<TQtBackend>();

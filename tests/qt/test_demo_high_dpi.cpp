@@ -67,7 +67,7 @@ class DemoHighDpiTest : public PinnedTest {
         QWidget* widget = backend.Widget(DemoForm->Handle());
         ASSERT_NE(widget, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
-        const auto* window = dynamic_cast<const TQtWindow*>(widget);
+        const TQtWindow* window = backend.Window(DemoForm->Handle());
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(ProcessEventsUntil(
             [&] { return window->SurfaceSize().width() == DeviceEdge(ratio, 612); }));
@@ -89,13 +89,13 @@ TEST_F(DemoHighDpiTest, EveryWindowIsDrawnAtTheScreensRatioAndKeepsItsLogicalSiz
     EXPECT_EQ(form->size(), QSize(612, 413));
     // The form's surface goes once shown (Qt's backing store keeps the picture): what its
     // window showed tells the size it was drawn at.
-    const auto* formWindow = dynamic_cast<const TQtWindow*>(form);
+    const TQtWindow* formWindow = backend.Window(DemoForm->Handle());
     ASSERT_NE(formWindow, nullptr);
     EXPECT_EQ(formWindow->SurfaceSize(), QSize(DeviceEdge(ratio, 612), DeviceEdge(ratio, 413)));
     EXPECT_DOUBLE_EQ(formWindow->SurfaceRatio(), ratio);
     for (TFixadial* control : Controls()) {
         SCOPED_TRACE(control->Name());
-        const auto* window = dynamic_cast<const TQtWindow*>(backend.Widget(control->Handle()));
+        const TQtWindow* window = backend.Window(control->Handle());
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(ProcessEventsUntil([&] {
             return window->SurfaceSize().width() == DeviceEdge(ratio, control->ClientWidth());

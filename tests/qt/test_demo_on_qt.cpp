@@ -1,6 +1,6 @@
 // The demo form on the real Qt backend (offscreen platform): the application's run shows it
 // until it is closed; its window's client area, caption and fixed size; its labels drawn in
-// their boxes; the memo; the controls' windows; and Tab through the controls by key events.
+// their boxes; the memo; the controls' places in it; and Tab through the controls by key events.
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
@@ -50,7 +50,7 @@ class DemoOnQtTest : public PinnedTest {
     // The size of the picture the control's window showed last (its own surface may have gone
     // since: Qt's backing store keeps the picture).
     QSize Shown(const TWinControl* control) const {
-        const auto* window = dynamic_cast<const TQtWindow*>(backend.Widget(control->Handle()));
+        const TQtWindow* window = backend.Window(control->Handle());
         return window ? window->SurfaceSize() : QSize();
     }
 
@@ -182,20 +182,27 @@ TEST_F(DemoOnQtTest, TheMemoHoldsTheNineLinesReadOnly) {
     EXPECT_EQ(widget->geometry(), QRect(0, 264, 612, 149));
 }
 
-TEST_F(DemoOnQtTest, TheControlsHaveWindowsAtTheirBounds) {
+TEST_F(DemoOnQtTest, TheControlsShowInTheFormsWidgetAtTheirBounds) {
     ShowForm();
     const std::vector<const TWinControl*> controls = {
-        DemoForm->Fixadial1, DemoForm->Fixadial2, DemoForm->Fixadial3, DemoForm->Fixadial4,
-        DemoForm->Fixadial5, DemoForm->Fixadial6, DemoForm->Memo1};
+        DemoForm->Fixadial1, DemoForm->Fixadial2, DemoForm->Fixadial3,
+        DemoForm->Fixadial4, DemoForm->Fixadial5, DemoForm->Fixadial6};
     for (const TWinControl* control : controls) {
         SCOPED_TRACE(control->Name());
-        QWidget* widget = backend.Widget(control->Handle());
-        ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->parentWidget(), FormWidget());
-        EXPECT_TRUE(widget->isVisible());
+        const TShownPlace place = PlaceOf(backend, control->Handle());
+        EXPECT_EQ(place.Widget, FormWidget()) << "the form's widget draws the control";
+        EXPECT_EQ(backend.Widget(control->Handle()), nullptr) << "it has no widget of its own";
+        EXPECT_TRUE(backend.Window(control->Handle())->ShownInHost());
         const TRect r = control->BoundsRect();
-        EXPECT_EQ(widget->geometry(), QRect(r.Left, r.Top, r.Width(), r.Height()));
+        EXPECT_EQ(place.Rect, QRect(r.Left, r.Top, r.Width(), r.Height()));
     }
+    // The memo's text is a Qt editor's, in a widget of its own on the form's.
+    QWidget* memo = backend.Widget(DemoForm->Memo1->Handle());
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->parentWidget(), FormWidget());
+    EXPECT_TRUE(memo->isVisible());
+    const TRect r = DemoForm->Memo1->BoundsRect();
+    EXPECT_EQ(memo->geometry(), QRect(r.Left, r.Top, r.Width(), r.Height()));
 }
 
 TEST_F(DemoOnQtTest, WindowsDrawnOnlyByTheirPaintsLetTheirSurfacesGoOnceShown) {
@@ -210,16 +217,16 @@ TEST_F(DemoOnQtTest, WindowsDrawnOnlyByTheirPaintsLetTheirSurfacesGoOnceShown) {
 
     // A new value is drawn on the idle control outside a paint: what it shows is what a whole
     // paint of it shows, and it keeps its surface from now on.
-    QWidget* widget = backend.Widget(idle->Handle());
-    const QImage before = GrabImage(widget);
+    const TWindowId window = idle->Handle();
+    const QImage before = GrabWindow(backend, window);
     idle->SetValue(idle->Value() + idle->Increment());
     QApplication::processEvents();
-    const QImage drawn = GrabImage(widget);
+    const QImage drawn = GrabWindow(backend, window);
     EXPECT_NE(drawn, before) << "the new value shows";
     EXPECT_GT(idle->Surface().Width(), 0);
     idle->Invalidate();
     QApplication::processEvents();
-    EXPECT_EQ(GrabImage(widget), drawn);
+    EXPECT_EQ(GrabWindow(backend, window), drawn);
 
     // The form, painted anew, shows as before.
     const QImage form = GrabImage(FormWidget());

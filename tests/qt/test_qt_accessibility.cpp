@@ -27,12 +27,20 @@ TEST_F(QtAccessibilityTest, TheControlIsASpinBoxWithItsName) {
     EXPECT_EQ(iface->role(), QAccessible::SpinBox);
     EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Frequency"));
     EXPECT_TRUE(iface->state().focusable);
-    EXPECT_EQ(iface->object(), WindowOf(*frequency));
-    // It is a child of the form's, where a screen reader walking the window finds it.
+    // Where it shows on the screen, drawn in the form's window.
+    const QPoint origin = FormWidget()->mapToGlobal(QPoint(frequency->Left(), frequency->Top()));
+    EXPECT_EQ(iface->rect(), QRect(origin, QSize(frequency->Width(), frequency->Height())));
+    EXPECT_EQ(iface->window(), FormWidget()->windowHandle());
+    // It is a child of the form's, where a screen reader walking the window or pointing at
+    // the control finds it.
     QAccessibleInterface* formIface = QAccessible::queryAccessibleInterface(FormWidget());
     ASSERT_NE(formIface, nullptr);
-    EXPECT_GE(formIface->indexOfChild(iface), 0);
+    const int index = formIface->indexOfChild(iface);
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(formIface->child(index), iface);
     EXPECT_EQ(iface->parent(), formIface);
+    EXPECT_EQ(formIface->childAt(origin.x() + 5, origin.y() + 5), iface);
+    EXPECT_EQ(iface->childCount(), 0);
 }
 
 TEST_F(QtAccessibilityTest, AnUnnamedControlHasNoName) {

@@ -69,7 +69,7 @@ TEST_F(QtAccessibilityEventsTest, ValueChangesAreToldWithTheNewValueAlreadyShown
         recorder.Clear();
         row.Act(*this, *frequency);
         QApplication::processEvents();
-        const auto events = recorder.EventsOf(QAccessible::ValueChanged, WindowOf(*frequency));
+        const auto events = recorder.EventsOf(QAccessible::ValueChanged, Accessible(*frequency));
         ASSERT_EQ(static_cast<int>(events.size()), row.Events);
         if (row.Events == 0) continue;
         EXPECT_EQ(events.back().Value.toDouble(), row.Value);
@@ -81,21 +81,21 @@ TEST_F(QtAccessibilityEventsTest, ValueChangesAreToldWithTheNewValueAlreadyShown
 TEST_F(QtAccessibilityEventsTest, FocusIsToldAsItMoves) {
     other->SetFocus();
     ASSERT_TRUE(ProcessEventsUntil([this] { return other->Focused(); }));
-    EXPECT_EQ(recorder.EventsOf(QAccessible::Focus, WindowOf(*other)).size(), 1u);
+    EXPECT_EQ(recorder.EventsOf(QAccessible::Focus, Accessible(*other)).size(), 1u);
     EXPECT_TRUE(Accessible(*other)->state().focused);
     EXPECT_FALSE(Accessible(*frequency)->state().focused);
 
     recorder.Clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_TRUE(ProcessEventsUntil([this] { return frequency->Focused(); }));
-    EXPECT_EQ(recorder.EventsOf(QAccessible::Focus, WindowOf(*frequency)).size(), 1u);
+    EXPECT_EQ(recorder.EventsOf(QAccessible::Focus, Accessible(*frequency)).size(), 1u);
     EXPECT_TRUE(Accessible(*frequency)->state().focused);
 }
 
 TEST_F(QtAccessibilityEventsTest, ANewNameIsTold) {
     frequency->SetAccessibleName("Tuning");
-    EXPECT_EQ(recorder.EventsOf(QAccessible::NameChanged, WindowOf(*frequency)).size(), 1u);
+    EXPECT_EQ(recorder.EventsOf(QAccessible::NameChanged, Accessible(*frequency)).size(), 1u);
     EXPECT_EQ(Accessible(*frequency)->text(QAccessible::Name), QStringLiteral("Tuning"));
     frequency->SetAccessibleName("Tuning");
-    EXPECT_EQ(recorder.EventsOf(QAccessible::NameChanged, WindowOf(*frequency)).size(), 1u);
+    EXPECT_EQ(recorder.EventsOf(QAccessible::NameChanged, Accessible(*frequency)).size(), 1u);
 }
