@@ -44,22 +44,23 @@ TQtFontChoice ChooseQtFont(const std::string& name, int height, TFontStyles styl
         const int cell = CellHeightAt(font, pixelSize);
         return {font, cell};
     }
-    // Cell heights grow with the pixel size (some heights are skipped), so the largest size
-    // whose cell fits is found by bisection.
-    int low = 1;
-    int high = std::min(height, kMaxFontPixelSize);
-    if (CellHeightAt(font, low) > height) {
-        const int cell = CellHeightAt(font, low);
-        return {font, cell};
+    // Cell heights grow with the pixel size (some heights are skipped), nearly in proportion:
+    // the cell at the largest size allowed tells where the largest size whose cell fits lies,
+    // and a walk from there finds it. Each size measured loads a font, which costs far more
+    // than the arithmetic: two or three, where halving the range took five or six.
+    const int top = std::min(height, kMaxFontPixelSize);
+    int size = top;
+    int cell = CellHeightAt(font, size);
+    if (cell > height) {
+        size = std::max(1, static_cast<int>(static_cast<long long>(size) * height / cell));
+        cell = CellHeightAt(font, size);
     }
-    while (low < high) {
-        const int mid = low + (high - low + 1) / 2;
-        if (CellHeightAt(font, mid) <= height)
-            low = mid;
-        else
-            high = mid - 1;
-    }
-    font.setPixelSize(low);
+    while (cell > height && size > 1)
+        cell = CellHeightAt(font, --size);
+    if (cell > height) return {font, cell};
+    while (size < top && CellHeightAt(font, size + 1) <= height)
+        ++size;
+    font.setPixelSize(size);
     return {font, height};
 }
 
