@@ -563,6 +563,40 @@ TEST_F(QtWindowsTest, ChildWindowsShowInTheirFormsPictureEachInItsPlace) {
     ExpectPixels(hidden, [&](int x, int y) { return PixelAt(GrabImage(Backend.Widget(form)), x, y); });
 }
 
+// What the screen shows (Qt's backing store, which keeps the picture between paints) follows
+// a child window as it moves, hides, shows, is drawn on and goes: the form's widget repaints
+// the parts that changed.
+TEST_F(QtWindowsTest, TheScreenFollowsAChildWindowAsItMovesShowsAndGoes) {
+    const TWindowId form = CreateForm();
+    PresentOnPaint(form, FormEvents, 200, 120, [](TPixelImage& s) { s.Fill(kBlue); });
+    TRecordingEvents events;
+    const TWindowId child = CreateShownChild(form, events, 10, 10, 20, 20);
+    PresentOnPaint(child, events, 20, 20, [](TPixelImage& s) { s.Fill(kRed); });
+    ShowAndActivate(form);
+    QWidget* widget = Backend.Widget(form);
+    const auto onScreen = [widget](int x, int y) {
+        return PixelAt(widget->screen()->grabWindow(widget->winId()).toImage(), x, y);
+    };
+    const auto shows = [&](int x, int y, TPixel expected) {
+        return ProcessEventsUntil([&] { return onScreen(x, y) == expected; }, 2000);
+    };
+    ASSERT_TRUE(shows(15, 15, kRed));
+
+    Backend.SetWindowBounds(child, 50, 30, 20, 20);
+    EXPECT_TRUE(shows(15, 15, kBlue)) << "where it was";
+    EXPECT_TRUE(shows(55, 35, kRed)) << "where it is";
+    Backend.ShowWindow(child, false);
+    EXPECT_TRUE(shows(55, 35, kBlue)) << "hidden";
+    Backend.ShowWindow(child, true);
+    EXPECT_TRUE(shows(55, 35, kRed)) << "shown again";
+    events.Surface.Fill(TRect{0, 0, 5, 5}, kGreen);
+    Backend.PresentWindow(child, events.Surface, TRect{0, 0, 5, 5});
+    EXPECT_TRUE(shows(52, 32, kGreen)) << "drawn on outside a paint";
+    EXPECT_EQ(onScreen(60, 40), kRed);
+    Backend.DestroyNativeWindow(child);
+    EXPECT_TRUE(shows(55, 35, kBlue)) << "gone";
+}
+
 // A window with a widget of its own inside a child window (a memo) follows the child window
 // about: its place, and whether it shows.
 TEST_F(QtWindowsTest, AMemoInAChildWindowMovesAndShowsWithIt) {

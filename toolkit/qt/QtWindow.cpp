@@ -172,7 +172,7 @@ void TQtWindow::SetBounds(int x, int y, int width, int height) {
     }
     if (FBounds.size() != oldSize) FNeedsPaint = true;
     // The host shows what was under the old place, and the window at its new one.
-    if (!before.isEmpty()) RepaintInHost(before);
+    if (!before.isEmpty()) HostWidget()->update(before);
     if (ShownInHost()) RepaintInHost(RectInHost());
     PlaceWidgetsInside();
 }
