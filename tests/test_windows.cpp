@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
+#include <utility>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 
@@ -68,6 +72,64 @@ TEST_F(WindowTest, ParentWindowIsCreatedBeforeItsChildren) {
     EXPECT_EQ(backend.Window(inner->Handle()).Params.Parent, a->Handle());
     EXPECT_EQ(backend.Window(form->Handle()).Params.Parent, 0u);
     EXPECT_TRUE(backend.Window(b->Handle()).Visible);
+}
+
+// A child's window creation may free a later sibling or add a new one: each child there was
+// when the parent's creation began and still is gets one window, and a freed one none.
+struct TCreationSideEffectCase {
+    const char* Name;
+    bool FreesC;
+    bool MovesC;
+    bool AddsD;
+    std::vector<std::string> Expected;
+};
+
+TEST_F(WindowTest, ChildrenFreedOrAddedWhileTheirParentsWindowIsMadeAreLeftOrMadeOnce) {
+    // A's creation does what the row says.
+    class TMeddlingControl : public TProbeControl {
+    public:
+        using TProbeControl::TProbeControl;
+        std::function<void()> OnCreated;
+
+    protected:
+        void CreateWnd() override {
+            TProbeControl::CreateWnd();
+            if (OnCreated) std::exchange(OnCreated, nullptr)();
+        }
+    };
+    const TCreationSideEffectCase cases[] = {
+        {"a later sibling freed", true, false, false,
+         {"CreateWnd Form with window", "CreateWnd A with window", "CreateWnd B with window"}},
+        {"a later sibling moved to a parent without a window", false, true, false,
+         {"CreateWnd Form with window", "CreateWnd A with window", "CreateWnd B with window"}},
+        {"a sibling added", false, false, true,
+         {"CreateWnd Form with window", "CreateWnd A with window", "CreateWnd D with window",
+          "CreateWnd B with window", "CreateWnd C with window"}},
+    };
+    for (const TCreationSideEffectCase& row : cases) {
+        SCOPED_TRACE(row.Name);
+        auto parent = std::make_unique<TProbeControl>(nullptr, &log);
+        parent->SetName("Form");
+        auto* a = new TMeddlingControl(parent.get(), &log); // owned by parent
+        a->SetName("A");
+        a->SetParent(parent.get());
+        AddChild(parent.get(), "B", &log);
+        TProbeControl* c = AddChild(parent.get(), "C", &log);
+        TProbeControl elsewhere(nullptr, &log);
+        elsewhere.SetName("Elsewhere");
+        a->OnCreated = [&, p = parent.get()] {
+            if (row.FreesC) delete c;
+            if (row.MovesC) c->SetParent(&elsewhere);
+            if (row.AddsD) AddChild(p, "D", &log);
+        };
+        log.clear();
+        parent->HandleNeeded();
+        EXPECT_EQ(log, row.Expected);
+        for (const TControl* child : parent->Controls())
+            EXPECT_TRUE(static_cast<const TWinControl*>(child)->HandleAllocated());
+        EXPECT_FALSE(elsewhere.HandleAllocated());
+        parent.reset();
+    }
 }
 
 TEST_F(WindowTest, ChildInsertedIntoParentWithWindowGetsOneAtOnce) {

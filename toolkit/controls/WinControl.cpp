@@ -1,6 +1,7 @@
 // The window side of controls: window creation and destruction, the client surface and its
 // painting, focus, the dialog keys, and the routing of mouse input to windowless children.
 #include <algorithm>
+#include <iterator>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -137,11 +138,17 @@ TWinControl::~TWinControl() {
     while (!FControls.empty()) delete FControls.back();
 }
 
-void TWinControl::InsertControl(TControl* control) { FControls.push_back(control); }
+void TWinControl::InsertControl(TControl* control) {
+    FControls.push_back(control);
+    ++FControlsChanges;
+}
 
 void TWinControl::RemoveControl(TControl* control) {
-    auto it = std::find(FControls.begin(), FControls.end(), control);
-    if (it != FControls.end()) FControls.erase(it);
+    // Searched from the end: children mostly go in the reverse of their making (the
+    // destructor frees the last first).
+    const auto it = std::find(FControls.rbegin(), FControls.rend(), control);
+    if (it != FControls.rend()) FControls.erase(std::next(it).base());
+    ++FControlsChanges;
     control->FParent = nullptr;
     if (FCaptureControl == control) {
         FCaptureControl = nullptr;
@@ -186,10 +193,8 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
 
 void TWinControl::ClientResized() {
     if (BeingDestroyed()) return;
-    // A copy: a child's handling may add or remove children.
-    const std::vector<TControl*> children = FControls;
-    for (TControl* child : children)
-        if (Holds(child)) child->ParentClientResized();
+    // A child's handling may add or remove children.
+    ForEachChild([](TControl* child) { child->ParentClientResized(); });
 }
 
 // ---- The window ----
@@ -209,12 +214,10 @@ void TWinControl::CreateHandle() {
     if (!HandleAllocated()) return;
     // A border takes its part of the client area only while the window exists.
     if (ClientWidth() != Width() || ClientHeight() != Height()) ClientResized();
-    // A copy: a creation may add or remove children.
-    const std::vector<TControl*> children = FControls;
-    for (TControl* child : children) {
-        if (!Holds(child)) continue;
+    // A creation may add or remove children.
+    ForEachChild([](TControl* child) {
         if (auto* win = dynamic_cast<TWinControl*>(child)) win->CreateHandle();
-    }
+    });
     if (HandleAllocated() && Visible()) {
         if (IBackend* backend = Backend()) backend->ShowWindow(FHandle, true);
     }
@@ -421,12 +424,11 @@ void TWinControl::HandlePaint() {
         TFlagScope painting(FInPaint);
         WMEraseBkgnd();
         PaintWindow();
-        const std::vector<TControl*> children = FControls;
-        for (TControl* child : children) {
-            if (!Holds(child)) continue; // freed by an earlier child's painting
+        // A child's painting may free others.
+        ForEachChild([this](TControl* child) {
             auto* graphic = dynamic_cast<TGraphicControl*>(child);
             if (graphic && graphic->Visible()) graphic->PaintOnto(*FSurfaceDC);
-        }
+        });
         // Windowed children lie above the graphic ones, and so do their frames.
         PaintChildFrames();
     }

@@ -1,6 +1,7 @@
 #include "fixadial/core/Component.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace fxd {
 
@@ -22,9 +23,10 @@ void TComponent::InsertComponent(TComponent* component) {
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
-    auto it = std::find(FComponents.begin(), FComponents.end(), component);
-    if (it == FComponents.end()) return;
-    FComponents.erase(it);
+    // Searched from the end: the destructor frees the last first.
+    const auto it = std::find(FComponents.rbegin(), FComponents.rend(), component);
+    if (it == FComponents.rend()) return;
+    FComponents.erase(std::next(it).base());
     component->FOwner = nullptr;
     ComponentRemoved(*component);
 }

@@ -47,14 +47,14 @@ bool IsDrawnChild(const TQtWindow& window) {
 
 int DrawnChildCount(const TQtWindow& window) {
     int count = 0;
-    for (const TQtWindow* child : window.Children())
+    for (const TQtWindow* child = window.FirstChild(); child; child = child->NextSibling())
         if (IsDrawnChild(*child)) ++count;
     return count;
 }
 
 QAccessibleInterface* DrawnChild(const TQtWindow& window, int index) {
     if (index < 0) return nullptr;
-    for (TQtWindow* child : window.Children()) {
+    for (TQtWindow* child = window.FirstChild(); child; child = child->NextSibling()) {
         if (!IsDrawnChild(*child)) continue;
         if (index-- == 0) return AccessibleInterfaceOf(*child);
     }
@@ -63,7 +63,7 @@ QAccessibleInterface* DrawnChild(const TQtWindow& window, int index) {
 
 int IndexOfDrawnChild(const TQtWindow& window, const QAccessibleInterface* iface) {
     int index = 0;
-    for (TQtWindow* child : window.Children()) {
+    for (TQtWindow* child = window.FirstChild(); child; child = child->NextSibling()) {
         if (!IsDrawnChild(*child)) continue;
         if (child->AccessibleInterface() == iface) return index;
         ++index;
@@ -76,11 +76,9 @@ QAccessibleInterface* DrawnChildAt(const TQtWindow& window, int x, int y) {
     const TQtWindowWidget* host = window.HostWidget();
     if (host == nullptr) return nullptr;
     const QPoint at = host->mapFromGlobal(QPoint(x, y));
-    const auto& children = window.Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        TQtWindow& child = **it;
-        if (IsDrawnChild(child) && child.Visible() && child.VisibleRectInHost().contains(at))
-            return AccessibleInterfaceOf(child);
+    for (TQtWindow* child = window.LastChild(); child; child = child->PrevSibling()) {
+        if (IsDrawnChild(*child) && child->Visible() && child->VisibleRectInHost().contains(at))
+            return AccessibleInterfaceOf(*child);
     }
     return nullptr;
 }

@@ -56,9 +56,8 @@ int Depth(const TQtWindow& window) {
 // The window and every window inside it, the inner ones first and, among the windows of one
 // parent, the last made first (each then leaves the end of its parent's list).
 void CollectInnerFirst(TQtWindow& window, std::vector<TQtWindow*>& out) {
-    const std::vector<TQtWindow*>& children = window.Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        CollectInnerFirst(**it, out);
+    for (TQtWindow* child = window.LastChild(); child; child = child->PrevSibling())
+        CollectInnerFirst(*child, out);
     out.push_back(&window);
 }
 

@@ -44,7 +44,11 @@ TQtWindow::TQtWindow(TQtBackend& backend, TWindowId id, const TCreateParams& par
       FFrameInset(HasBorder(params) && params.Kind == TWindowKind::TopLevel ? 1 : 0),
       FFixedSize(params.Kind == TWindowKind::TopLevel && params.FixedSize), FEvents(events),
       FAccessible(params.Accessible), FParent(parent) {
-    if (FParent) FParent->FChildren.push_back(this);
+    if (FParent) {
+        FPrevSibling = FParent->FLastChild;
+        (FPrevSibling ? FPrevSibling->FNextSibling : FParent->FFirstChild) = this;
+        FParent->FLastChild = this;
+    }
     if (FKind != TWindowKind::Child) {
         FWidget = std::make_unique<TQtWindowWidget>(*this, params,
                                                     WidgetParentOf(FKind, FParent, hostWidget));
@@ -76,15 +80,16 @@ void TQtWindow::Detach(bool repaint) {
     }
     ForgetAccessibleInterface(*this);
     if (FParent) {
-        // Searched from the end: windows mostly go in the reverse of their making.
-        auto& siblings = FParent->FChildren;
-        const auto it = std::find(siblings.rbegin(), siblings.rend(), this);
-        if (it != siblings.rend()) siblings.erase(std::next(it).base());
+        (FPrevSibling ? FPrevSibling->FNextSibling : FParent->FFirstChild) = FNextSibling;
+        (FNextSibling ? FNextSibling->FPrevSibling : FParent->FLastChild) = FPrevSibling;
         FParent = nullptr;
+        FPrevSibling = FNextSibling = nullptr;
     }
-    for (TQtWindow* child : FChildren)
-        child->FParent = nullptr;
-    FChildren.clear();
+    while (TQtWindow* child = FFirstChild) {
+        FFirstChild = child->FNextSibling;
+        child->FParent = child->FPrevSibling = child->FNextSibling = nullptr;
+    }
+    FLastChild = nullptr;
     FEvents = nullptr;
     FShown = nullptr;
     FAccessible = nullptr;
@@ -139,8 +144,7 @@ TQtWindow* TQtWindow::WindowAt(QPoint hostPoint) {
         if (!client.contains(hostPoint)) return at;
         TQtWindow* inner = nullptr;
         // The topmost first: a later child covers an earlier one.
-        for (auto it = at->FChildren.rbegin(); it != at->FChildren.rend() && !inner; ++it) {
-            TQtWindow* child = *it;
+        for (TQtWindow* child = at->FLastChild; child && !inner; child = child->FPrevSibling) {
             if (!child->FWidget && child->FVisible &&
                 child->FBounds.translated(client.topLeft()).contains(hostPoint))
                 inner = child;
@@ -211,7 +215,7 @@ void TQtWindow::PlaceWidget() {
 }
 
 void TQtWindow::PlaceWidgetsInside() {
-    for (TQtWindow* child : FChildren) {
+    for (TQtWindow* child = FFirstChild; child; child = child->FNextSibling) {
         if (child->FWidget)
             child->PlaceWidget();
         else

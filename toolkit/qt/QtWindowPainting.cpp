@@ -69,23 +69,21 @@ void TQtWindow::Paint(QPainter& painter, const QRegion& area) {
     const QRect client = ClientRectInHost();
     const QRect reach = area.boundingRect();
     // Child windows are opaque: what they cover is theirs to draw, as Qt leaves opaque child
-    // widgets out of their parent's paint.
+    // widgets out of their parent's paint. A paint may make or destroy windows (those
+    // destroyed stay alive, detached, until the event is over): the children the paint
+    // reaches are those there were when it began.
     QRegion own = area;
-    bool anyChild = false;
-    for (const TQtWindow* child : FChildren) {
+    std::vector<TQtWindow*> reached;
+    for (TQtWindow* child = FFirstChild; child; child = child->FNextSibling) {
         if (child->FWidget || !child->FVisible) continue;
         const QRect r = child->FBounds.translated(client.topLeft()) & client;
         if (!r.intersects(reach)) continue;
         own -= r;
-        anyChild = true;
+        reached.push_back(child);
     }
     if (!own.isEmpty()) PaintOwn(painter, own);
-    if (!anyChild) return;
-    // A paint may make or destroy windows (those destroyed stay alive, detached, until the
-    // event is over): the children as they were when it began.
-    const std::vector<TQtWindow*> children = FChildren;
-    for (TQtWindow* child : children) {
-        if (child->FParent != this || child->FWidget || !child->FVisible) continue;
+    for (TQtWindow* child : reached) {
+        if (child->FParent != this || !child->FVisible) continue;
         const QRect r = child->FBounds.translated(client.topLeft()) & client;
         if (!r.intersects(reach)) continue;
         const QRegion inside = area & r;

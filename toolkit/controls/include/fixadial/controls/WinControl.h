@@ -197,6 +197,16 @@ private:
     void RemoveControl(TControl* control);
     // Whether control is this one or one of its children (it may have been freed meanwhile).
     bool Holds(const TControl* control) const;
+    // Calls each(child) for every child there is when it begins, but for those an earlier call
+    // took away (a handler may free or move children). Works on a copy of the list; while the
+    // list is unchanged, which the count of its changes tells, no child needs looking up, so
+    // a pass over N children costs N, not N squared.
+    template <class TEach> void ForEachChild(TEach&& each) {
+        const std::vector<TControl*> children = FControls;
+        const std::uint32_t changes = FControlsChanges;
+        for (TControl* child : children)
+            if (FControlsChanges == changes || Holds(child)) each(child);
+    }
     // Whether this control or a parent is being destroyed.
     bool BeingDestroyed() const;
     void SyncSurfaceSize();
@@ -256,6 +266,8 @@ private:
     // left press would complete a click on.
     TControl* FCaptureControl = nullptr;
     unsigned FButtonsDown = 0;
+    // Counts the insertions into and removals from FControls (ForEachChild).
+    std::uint32_t FControlsChanges = 0;
     TControl* FClickControl = nullptr;
 };
 

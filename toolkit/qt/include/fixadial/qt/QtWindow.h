@@ -47,8 +47,12 @@ public:
     // 1 when the window draws a border around its client area, else 0.
     int Border() const { return FBorder; }
     TQtWindow* Parent() const { return FParent; }
-    // The windows made in this one, bottom first: a later one covers an earlier one.
-    const std::vector<TQtWindow*>& Children() const { return FChildren; }
+    // The windows made in this one, bottom first (a later one covers an earlier one), in a
+    // list through the windows themselves, so that one leaves it at no cost.
+    TQtWindow* FirstChild() const { return FFirstChild; }
+    TQtWindow* LastChild() const { return FLastChild; }
+    TQtWindow* NextSibling() const { return FNextSibling; }
+    TQtWindow* PrevSibling() const { return FPrevSibling; }
     // The window's own QWidget: a form's, a hosted window's, a memo's; null for a child
     // window.
     TQtWindowWidget* Widget() const { return FWidget.get(); }
@@ -165,7 +169,10 @@ private:
     IAccessibleWindow* FAccessible;
     QAccessibleInterface* FAccessibleInterface = nullptr;
     TQtWindow* FParent;
-    std::vector<TQtWindow*> FChildren;
+    TQtWindow* FFirstChild = nullptr;
+    TQtWindow* FLastChild = nullptr;
+    TQtWindow* FPrevSibling = nullptr;
+    TQtWindow* FNextSibling = nullptr;
     std::unique_ptr<TQtWindowWidget> FWidget;
     // In the parent's client coordinates: the window's rectangle, border included. (A
     // window with a widget keeps its widget in the same place.)
