@@ -78,6 +78,9 @@ void TQtWindow::Detach(bool repaint) {
             if (repaint && ShownInHost()) host->update(VisibleRectInHost());
         }
     }
+    // The owner may be part-way through its destruction: what assistive technology asks as it
+    // hears the window go is answered without it.
+    FAccessible = nullptr;
     ForgetAccessibleInterface(*this);
     if (FParent) {
         (FPrevSibling ? FPrevSibling->FNextSibling : FParent->FFirstChild) = FNextSibling;
@@ -92,7 +95,6 @@ void TQtWindow::Detach(bool repaint) {
     FLastChild = nullptr;
     FEvents = nullptr;
     FShown = nullptr;
-    FAccessible = nullptr;
     FPendingRelease.reset();
     if (FReleaseTimer) FReleaseTimer->stop();
 }
