@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "fixadial/graphics/DeviceContext.h"
 #include "fixadial/graphics/PixelImage.h"

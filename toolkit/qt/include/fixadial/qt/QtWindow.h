@@ -12,7 +12,6 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "fixadial/graphics/PixelImage.h"
 #include "fixadial/platform/Backend.h"
@@ -28,7 +27,6 @@ class QWidget;
 
 namespace fxd {
 
-class TQtBackend;
 class TQtWindowWidget;
 
 class TQtWindow final {
