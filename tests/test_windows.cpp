@@ -5,13 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-#include <vector>
-#include <utility>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "PinnedState.h"
 #include "ToolkitProbe.h"
@@ -87,22 +87,31 @@ struct TCreationSideEffectCase {
 TEST_F(WindowTest, ChildrenFreedOrAddedWhileTheirParentsWindowIsMadeAreLeftOrMadeOnce) {
     // A's creation does what the row says.
     class TMeddlingControl : public TProbeControl {
-    public:
+      public:
         using TProbeControl::TProbeControl;
         std::function<void()> OnCreated;
 
-    protected:
+      protected:
         void CreateWnd() override {
             TProbeControl::CreateWnd();
             if (OnCreated) std::exchange(OnCreated, nullptr)();
         }
     };
     const TCreationSideEffectCase cases[] = {
-        {"a later sibling freed", true, false, false,
+        {"a later sibling freed",
+         true,
+         false,
+         false,
          {"CreateWnd Form with window", "CreateWnd A with window", "CreateWnd B with window"}},
-        {"a later sibling moved to a parent without a window", false, true, false,
+        {"a later sibling moved to a parent without a window",
+         false,
+         true,
+         false,
          {"CreateWnd Form with window", "CreateWnd A with window", "CreateWnd B with window"}},
-        {"a sibling added", false, false, true,
+        {"a sibling added",
+         false,
+         false,
+         true,
          {"CreateWnd Form with window", "CreateWnd A with window", "CreateWnd D with window",
           "CreateWnd B with window", "CreateWnd C with window"}},
     };

@@ -184,9 +184,9 @@ TEST_F(DemoOnQtTest, TheMemoHoldsTheNineLinesReadOnly) {
 
 TEST_F(DemoOnQtTest, TheControlsShowInTheFormsWidgetAtTheirBounds) {
     ShowForm();
-    const std::vector<const TWinControl*> controls = {
-        DemoForm->Fixadial1, DemoForm->Fixadial2, DemoForm->Fixadial3,
-        DemoForm->Fixadial4, DemoForm->Fixadial5, DemoForm->Fixadial6};
+    const std::vector<const TWinControl*> controls = {DemoForm->Fixadial1, DemoForm->Fixadial2,
+                                                      DemoForm->Fixadial3, DemoForm->Fixadial4,
+                                                      DemoForm->Fixadial5, DemoForm->Fixadial6};
     for (const TWinControl* control : controls) {
         SCOPED_TRACE(control->Name());
         const TShownPlace place = PlaceOf(backend, control->Handle());

@@ -62,8 +62,8 @@ protected:
     }
 
     // A child window, shown: its form's widget draws it (the form itself may stay hidden).
-    TWindowId CreateShownChild(TWindowId parent, TRecordingEvents& events, int x, int y,
-                               int width, int height, std::uint32_t style = 0) {
+    TWindowId CreateShownChild(TWindowId parent, TRecordingEvents& events, int x, int y, int width,
+                               int height, std::uint32_t style = 0) {
         const TWindowId child = CreateChild(parent, events, x, y, width, height, style);
         Backend.ShowWindow(child, true);
         return child;
@@ -283,8 +283,8 @@ TEST_F(QtWindowsTest, LargeSurfaceShowsPixelForPixel) {
     // Drawn outside a paint across a band edge, and presented.
     events.Surface.Fill(TRect{100, 90, 140, 200}, kGreen);
     Backend.PresentWindow(child, events.Surface, TRect{100, 90, 140, 200});
-    ASSERT_TRUE(ProcessEventsUntil(
-        [&] { return PixelAt(GrabWindow(Backend, child), 101, 91) == kGreen; }));
+    ASSERT_TRUE(
+        ProcessEventsUntil([&] { return PixelAt(GrabWindow(Backend, child), 101, 91) == kGreen; }));
     expectShown("after a part was presented");
     EXPECT_EQ(events.Paints, paints) << "the presented surface needs no WindowPaint";
 }
@@ -550,7 +550,8 @@ TEST_F(QtWindowsTest, ChildWindowsShowInTheirFormsPictureEachInItsPlace) {
         {"b over a's border", 49, 35, kGreen},
         {"below b", 45, 55, kBlue},
     };
-    ExpectPixels(shown, [&](int x, int y) { return PixelAt(GrabImage(Backend.Widget(form)), x, y); });
+    ExpectPixels(shown,
+                 [&](int x, int y) { return PixelAt(GrabImage(Backend.Widget(form)), x, y); });
 
     Backend.ShowWindow(b, false);
     Backend.ShowWindow(c, false);
@@ -560,7 +561,8 @@ TEST_F(QtWindowsTest, ChildWindowsShowInTheirFormsPictureEachInItsPlace) {
         {"the form where b was", 60, 45, kBlue},
         {"a where c was", 41, 16, kRed},
     };
-    ExpectPixels(hidden, [&](int x, int y) { return PixelAt(GrabImage(Backend.Widget(form)), x, y); });
+    ExpectPixels(hidden,
+                 [&](int x, int y) { return PixelAt(GrabImage(Backend.Widget(form)), x, y); });
 }
 
 // What the screen shows (Qt's backing store, which keeps the picture between paints) follows
@@ -954,10 +956,10 @@ TEST_F(QtWindowsTest, AnUnusedWheelGoesOutThroughEveryWindowAroundIt) {
     ShowAndActivate(form);
     // Form (20, 25): the panel's client (9, 14), the control's (4, 9).
     SendWheel(Backend.Widget(form), {20, 25}, 120);
-    EXPECT_EQ(inner.Events, (std::vector<TRecordedEvent>{
-                                {.Kind = "MouseWheel", .X = 4, .Y = 9, .Delta = 120}}));
-    EXPECT_EQ(outer.Events, (std::vector<TRecordedEvent>{
-                                {.Kind = "MouseWheel", .X = 9, .Y = 14, .Delta = 120}}));
+    EXPECT_EQ(inner.Events,
+              (std::vector<TRecordedEvent>{{.Kind = "MouseWheel", .X = 4, .Y = 9, .Delta = 120}}));
+    EXPECT_EQ(outer.Events,
+              (std::vector<TRecordedEvent>{{.Kind = "MouseWheel", .X = 9, .Y = 14, .Delta = 120}}));
     EXPECT_EQ(FormEvents.Events, (std::vector<TRecordedEvent>{
                                      {.Kind = "MouseWheel", .X = 20, .Y = 25, .Delta = 120}}));
 }
@@ -971,9 +973,9 @@ TEST_F(QtWindowsTest, APressHoldsTheMouseUntilItsRelease) {
     CreateShownChild(form, second, 30, 0, 20, 20);
     QWidget* widget = Backend.Widget(form);
     const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-        QMouseEvent e(type, QPointF(at), QPointF(at), type == QEvent::MouseMove ? Qt::NoButton
-                                                                               : Qt::LeftButton,
-                      held, Qt::NoModifier);
+        QMouseEvent e(type, QPointF(at), QPointF(at),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                      Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &e);
     };
     send(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
@@ -986,8 +988,7 @@ TEST_F(QtWindowsTest, APressHoldsTheMouseUntilItsRelease) {
                   {.Kind = "MouseUp", .Button = mbLeft, .X = 35, .Y = 6}}));
     EXPECT_TRUE(second.Events.empty());
     send(QEvent::MouseMove, {36, 7}, Qt::NoButton);
-    EXPECT_EQ(second.Events,
-              (std::vector<TRecordedEvent>{{.Kind = "MouseMove", .X = 6, .Y = 7}}));
+    EXPECT_EQ(second.Events, (std::vector<TRecordedEvent>{{.Kind = "MouseMove", .X = 6, .Y = 7}}));
     EXPECT_EQ(first.Events.size(), 3u);
 }
 

@@ -16,7 +16,6 @@
 
 #include "fixadial/graphics/Font.h"
 #include "fixadial/graphics/PixelImage.h"
-#include "fixadial/text/Locale.h"
 #include "fixadial/qt/QtAccessible.h"
 #include "fixadial/qt/QtFont.h"
 #include "fixadial/qt/QtSettings.h"
@@ -24,6 +23,7 @@
 #include "fixadial/qt/QtWindow.h"
 #include "fixadial/qt/QtWindowWidget.h"
 #include "fixadial/qt/X11Keyboard.h"
+#include "fixadial/text/Locale.h"
 
 namespace fxd {
 

@@ -26,10 +26,13 @@ bool HasBorder(const TCreateParams& params) {
 // a hosted window, and for a memo the widget its parent window shows in.
 QWidget* WidgetParentOf(TWindowKind kind, TQtWindow* parent, QWidget* hostWidget) {
     switch (kind) {
-    case TWindowKind::Hosted: return hostWidget;
-    case TWindowKind::Memo: return parent ? parent->HostWidget() : nullptr;
+    case TWindowKind::Hosted:
+        return hostWidget;
+    case TWindowKind::Memo:
+        return parent ? parent->HostWidget() : nullptr;
     case TWindowKind::TopLevel:
-    case TWindowKind::Child: break;
+    case TWindowKind::Child:
+        break;
     }
     return nullptr;
 }
@@ -251,8 +254,8 @@ void TQtWindow::Present(const TPixelImage& surface, const TRect& changed) {
         const int top = static_cast<int>(std::floor(part.Top / ratio));
         const int right = static_cast<int>(std::ceil(part.Right / ratio));
         const int bottom = static_cast<int>(std::ceil(part.Bottom / ratio));
-        RepaintInHost(QRect(left, top, right - left, bottom - top)
-                          .translated(ClientRectInHost().topLeft()));
+        RepaintInHost(
+            QRect(left, top, right - left, bottom - top).translated(ClientRectInHost().topLeft()));
     }
 }
 

@@ -30,13 +30,15 @@ void FillRegion(QPainter& painter, const QRegion& region, const QColor& colour) 
 
 // RGB32 wants the alpha byte that the class library's pixels leave zero. Every presented pixel
 // passes here: where the processor has wider vectors, a copy of the loop uses them.
-__attribute__((target_clones("avx2", "default"))) void
-CopyOpaque(const TPixel* __restrict from, QRgb* __restrict to, int count) {
+__attribute__((target_clones("avx2", "default"))) void CopyOpaque(const TPixel* __restrict from,
+                                                                  QRgb* __restrict to, int count) {
     for (int i = 0; i < count; ++i)
         to[i] = from[i] | 0xFF000000u;
 }
 
-bool IsWhole(double v) { return std::floor(v) == v; }
+bool IsWhole(double v) {
+    return std::floor(v) == v;
+}
 
 bool IsWholeRect(const QRectF& r) {
     return IsWhole(r.left()) && IsWhole(r.top()) && IsWhole(r.width()) && IsWhole(r.height());
@@ -58,8 +60,10 @@ QImage* PlainTargetImage(QPainter& painter) {
     switch (image->format()) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied: return image;
-    default: return nullptr;
+    case QImage::Format_ARGB32_Premultiplied:
+        return image;
+    default:
+        return nullptr;
     }
 }
 
@@ -129,8 +133,7 @@ void TQtWindow::PaintOwn(QPainter& painter, const QRegion& own) {
     }
     // Whatever the surface does not cover (before the first presentation) is button face.
     if (!shown.contains(QRectF(inside.boundingRect())))
-        FillRegion(painter, inside.subtracted(QRegion(shown.toAlignedRect())),
-                   ToQColor(clBtnFace));
+        FillRegion(painter, inside.subtracted(QRegion(shown.toAlignedRect())), ToQColor(clBtnFace));
     const TCaretState& caret = FBackend.Caret();
     if (caret.Owner == FId && caret.Visible && FBackend.CaretBlinkOn()) {
         const QRegion inverted = inside & CaretRect(caret);
@@ -196,8 +199,8 @@ bool TQtWindow::DrawSurfaceInPlace(QPainter& painter, const QRectF& shown,
     const auto stride = static_cast<std::size_t>(image->bytesPerLine());
     for (const QRect& r : written) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            auto* to = reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(y) * stride) +
-                       r.left();
+            auto* to =
+                reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(y) * stride) + r.left();
             CopyOpaque(ShownPixels(r.left() + shift.x(), y + shift.y()), to, r.width());
         }
     }

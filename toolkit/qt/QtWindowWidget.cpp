@@ -169,7 +169,8 @@ void TQtWindowWidget::closeEvent(QCloseEvent* event) {
     // The class library decides and destroys the window itself; it hears of the request once
     // Qt's close handling is over, so that it may delete the window.
     event->ignore();
-    QMetaObject::invokeMethod(this, [this] { FWindow->CloseRequested(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { FWindow->CloseRequested(); }, Qt::QueuedConnection);
 }
 
 // ---- The mouse: for the window under it ----
@@ -180,11 +181,14 @@ TQtWindow* TQtWindowWidget::MouseTarget(const QMouseEvent& event, QPoint point) 
     TQtWindow* target = FMouseGrab ? FMouseGrab : FWindow->WindowAt(point);
     switch (event.type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: FMouseGrab = target; break;
+    case QEvent::MouseButtonDblClick:
+        FMouseGrab = target;
+        break;
     case QEvent::MouseButtonRelease:
         if (event.buttons() == Qt::NoButton) FMouseGrab = nullptr;
         break;
-    default: break;
+    default:
+        break;
     }
     return target;
 }
@@ -259,7 +263,7 @@ bool TQtWindowWidget::eventFilter(QObject* watched, QEvent* event) {
             const auto& mouse = static_cast<const QMouseEvent&>(*event);
             const QPoint p = viewport->mapTo(this, mouse.position().toPoint());
             FWindow->MouseEvent(mouse, FWindow->ToClient(p),
-                               event->type() == QEvent::MouseButtonDblClick);
+                                event->type() == QEvent::MouseButtonDblClick);
         }
         return false;
     default:

@@ -15,7 +15,7 @@ namespace fxd {
 class TQtWindow;
 
 class TQtWindowWidget final : public QWidget {
-public:
+  public:
     TQtWindowWidget(TQtWindow& window, const TCreateParams& params, QWidget* parent);
     ~TQtWindowWidget() override;
 
@@ -41,7 +41,7 @@ public:
     // this widget otherwise switches off. Answers whether the focus moved.
     bool MoveHostFocus(bool next) { return QWidget::focusNextPrevChild(next); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -61,7 +61,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void RouteMouse(QMouseEvent& event, bool doubleClick);
     // The window a mouse event is for: the one a held button pressed on, else the one under
     // the pointer.
