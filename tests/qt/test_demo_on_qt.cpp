@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -253,6 +256,56 @@ TEST_F(DemoOnQtTest, TabMovesTheFocusThroughTheControlsInTabOrder) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_TRUE(ProcessEventsUntil([&] { return DemoForm->Memo1->Focused(); }))
         << "Shift+Tab goes back";
+}
+
+// Input of every kind at random places of the shown demo, as the window system delivers it (to
+// the widget under the pointer, the keys to the focused one): after each burst, what the screen
+// shows (Qt's backing store, which only the repaints asked for change) is what a repaint of the
+// whole form shows. A repaint missed, or drawn in the wrong place, leaves a difference.
+TEST_F(DemoOnQtTest, AfterRandomInputTheScreenShowsWhatAWholeRepaintShows) {
+    // A caret that does not blink, so that both pictures show it alike.
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    ShowForm();
+    QWidget* form = FormWidget();
+    std::mt19937 random(20261217);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const Qt::Key keys[] = {Qt::Key_Up,   Qt::Key_Down,  Qt::Key_Left,      Qt::Key_Right,
+                            Qt::Key_Home, Qt::Key_End,   Qt::Key_Tab,       Qt::Key_Backtab,
+                            Qt::Key_5,    Qt::Key_Minus, Qt::Key_Backspace, Qt::Key_0};
+    for (int burst = 0; burst < 12; ++burst) {
+        SCOPED_TRACE("burst " + std::to_string(burst));
+        for (int i = 0; i < 25; ++i) {
+            const QPoint at(pick(form->width()), pick(form->height()));
+            QWidget* under = form->childAt(at);
+            QWidget* target = under ? under : form;
+            const QPoint local = target->mapFrom(form, at);
+            switch (pick(4)) {
+            case 0: QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local); break;
+            case 1: QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, local); break;
+            case 2: SendWheel(target, local, pick(2) ? 120 : -120); break;
+            default: {
+                QWidget* focused = QApplication::focusWidget();
+                const Qt::Key key = keys[pick(std::size(keys))];
+                QTest::keyClick(focused ? focused : form, key,
+                                key == Qt::Key_0 ? Qt::ControlModifier : Qt::NoModifier);
+            }
+            }
+        }
+        QTest::mouseRelease(form, Qt::LeftButton);
+        QApplication::processEvents();
+        const QImage screen = form->screen()->grabWindow(form->winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+        const QImage whole = GrabImage(form);
+        ASSERT_EQ(screen.size(), whole.size());
+        int differing = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                if (PixelAt(screen, x, y) != PixelAt(whole, x, y) && differing++ < 3)
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
+        EXPECT_EQ(differing, 0);
+    }
+    QGuiApplication::styleHints()->setCursorFlashTime(flashTime);
 }
 
 TEST_F(DemoMemoOnQtTest, AClickGivesTheMemoTheFocusAndArrowKeysLeaveTheControlsAlone) {
