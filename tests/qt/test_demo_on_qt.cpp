@@ -281,9 +281,15 @@ TEST_F(DemoOnQtTest, AfterRandomInputTheScreenShowsWhatAWholeRepaintShows) {
             QWidget* target = under ? under : form;
             const QPoint local = target->mapFrom(form, at);
             switch (pick(4)) {
-            case 0: QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local); break;
-            case 1: QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, local); break;
-            case 2: SendWheel(target, local, pick(2) ? 120 : -120); break;
+            case 0:
+                QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
+                break;
+            case 1:
+                QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, local);
+                break;
+            case 2:
+                SendWheel(target, local, pick(2) ? 120 : -120);
+                break;
             default: {
                 QWidget* focused = QApplication::focusWidget();
                 const Qt::Key key = keys[pick(std::size(keys))];
@@ -294,8 +300,10 @@ TEST_F(DemoOnQtTest, AfterRandomInputTheScreenShowsWhatAWholeRepaintShows) {
         }
         QTest::mouseRelease(form, Qt::LeftButton);
         QApplication::processEvents();
-        const QImage screen = form->screen()->grabWindow(form->winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        const QImage screen = form->screen()
+                                  ->grabWindow(form->winId())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
         const QImage whole = GrabImage(form);
         ASSERT_EQ(screen.size(), whole.size());
         int differing = 0;
