@@ -537,6 +537,11 @@ TEST_F(QtWindowsTest, ChildWindowsShowInTheirFormsPictureEachInItsPlace) {
     const TWindowId c = CreateShownChild(a, inner, 30, 5, 20, 10);
     PresentOnPaint(c, inner, 20, 10, [](TPixelImage& s) { s.Fill(kYellow); });
     Backend.ShowWindow(form, true);
+    // The form's picture, taken once for each table.
+    const auto expectOnTheForm = [&](const auto& probes) {
+        const QImage picture = GrabImage(Backend.Widget(form));
+        ExpectPixels(probes, [&](int x, int y) { return PixelAt(picture, x, y); });
+    };
 
     const TPixelProbe<TPixel> shown[] = {
         {"the form", 5, 5, kBlue},
@@ -550,8 +555,7 @@ TEST_F(QtWindowsTest, ChildWindowsShowInTheirFormsPictureEachInItsPlace) {
         {"b over a's border", 49, 35, kGreen},
         {"below b", 45, 55, kBlue},
     };
-    ExpectPixels(shown,
-                 [&](int x, int y) { return PixelAt(GrabImage(Backend.Widget(form)), x, y); });
+    expectOnTheForm(shown);
 
     Backend.ShowWindow(b, false);
     Backend.ShowWindow(c, false);
@@ -561,8 +565,7 @@ TEST_F(QtWindowsTest, ChildWindowsShowInTheirFormsPictureEachInItsPlace) {
         {"the form where b was", 60, 45, kBlue},
         {"a where c was", 41, 16, kRed},
     };
-    ExpectPixels(hidden,
-                 [&](int x, int y) { return PixelAt(GrabImage(Backend.Widget(form)), x, y); });
+    expectOnTheForm(hidden);
 }
 
 // What the screen shows (Qt's backing store, which keeps the picture between paints) follows

@@ -264,7 +264,7 @@ void TQtBackend::FocusWindow(TWindowId window) {
     if (w == nullptr) return;
     // A memo's focus is its editor's; any other window's its widget's, moved to it there.
     if (w->Kind() == TWindowKind::Memo) {
-        w->FocusTarget()->setFocus(Qt::OtherFocusReason);
+        if (QWidget* edit = w->Widget()->MemoEdit()) edit->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (TQtWindowWidget* host = w->HostWidget()) host->MoveFocusTo(*w);

@@ -76,10 +76,8 @@ TQtWindow::~TQtWindow() {
 
 void TQtWindow::Detach(bool repaint) {
     if (FKind == TWindowKind::Child) {
-        if (TQtWindowWidget* host = HostWidget()) {
-            host->Forget(*this);
-            if (repaint && ShownInHost()) host->update(VisibleRectInHost());
-        }
+        if (TQtWindowWidget* host = HostWidget()) host->Forget(*this);
+        if (repaint) RepaintInHost(RectInHost());
     }
     // The owner may be part-way through its destruction: what assistive technology asks as it
     // hears the window go is answered without it.
@@ -172,17 +170,16 @@ void TQtWindow::SetBounds(int x, int y, int width, int height) {
         FWidget->move(x, y);
         return;
     }
-    const QRect before = ShownInHost() ? VisibleRectInHost() : QRect();
-    const QSize oldSize = FBounds.size();
-    FBounds = QRect(x, y, width, height);
     if (FWidget) {
+        FBounds = QRect(x, y, width, height);
         PlaceWidget();
         return;
     }
-    if (FBounds.size() != oldSize) FNeedsPaint = true;
+    if (FBounds.size() != QSize(width, height)) FNeedsPaint = true;
     // The host shows what was under the old place, and the window at its new one.
-    if (!before.isEmpty()) HostWidget()->update(before);
-    if (ShownInHost()) RepaintInHost(RectInHost());
+    RepaintInHost(RectInHost());
+    FBounds = QRect(x, y, width, height);
+    RepaintInHost(RectInHost());
     PlaceWidgetsInside();
 }
 
@@ -199,9 +196,11 @@ void TQtWindow::SetVisible(bool visible) {
         return;
     }
     const bool wasShown = ShownInHost();
+    // What it covers is repainted while it shows: before it hides, after it shows.
+    if (!visible) RepaintInHost(RectInHost());
     FVisible = visible;
     if (wasShown == ShownInHost()) return;
-    RepaintInHost(RectInHost());
+    if (visible) RepaintInHost(RectInHost());
     PlaceWidgetsInside();
     NotifyAccessibleShown(*this, !wasShown);
 }
@@ -230,7 +229,7 @@ void TQtWindow::PlaceWidgetsInside() {
 
 void TQtWindow::RepaintInHost(const QRect& part) const {
     TQtWindowWidget* host = HostWidget();
-    if (host == nullptr) return;
+    if (host == nullptr || !ShownInHost()) return;
     const QRect r = part & VisibleRectInHost();
     if (!r.isEmpty()) host->update(r);
 }
@@ -248,7 +247,7 @@ void TQtWindow::Present(const TPixelImage& surface, const TRect& changed) {
     FShownSize = size;
     FShownRatio = ratio;
     // Inside its paint the picture is drawn right after WindowPaint returns.
-    if (!FInPaint && !IsRectEmpty(part) && ShownInHost()) {
+    if (!FInPaint && !IsRectEmpty(part)) {
         // The logical pixels the changed screen pixels lie in.
         const int left = static_cast<int>(std::floor(part.Left / ratio));
         const int top = static_cast<int>(std::floor(part.Top / ratio));
@@ -266,12 +265,7 @@ double TQtWindow::PixelRatio() const {
 
 void TQtWindow::Invalidate() {
     FNeedsPaint = true;
-    if (ShownInHost()) RepaintInHost(RectInHost());
-}
-
-QWidget* TQtWindow::FocusTarget() const {
-    if (FWidget && FWidget->MemoEdit()) return FWidget->MemoEdit();
-    return HostWidget();
+    RepaintInHost(RectInHost());
 }
 
 std::optional<TAccessibleState> TQtWindow::AccessibleState() const {
@@ -294,7 +288,7 @@ QRect TQtWindow::CaretRect(const TCaretState& caret) const {
 }
 
 void TQtWindow::UpdateCaretArea(const TCaretState& caret) {
-    if (caret.Owner != FId || FKind == TWindowKind::Memo || !ShownInHost()) return;
+    if (caret.Owner != FId || FKind == TWindowKind::Memo) return;
     RepaintInHost(CaretRect(caret));
 }
 

@@ -99,8 +99,6 @@ class TQtWindow final {
     void SetCaption(const QString& caption);
     void Present(const TPixelImage& surface, const TRect& changed);
     void Invalidate();
-    // The widget that holds the keyboard focus for this window.
-    QWidget* FocusTarget() const;
     // Repaints the part of the window a caret state covers, when the caret is this window's.
     void UpdateCaretArea(const TCaretState& caret);
     // The screen's pixels to a logical pixel where the window shows.
@@ -137,7 +135,8 @@ class TQtWindow final {
     void EnsurePainted();
     // After a paint: the class library may let the surface shown go.
     void LetShownGo();
-    // Asks the host to repaint a part of it (host coordinates), as far as the window shows.
+    // Asks the host to repaint a part of it (host coordinates), as far as the window shows
+    // there; nothing while it is hidden.
     void RepaintInHost(const QRect& part) const;
     // A window with a widget of its own inside a child window: its widget follows the
     // windows around it, as they move and show.
