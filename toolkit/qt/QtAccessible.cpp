@@ -119,6 +119,16 @@ std::optional<TAccessibleState> TQtAccessibleValue::ValueState() const {
     return state;
 }
 
+QAccessible::Role TQtAccessibleValue::DescribedRole(QAccessible::Role otherwise) const {
+    const std::optional<TAccessibleState> state = State();
+    const QAccessible::Role role = state ? QtRoleOf(state->Role) : QAccessible::NoRole;
+    return role != QAccessible::NoRole ? role : otherwise;
+}
+
+QAccessibleValueInterface* TQtAccessibleValue::ValueInterface() {
+    return ValueState() ? this : nullptr;
+}
+
 QVariant TQtAccessibleValue::currentValue() const {
     const std::optional<TAccessibleState> state = ValueState();
     return state ? QVariant(state->Value) : QVariant();
@@ -156,9 +166,7 @@ TQtWindow* TQtAccessibleWindow::DescribedWindow() const {
 }
 
 QAccessible::Role TQtAccessibleWindow::role() const {
-    const std::optional<TAccessibleState> state = State();
-    const QAccessible::Role role = state ? QtRoleOf(state->Role) : QAccessible::NoRole;
-    return role != QAccessible::NoRole ? role : QAccessibleWidget::role();
+    return DescribedRole(QAccessibleWidget::role());
 }
 
 QAccessible::State TQtAccessibleWindow::state() const {
@@ -185,8 +193,7 @@ QString TQtAccessibleWindow::text(QAccessible::Text t) const {
 }
 
 void* TQtAccessibleWindow::interface_cast(QAccessible::InterfaceType t) {
-    if (t == QAccessible::ValueInterface && ValueState())
-        return static_cast<QAccessibleValueInterface*>(this);
+    if (t == QAccessible::ValueInterface) return ValueInterface();
     return QAccessibleWidget::interface_cast(t);
 }
 
@@ -277,10 +284,8 @@ QRect TQtAccessibleChild::rect() const {
 }
 
 QAccessible::Role TQtAccessibleChild::role() const {
-    const std::optional<TAccessibleState> state = State();
-    const QAccessible::Role role = state ? QtRoleOf(state->Role) : QAccessible::NoRole;
-    // What Qt answers for a plain widget.
-    return role != QAccessible::NoRole ? role : QAccessible::Client;
+    // Without a role of its own, what Qt answers for a plain widget.
+    return DescribedRole(QAccessible::Client);
 }
 
 QAccessible::State TQtAccessibleChild::state() const {
@@ -294,9 +299,7 @@ QAccessible::State TQtAccessibleChild::state() const {
 }
 
 void* TQtAccessibleChild::interface_cast(QAccessible::InterfaceType t) {
-    if (t == QAccessible::ValueInterface && ValueState())
-        return static_cast<QAccessibleValueInterface*>(this);
-    return nullptr;
+    return t == QAccessible::ValueInterface ? ValueInterface() : nullptr;
 }
 
 // ---- The factory, the interfaces, the events ----

@@ -34,6 +34,10 @@ class TQtAccessibleValue : public QAccessibleValueInterface {
     std::optional<TAccessibleState> State() const;
     // The description, when its role has a value.
     std::optional<TAccessibleState> ValueState() const;
+    // The role the description gives; `otherwise` where it gives none.
+    QAccessible::Role DescribedRole(QAccessible::Role otherwise) const;
+    // This, as the value interface, when the description's role has a value; else null.
+    QAccessibleValueInterface* ValueInterface();
 };
 
 // A window with a widget as Qt's accessibility sees it: Qt's own answers for a widget
