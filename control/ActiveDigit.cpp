@@ -157,7 +157,7 @@ void TFixadial::SetDigitPos(int p) {
     FDigitPos = p;
     // Raised before relocating: WorkText is not in use yet, and a handler sees the new step
     // with the previous active character.
-    if (FOnSetIncrement) FOnSetIncrement(this);
+    if (const auto& handler = OnSetIncrement()) handler(this);
     LocateActiveDigit();
     if (FLayoutValid) Paint();
 }
@@ -172,7 +172,7 @@ void TFixadial::SetIncrement(double x) {
     if (FLayoutValid) Paint();
     FIncrement = x;
     // Raised last, when the text, the cell and the drawing are up to date.
-    if (FOnSetIncrement) FOnSetIncrement(this);
+    if (const auto& handler = OnSetIncrement()) handler(this);
 }
 
 void TFixadial::LocateActiveDigit() {

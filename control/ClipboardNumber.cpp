@@ -195,11 +195,11 @@ void TFixadial::PasteFromClipboard() {
     if (!pasted.Accepted()) {
         // Refused with a sound rather than a box to dismiss; the value, the digit and the
         // clipboard stay as they were, and the reason waits for whoever asks.
-        FPasteRejection = PasteFaultMessage(text, pasted);
+        FPasteRejection.Set(PasteFaultMessage(text, pasted));
         Beep();
         return;
     }
-    FPasteRejection.clear();
+    FPasteRejection.Set({});
     SetValue(pasted.Value);
 }
 

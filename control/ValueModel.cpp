@@ -82,7 +82,7 @@ void TFixadial::SetMaxValue(double x) {
 }
 
 void TFixadial::DoChange() {
-    if (FOnChange) FOnChange(this);
+    if (const auto& handler = OnChange()) handler(this);
 }
 
 } // namespace fxd

@@ -16,6 +16,7 @@
 #include "PinnedState.h"
 #include "ToolkitProbe.h"
 #include "fixadial/controls/Application.h"
+#include "fixadial/controls/GraphicControl.h"
 #include "fixadial/core/Exceptions.h"
 
 using namespace fxd;
@@ -287,6 +288,32 @@ TEST_F(WindowTest, InvalidateIsDeferredToTheIdleStep) {
 TEST_F(WindowTest, InvalidateWithoutWindowDoesNothing) {
     form->Invalidate();
     EXPECT_TRUE(backend.Windows().empty());
+}
+
+// A windowless control's canvas lives for one paint: what one paint leaves selected (here a red
+// brush) is gone at the next, which fills with a new canvas's white brush.
+TEST_F(WindowTest, AGraphicControlsPaintStartsFromANewCanvas) {
+    class TFillingControl : public TGraphicControl {
+    public:
+        using TGraphicControl::TGraphicControl;
+        int paints = 0;
+
+    protected:
+        void Paint() override {
+            if (paints++ == 0) Canvas().Brush().SetColor(clRed);
+            Canvas().FillRect({0, 0, Width(), Height()});
+        }
+    };
+    auto* control = new TFillingControl(form.get()); // owned by the form
+    control->SetParent(form.get());
+    control->SetBounds(10, 10, 20, 20);
+    form->HandleNeeded();
+    backend.ProcessPaints();
+    ASSERT_EQ(form->Surface().Pixel(15, 15), ColorToPixel(clRed)) << "the first paint";
+    control->Invalidate();
+    backend.ProcessPaints();
+    EXPECT_EQ(control->paints, 2);
+    EXPECT_EQ(form->Surface().Pixel(15, 15), ColorToPixel(clWhite)) << "the second paint";
 }
 
 TEST_F(WindowTest, DrawingOutsideAPaintShowsAtOnce) {

@@ -152,23 +152,23 @@ void TControl::FrameChanged() {
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    if (const auto& handler = FHandlers.Get().OnMouseDown) handler(this, button, shift, x, y);
+    if (const auto& handler = FMouseHandlers.Get().OnMouseDown) handler(this, button, shift, x, y);
 }
 
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    if (const auto& handler = FHandlers.Get().OnMouseUp) handler(this, button, shift, x, y);
+    if (const auto& handler = FMouseHandlers.Get().OnMouseUp) handler(this, button, shift, x, y);
 }
 
 void TControl::MouseMove(TShiftState shift, int x, int y) {
-    if (const auto& handler = FHandlers.Get().OnMouseMove) handler(this, shift, x, y);
+    if (const auto& handler = FMouseHandlers.Get().OnMouseMove) handler(this, shift, x, y);
 }
 
 void TControl::Click() {
-    if (const auto& handler = FHandlers.Get().OnClick) handler(this);
+    if (const auto& handler = FClickHandlers.Get().OnClick) handler(this);
 }
 
 void TControl::DblClick() {
-    if (const auto& handler = FHandlers.Get().OnDblClick) handler(this);
+    if (const auto& handler = FClickHandlers.Get().OnDblClick) handler(this);
 }
 
 void TControl::Loaded() {

@@ -8,15 +8,18 @@ namespace fxd {
 
 TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
 
+// The image the control paints on, the context drawing on it and the canvas drawing through
+// that context, declared in the order they depend on each other.
+struct TGraphicControl::TPicture {
+    TPixelImage Image;
+    std::unique_ptr<TDeviceContext> DC = CreateSurfaceDC(Image);
+    TCanvas Canvas;
+    TPicture() { Canvas.SetHandle(DC.get()); }
+};
+
 TCanvas& TGraphicControl::Canvas() {
-    if (!FCanvas) {
-        auto dc = CreateSurfaceDC(FImage);
-        auto canvas = std::make_unique<TCanvas>();
-        canvas->SetHandle(dc.get());
-        FDC = std::move(dc);
-        FCanvas = std::move(canvas);
-    }
-    return *FCanvas;
+    if (!FPicture) FPicture = std::make_unique<TPicture>();
+    return FPicture->Canvas;
 }
 
 TGraphicControl::~TGraphicControl() {
@@ -60,24 +63,28 @@ void TGraphicControl::PaintOnto(TDeviceContext& parentDC) {
     if (shownRight <= shownLeft || shownBottom <= shownTop) return;
     const TRect part{static_cast<int>(shownLeft - left), static_cast<int>(shownTop - top),
                      static_cast<int>(shownRight - left), static_cast<int>(shownBottom - top)};
+    // The picture is on the parent once painted; keeping it, or the canvas and context over
+    // it, would more than double what a control costs between paints.
+    struct TLetGo {
+        std::unique_ptr<TPicture>& Picture;
+        ~TLetGo() { Picture.reset(); }
+    } letGo{FPicture};
     Canvas();
-    SetDeviceScale(*FDC, scale);
+    TDeviceContext& dc = *FPicture->DC;
+    SetDeviceScale(dc, scale);
     try {
-        FImage.SetSize(DeviceEdge(scale, part.Width()), DeviceEdge(scale, part.Height()));
+        FPicture->Image.SetSize(DeviceEdge(scale, part.Width()), DeviceEdge(scale, part.Height()));
     } catch (const std::bad_alloc&) {
         // Left unpainted this time; the parent's surface already fits in memory, and so will
         // this part of it once memory allows.
-        FImage = TPixelImage();
         return;
     }
-    SetViewportOrgEx(*FDC, -part.Left, -part.Top);
-    BitBlt(*FDC, part.Left, part.Top, part.Width(), part.Height(), parentDC, Left() + part.Left,
+    SetViewportOrgEx(dc, -part.Left, -part.Top);
+    BitBlt(dc, part.Left, part.Top, part.Width(), part.Height(), parentDC, Left() + part.Left,
            Top() + part.Top, SRCCOPY);
     Paint();
-    BitBlt(parentDC, Left() + part.Left, Top() + part.Top, part.Width(), part.Height(), *FDC,
+    BitBlt(parentDC, Left() + part.Left, Top() + part.Top, part.Width(), part.Height(), dc,
            part.Left, part.Top, SRCCOPY);
-    // The picture is on the parent now; keeping it would double what the control costs.
-    FImage = TPixelImage();
 }
 
 } // namespace fxd

@@ -325,14 +325,14 @@ void TWinControl::TextChanged() {
 
 void TWinControl::SetAccessibleName(std::string_view name) {
     if (name.size() > kMaxTextLength) name = name.substr(0, kMaxTextLength);
-    if (name == FAccessibleName) return;
-    FAccessibleName.assign(name);
+    if (name == FAccessibleName.Get()) return;
+    FAccessibleName.Set(std::string(name));
     TellAccessibleChange(TAccessibleChange::Name);
 }
 
 TAccessibleState TWinControl::AccessibleState() const {
     TAccessibleState state;
-    state.Name = FAccessibleName;
+    state.Name = FAccessibleName.Get();
     return state;
 }
 

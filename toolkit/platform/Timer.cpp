@@ -22,14 +22,14 @@ void TTimer::SetEnabled(bool v) {
 }
 
 void TTimer::SetOnTimer(TNotifyEvent handler) {
-    FOnTimer = std::move(handler);
+    FOnTimer.Edit() = std::move(handler);
     UpdateTimer();
 }
 
 void TTimer::Tick() {
     if (!Running()) return;
     // A copy: the handler may assign a new OnTimer, or free the timer, while it runs.
-    const TNotifyEvent handler = FOnTimer;
+    const TNotifyEvent handler = OnTimer();
     handler(this);
 }
 

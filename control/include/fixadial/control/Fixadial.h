@@ -12,6 +12,7 @@
 #include "fixadial/control/WheelNotches.h"
 #include "fixadial/controls/CustomControl.h"
 #include "fixadial/controls/SpeedButton.h"
+#include "fixadial/core/Sparse.h"
 #include "fixadial/platform/Timer.h"
 
 namespace fxd {
@@ -41,10 +42,10 @@ public:
     void SetThousandSeparator(char c);
     bool TrackSpin() const { return FTrackSpin; }
     void SetTrackSpin(bool v) { FTrackSpin = v; }
-    const TNotifyEvent& OnChange() const { return FOnChange; }
-    void SetOnChange(TNotifyEvent e) { FOnChange = std::move(e); }
-    const TNotifyEvent& OnSetIncrement() const { return FOnSetIncrement; }
-    void SetOnSetIncrement(TNotifyEvent e) { FOnSetIncrement = std::move(e); }
+    const TNotifyEvent& OnChange() const { return FEvents.Get().OnChange; }
+    void SetOnChange(TNotifyEvent e) { FEvents.Edit().OnChange = std::move(e); }
+    const TNotifyEvent& OnSetIncrement() const { return FEvents.Get().OnSetIncrement; }
+    void SetOnSetIncrement(TNotifyEvent e) { FEvents.Edit().OnSetIncrement = std::move(e); }
 
     // ---- State that tests and descendants read ----
     int DigitPos() const { return FDigitPos; }
@@ -69,7 +70,7 @@ public:
     // The part notch the wheel has turned so far in this burst.
     int PendingWheelDelta() const { return FWheelNotches.Pending(); }
     // Why the last paste was refused; empty after a paste that was taken.
-    const std::string& PasteRejection() const { return FPasteRejection; }
+    const std::string& PasteRejection() const { return FPasteRejection.Get(); }
 
     // ---- Operations ----
     // Moves the active digit within its bounds and makes Increment its power of ten.
@@ -181,8 +182,10 @@ private:
     bool FChangePending = false;
     bool FEditorEnabled = false;
     TBorderStyle FBorderStyle = bsNone;
-    TNotifyEvent FOnChange;
-    TNotifyEvent FOnSetIncrement;
+    struct TEvents {
+        TNotifyEvent OnChange, OnSetIncrement;
+    };
+    TSparse<TEvents> FEvents;
     char FThousandSeparator = 0;
     int FDigitPos = 0;
     int FCharWidth = 0;
@@ -210,7 +213,7 @@ private:
     TWheelNotches FWheelNotches;
     std::unique_ptr<TTimer> FWheelPauseTimer;
     bool FWheelSpin = false;
-    std::string FPasteRejection;
+    TSparse<std::string> FPasteRejection;
     // The value and text assistive technology heard of last (AnnounceValue).
     double FAnnouncedValue = 0;
     std::string FAnnouncedText;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "fixadial/core/Component.h"
-#include "fixadial/core/SparseHandlers.h"
+#include "fixadial/core/Sparse.h"
 #include "fixadial/core/Types.h"
 #include "fixadial/graphics/Font.h"
 
@@ -98,8 +98,8 @@ public:
     void SetDragCursor(TCursor c) { FDragCursor = c; }
     TDragMode DragMode() const { return FDragMode; }
     void SetDragMode(TDragMode m) { FDragMode = m; }
-    const std::string& Hint() const { return FHint; }
-    void SetHint(const std::string& h) { FHint = h; }
+    const std::string& Hint() const { return FHint.Get(); }
+    void SetHint(const std::string& h) { FHint.Set(h); }
     int HelpContext() const { return FHelpContext; }
     void SetHelpContext(int c) { FHelpContext = c; }
     bool ShowHint() const { return FShowHint; }
@@ -107,16 +107,16 @@ public:
     bool ParentShowHint() const { return FParentShowHint; }
     void SetParentShowHint(bool v) { FParentShowHint = v; }
 
-    const TNotifyEvent& OnClick() const { return FHandlers.Get().OnClick; }
-    void SetOnClick(TNotifyEvent e) { FHandlers.Edit().OnClick = std::move(e); }
-    const TNotifyEvent& OnDblClick() const { return FHandlers.Get().OnDblClick; }
-    void SetOnDblClick(TNotifyEvent e) { FHandlers.Edit().OnDblClick = std::move(e); }
-    const TMouseEvent& OnMouseDown() const { return FHandlers.Get().OnMouseDown; }
-    void SetOnMouseDown(TMouseEvent e) { FHandlers.Edit().OnMouseDown = std::move(e); }
-    const TMouseEvent& OnMouseUp() const { return FHandlers.Get().OnMouseUp; }
-    void SetOnMouseUp(TMouseEvent e) { FHandlers.Edit().OnMouseUp = std::move(e); }
-    const TMouseMoveEvent& OnMouseMove() const { return FHandlers.Get().OnMouseMove; }
-    void SetOnMouseMove(TMouseMoveEvent e) { FHandlers.Edit().OnMouseMove = std::move(e); }
+    const TNotifyEvent& OnClick() const { return FClickHandlers.Get().OnClick; }
+    void SetOnClick(TNotifyEvent e) { FClickHandlers.Edit().OnClick = std::move(e); }
+    const TNotifyEvent& OnDblClick() const { return FClickHandlers.Get().OnDblClick; }
+    void SetOnDblClick(TNotifyEvent e) { FClickHandlers.Edit().OnDblClick = std::move(e); }
+    const TMouseEvent& OnMouseDown() const { return FMouseHandlers.Get().OnMouseDown; }
+    void SetOnMouseDown(TMouseEvent e) { FMouseHandlers.Edit().OnMouseDown = std::move(e); }
+    const TMouseEvent& OnMouseUp() const { return FMouseHandlers.Get().OnMouseUp; }
+    void SetOnMouseUp(TMouseEvent e) { FMouseHandlers.Edit().OnMouseUp = std::move(e); }
+    const TMouseMoveEvent& OnMouseMove() const { return FMouseHandlers.Get().OnMouseMove; }
+    void SetOnMouseMove(TMouseMoveEvent e) { FMouseHandlers.Edit().OnMouseMove = std::move(e); }
 
     // Asks for a repaint later (deferred); does nothing without a window to paint. A windowless
     // control asks its parent.
@@ -174,16 +174,21 @@ private:
     TCursor FCursor = crDefault;
     TCursor FDragCursor = crDrag;
     TDragMode FDragMode = dmManual;
-    std::string FHint;
+    TSparse<std::string> FHint;
     int FHelpContext = 0;
     bool FShowHint = false;
     bool FParentShowHint = true;
-    struct THandlers {
+    // Apart, so that a control given only mouse handlers (a spin button) holds no room for
+    // click handlers, and the other way round.
+    struct TClickHandlers {
         TNotifyEvent OnClick, OnDblClick;
+    };
+    TSparse<TClickHandlers> FClickHandlers;
+    struct TMouseHandlers {
         TMouseEvent OnMouseDown, OnMouseUp;
         TMouseMoveEvent OnMouseMove;
     };
-    TSparseHandlers<THandlers> FHandlers;
+    TSparse<TMouseHandlers> FMouseHandlers;
 };
 
 } // namespace fxd

@@ -21,8 +21,9 @@ public:
     void Invalidate() override;
 
     // Draws on the control's own picture while it paints; what it leaves is then copied onto
-    // the parent's surface. Made at the first paint (or call), so a control never shown costs
-    // no canvas.
+    // the parent's surface. Made when a paint begins (or when asked for before one) and let go
+    // when the paint ends, with the picture: each paint starts from a new canvas's brush, pen
+    // and font, and a control costs no canvas between paints.
     TCanvas& Canvas();
 
 protected:
@@ -36,10 +37,10 @@ private:
     // that surface is pictured and costs memory.
     void PaintOnto(TDeviceContext& parentDC);
 
-    // The picture while the control paints; empty between paints.
-    TPixelImage FImage;
-    std::unique_ptr<TDeviceContext> FDC;
-    std::unique_ptr<TCanvas> FCanvas;
+    // While the control paints (or after Canvas() was asked for before a paint); none between
+    // paints.
+    struct TPicture;
+    std::unique_ptr<TPicture> FPicture;
 };
 
 } // namespace fxd

@@ -137,7 +137,7 @@ public:
     // What a screen reader calls the control: 8-bit text, cut at kMaxTextLength like every text
     // of a control; empty, it has no name of its own. Set by program code; no form description
     // stores it.
-    const std::string& AccessibleName() const { return FAccessibleName; }
+    const std::string& AccessibleName() const { return FAccessibleName.Get(); }
     void SetAccessibleName(std::string_view name);
     // What the window tells assistive technology now (the backend asks whenever it is asked):
     // its name, and the backend's own role for a window of its kind. A control that holds a
@@ -243,14 +243,14 @@ private:
         TKeyEvent OnKeyDown, OnKeyUp;
         TKeyPressEvent OnKeyPress;
     };
-    TSparseHandlers<TKeyHandlers> FKeyHandlers;
+    TSparse<TKeyHandlers> FKeyHandlers;
 
     TWindowId FHandle = 0;
     THostWindow FHostWindow = 0;
     std::uint32_t FWindowStyle = 0;
     TWindowKind FWindowKind = TWindowKind::Child;
     std::unique_ptr<IWindowEvents> FEvents;
-    std::string FAccessibleName;
+    TSparse<std::string> FAccessibleName;
     std::unique_ptr<IAccessibleWindow> FAccessible;
     TPixelImage FSurface;
     TSize FSurfaceSize;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "fixadial/core/Sparse.h"
 #include "fixadial/core/Types.h"
 
 namespace fxd {
@@ -30,8 +31,8 @@ public:
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
     TComponent* FindComponent(const std::string& name) const;
 
-    const std::string& Name() const { return FName; }
-    virtual void SetName(const std::string& name) { FName = name; }
+    const std::string& Name() const { return FName.Get(); }
+    virtual void SetName(const std::string& name) { FName.Set(name); }
     long Tag() const { return FTag; }
     void SetTag(long tag) { FTag = tag; }
 
@@ -52,7 +53,8 @@ private:
 
     TComponent* FOwner = nullptr;
     std::vector<TComponent*> FComponents;
-    std::string FName;
+    // Components made in code mostly have none.
+    TSparse<std::string> FName;
     long FTag = 0;
     bool FLoading = false;
 };

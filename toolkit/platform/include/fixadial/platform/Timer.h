@@ -5,6 +5,7 @@
 // schedules the ticks; without a backend a timer schedules nothing.
 #include "fixadial/platform/Backend.h"
 #include "fixadial/core/Component.h"
+#include "fixadial/core/Sparse.h"
 
 namespace fxd {
 
@@ -17,10 +18,10 @@ public:
     void SetInterval(unsigned ms);
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool v);
-    const TNotifyEvent& OnTimer() const { return FOnTimer; }
+    const TNotifyEvent& OnTimer() const { return FOnTimer.Get(); }
     void SetOnTimer(TNotifyEvent handler);
 
-    bool Running() const { return FEnabled && FInterval != 0 && static_cast<bool>(FOnTimer); }
+    bool Running() const { return FEnabled && FInterval != 0 && static_cast<bool>(OnTimer()); }
     // Whether a count is under way with the backend.
     bool Scheduled() const { return FScheduleId != 0; }
     // One tick: raises OnTimer with the timer as sender, if it is running.
@@ -31,7 +32,8 @@ private:
 
     unsigned FInterval = 1000;
     bool FEnabled = true;
-    TNotifyEvent FOnTimer;
+    // A control's timer often waits for its handler until first used.
+    TSparse<TNotifyEvent> FOnTimer;
     TTimerId FScheduleId = 0;
     // The backend the count runs on: a later, different backend does not know the id.
     IBackend* FScheduledOn = nullptr;
