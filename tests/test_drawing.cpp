@@ -1008,6 +1008,51 @@ TEST_F(Drawing, CanvasMeasuresWithoutAContextAndFollowsItsFont) {
     }
 }
 
+// Fonts assigned from one another share their attributes until one is written: the write
+// changes that font alone, and raises its OnChange once.
+TEST(FontTest, AssignedFontsStayApartWhenOneIsWritten) {
+    struct Row {
+        const char* name;
+        std::function<void(TFont&)> write;
+    };
+    const Row rows[] = {
+        {"name", [](TFont& f) { f.SetName("Courier New"); }},
+        {"height", [](TFont& f) { f.SetHeight(-20); }},
+        {"style", [](TFont& f) { f.SetStyle(fsBold); }},
+        {"colour", [](TFont& f) { f.SetColor(clRed); }},
+        {"character set", [](TFont& f) { f.SetCharset(ANSI_CHARSET); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TFont source;
+        TFont copy;
+        int changes = 0;
+        copy.SetOnChange([&](TObject*) { ++changes; });
+        copy.Assign(source);
+        EXPECT_EQ(changes, 0) << "assigning what it already has";
+        row.write(copy);
+        EXPECT_EQ(changes, 1);
+        EXPECT_FALSE(copy.SameAs(source));
+        EXPECT_TRUE(source.SameAs(TFont())) << "the source keeps its attributes";
+        row.write(source);
+        EXPECT_TRUE(copy.SameAs(source));
+        EXPECT_EQ(changes, 1) << "a write to the source is not the copy's";
+    }
+}
+
+TEST_F(Drawing, ACanvasFollowsItsOwnFontNotTheOneItWasGiven) {
+    HeadlessFontMetrics(20).SetWidth('0', 11);
+    TCanvas canvas;
+    TFont font;
+    font.SetHeight(-20);
+    canvas.SetFont(font);
+    EXPECT_EQ(canvas.TextWidth("0"), 11);
+    font.SetHeight(TFont::DefaultHeight);
+    EXPECT_EQ(canvas.TextWidth("0"), 11) << "the given font written afterwards";
+    canvas.Font().SetHeight(TFont::DefaultHeight);
+    EXPECT_EQ(canvas.TextWidth("0"), 8);
+}
+
 TEST_F(Drawing, CanvasResolvesAgainWhenTheResolverChanges) {
     TCanvas canvas;
     EXPECT_EQ(canvas.TextWidth("00"), 16);

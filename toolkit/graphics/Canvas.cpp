@@ -19,16 +19,18 @@ void TCanvas::AdoptHandle(std::unique_ptr<TDeviceContext> dc) {
 
 std::shared_ptr<const TFontFace> TCanvas::FontHandle() const {
     const unsigned generation = FontResolverGeneration();
-    if (!FFace || FFaceGeneration != generation || FFaceName != FFont.Name() ||
-        FFaceHeight != FFont.Height() || FFaceStyle != FFont.Style() ||
-        FFaceCharset != FFont.Charset()) {
+    const auto& font = FFont.Attributes();
+    // The colour is the context's to draw with: the face is the same in any.
+    const auto sameFace = [&] {
+        return FFaceFont == font ||
+               (FFaceFont->Name == font->Name && FFaceFont->Height == font->Height &&
+                FFaceFont->Style == font->Style && FFaceFont->Charset == font->Charset);
+    };
+    if (!FFace || FFaceGeneration != generation || !sameFace()) {
         FFace = ResolveFontFace(FFont);
         FFaceGeneration = generation;
-        FFaceName = FFont.Name();
-        FFaceHeight = FFont.Height();
-        FFaceStyle = FFont.Style();
-        FFaceCharset = FFont.Charset();
     }
+    FFaceFont = font;
     return FFace;
 }
 

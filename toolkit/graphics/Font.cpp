@@ -2,54 +2,48 @@
 
 namespace fxd {
 
+namespace {
+
+const std::shared_ptr<const TFontAttributes>& DefaultAttributes() {
+    static const auto defaults = std::make_shared<const TFontAttributes>(TFontAttributes{
+        TFont::DefaultName, TFont::DefaultHeight, 0, clWindowText, DEFAULT_CHARSET});
+    return defaults;
+}
+
+} // namespace
+
+TFont::TFont() : FAttributes(DefaultAttributes()) {}
+
 void TFont::Changed() {
     if (FOnChange) FOnChange(this);
 }
 
-void TFont::SetName(const std::string& name) {
-    if (name == FName) return;
-    FName = name;
+template <class T> void TFont::Write(T TFontAttributes::*attribute, T value) {
+    if ((*FAttributes).*attribute == value) return;
+    auto written = std::make_shared<TFontAttributes>(*FAttributes);
+    (*written).*attribute = std::move(value);
+    FAttributes = std::move(written);
     Changed();
 }
 
-void TFont::SetHeight(int height) {
-    height = ClampExtent(height);
-    if (height == FHeight) return;
-    FHeight = height;
-    Changed();
-}
+void TFont::SetName(const std::string& name) { Write(&TFontAttributes::Name, name); }
 
-void TFont::SetStyle(TFontStyles style) {
-    if (style == FStyle) return;
-    FStyle = style;
-    Changed();
-}
+void TFont::SetHeight(int height) { Write(&TFontAttributes::Height, ClampExtent(height)); }
 
-void TFont::SetColor(TColor color) {
-    if (color == FColor) return;
-    FColor = color;
-    Changed();
-}
+void TFont::SetStyle(TFontStyles style) { Write(&TFontAttributes::Style, style); }
 
-void TFont::SetCharset(TFontCharset charset) {
-    if (charset == FCharset) return;
-    FCharset = charset;
-    Changed();
-}
+void TFont::SetColor(TColor color) { Write(&TFontAttributes::Color, color); }
+
+void TFont::SetCharset(TFontCharset charset) { Write(&TFontAttributes::Charset, charset); }
 
 bool TFont::SameAs(const TFont& other) const {
-    return FName == other.FName && FHeight == other.FHeight && FStyle == other.FStyle &&
-           FColor == other.FColor && FCharset == other.FCharset;
+    return FAttributes == other.FAttributes || *FAttributes == *other.FAttributes;
 }
 
 void TFont::Assign(const TFont& source) {
-    if (SameAs(source)) return;
-    FName = source.FName;
-    FHeight = source.FHeight;
-    FStyle = source.FStyle;
-    FColor = source.FColor;
-    FCharset = source.FCharset;
-    Changed();
+    const bool same = SameAs(source);
+    FAttributes = source.FAttributes;
+    if (!same) Changed();
 }
 
 } // namespace fxd

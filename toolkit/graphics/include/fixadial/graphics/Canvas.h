@@ -112,10 +112,7 @@ private:
 
     // What the kept face was resolved for.
     mutable std::shared_ptr<const TFontFace> FFace;
-    mutable std::string FFaceName;
-    mutable int FFaceHeight = 0;
-    mutable TFontStyles FFaceStyle = 0;
-    mutable TFontCharset FFaceCharset = 0;
+    mutable std::shared_ptr<const TFontAttributes> FFaceFont;
     mutable unsigned FFaceGeneration = 0;
 };
 

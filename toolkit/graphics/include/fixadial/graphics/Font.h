@@ -2,6 +2,7 @@
 // A font description: name, height, style, colour and character set. It only describes; the
 // backend resolves it to a face that measures and draws text (FontFace.h).
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "fixadial/core/Component.h"
@@ -19,6 +20,16 @@ using TFontCharset = std::uint8_t;
 inline constexpr TFontCharset ANSI_CHARSET = 0;
 inline constexpr TFontCharset DEFAULT_CHARSET = 1;
 
+// What a font describes. Fonts with the same attributes may share one (TFont).
+struct TFontAttributes {
+    std::string Name;
+    int Height = 0;
+    TFontStyles Style = 0;
+    TColor Color = clWindowText;
+    TFontCharset Charset = DEFAULT_CHARSET;
+    friend bool operator==(const TFontAttributes&, const TFontAttributes&) = default;
+};
+
 class TFont : public TPersistent {
 public:
     // Every new font, and so the font of a new control, is Arial with a character height of
@@ -26,35 +37,39 @@ public:
     static constexpr int DefaultHeight = -11;
     static constexpr const char* DefaultName = "Arial";
 
-    const std::string& Name() const { return FName; }
+    TFont();
+
+    const std::string& Name() const { return FAttributes->Name; }
     void SetName(const std::string& name);
     // Positive: the cell height in pixels (ascent plus descent). Negative: minus the
     // character height (cell height less the internal leading). A write is brought into
     // -kMaxExtent..kMaxExtent (Types.h).
-    int Height() const { return FHeight; }
+    int Height() const { return FAttributes->Height; }
     void SetHeight(int height);
-    TFontStyles Style() const { return FStyle; }
+    TFontStyles Style() const { return FAttributes->Style; }
     void SetStyle(TFontStyles style);
-    TColor Color() const { return FColor; }
+    TColor Color() const { return FAttributes->Color; }
     void SetColor(TColor color);
-    TFontCharset Charset() const { return FCharset; }
+    TFontCharset Charset() const { return FAttributes->Charset; }
     void SetCharset(TFontCharset charset);
 
     // Copies every attribute, raising OnChange once when anything differed.
     void Assign(const TFont& source);
     bool SameAs(const TFont& other) const;
+    // The attributes, shared with fonts assigned from this one or this one from: they never
+    // change, a write gives the font attributes of its own.
+    const std::shared_ptr<const TFontAttributes>& Attributes() const { return FAttributes; }
 
     const TNotifyEvent& OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
 
 private:
+    // Sets one attribute through write, unless it already has value.
+    template <class T> void Write(T TFontAttributes::*attribute, T value);
     void Changed();
 
-    std::string FName = DefaultName;
-    int FHeight = DefaultHeight;
-    TFontStyles FStyle = 0;
-    TColor FColor = clWindowText;
-    TFontCharset FCharset = DEFAULT_CHARSET;
+    // Shared: every control and canvas has a font, nearly all of them alike.
+    std::shared_ptr<const TFontAttributes> FAttributes;
     TNotifyEvent FOnChange;
 };
 
