@@ -160,7 +160,7 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 }
 
 void TControl::MouseMove(TShiftState shift, int x, int y) {
-    if (const auto& handler = FMouseHandlers.Get().OnMouseMove) handler(this, shift, x, y);
+    if (const auto& handler = OnMouseMove()) handler(this, shift, x, y);
 }
 
 void TControl::Click() {

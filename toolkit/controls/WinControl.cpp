@@ -46,11 +46,12 @@ private:
 
 } // namespace
 
-// What the backend reports for a window, passed on to its control; every call through the
-// application's guard.
-class TWindowEvents final : public IWindowEvents {
+// What the backend reports for a window, passed on to its control, and what it asks of the
+// window for assistive technology, answered by it: one object, as every window has both. Every
+// call comes from the window system, so each goes through the application's guard.
+class TWinControl::TWindowCalls final : public IWindowEvents, public IAccessibleWindow {
 public:
-    explicit TWindowEvents(TWinControl& control) : FControl(control) {}
+    explicit TWindowCalls(TWinControl& control) : FControl(control) {}
 
     void WindowPaint() override {
         SafeDispatch([this] { FControl.HandlePaint(); });
@@ -95,16 +96,6 @@ public:
         return letGo;
     }
 
-private:
-    TWinControl& FControl;
-};
-
-// What the backend asks of a window for assistive technology, answered by its control. Both
-// calls come from the window system, so they go through the application's guard like events.
-class TWindowAccessible final : public IAccessibleWindow {
-public:
-    explicit TWindowAccessible(TWinControl& control) : FControl(control) {}
-
     TAccessibleState AccessibleState() const override {
         TAccessibleState state;
         SafeDispatch([&] { state = FControl.AccessibleState(); });
@@ -124,8 +115,7 @@ private:
 // ---- TWinControl: life ----
 
 TWinControl::TWinControl(TComponent* owner)
-    : TControl(owner), FEvents(std::make_unique<TWindowEvents>(*this)),
-      FAccessible(std::make_unique<TWindowAccessible>(*this)),
+    : TControl(owner), FWindowCalls(std::make_unique<TWindowCalls>(*this)),
       FSurfaceDC(CreateSurfaceDC(FSurface)) {
     FSurfaceDC->SetOnChanged([this](const TRect& changed) { SurfaceDrawn(changed); });
 }
@@ -232,7 +222,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
     params.Width = Width();
     params.Height = Height();
     params.Parent = Parent() ? Parent()->Handle() : 0;
-    params.Accessible = FAccessible.get();
+    params.Accessible = FWindowCalls.get();
     if (!Parent() && FHostWindow != 0) {
         params.Kind = TWindowKind::Hosted;
         params.Host = FHostWindow;
@@ -253,7 +243,7 @@ void TWinControl::CreateWnd() {
     CreateParams(params);
     FWindowStyle = params.Style;
     FWindowKind = params.Kind;
-    FHandle = backend->CreateNativeWindow(params, FEvents.get());
+    FHandle = backend->CreateNativeWindow(params, FWindowCalls.get());
     if (!HandleAllocated()) {
         FWindowStyle = 0;
         return;

@@ -10,29 +10,30 @@ TComponent::TComponent(TComponent* owner) {
 }
 
 TComponent::~TComponent() {
-    while (!FComponents.empty()) {
+    while (!Components().empty()) {
         // The owned component's destructor takes it off this list.
-        delete FComponents.back();
+        delete Components().back();
     }
     if (FOwner) FOwner->RemoveComponent(this);
 }
 
 void TComponent::InsertComponent(TComponent* component) {
     component->FOwner = this;
-    FComponents.push_back(component);
+    FComponents.Edit().push_back(component);
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
     // Searched from the end: the destructor frees the last first.
-    const auto it = std::find(FComponents.rbegin(), FComponents.rend(), component);
-    if (it == FComponents.rend()) return;
-    FComponents.erase(std::next(it).base());
+    const std::vector<TComponent*>& owned = Components();
+    const auto it = std::find(owned.rbegin(), owned.rend(), component);
+    if (it == owned.rend()) return;
+    FComponents.Edit().erase(std::next(it).base());
     component->FOwner = nullptr;
     ComponentRemoved(*component);
 }
 
 TComponent* TComponent::FindComponent(const std::string& name) const {
-    for (TComponent* c : FComponents)
+    for (TComponent* c : Components())
         if (!name.empty() && c->Name() == name) return c;
     return nullptr;
 }

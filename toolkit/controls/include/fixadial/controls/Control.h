@@ -115,8 +115,8 @@ public:
     void SetOnMouseDown(TMouseEvent e) { FMouseHandlers.Edit().OnMouseDown = std::move(e); }
     const TMouseEvent& OnMouseUp() const { return FMouseHandlers.Get().OnMouseUp; }
     void SetOnMouseUp(TMouseEvent e) { FMouseHandlers.Edit().OnMouseUp = std::move(e); }
-    const TMouseMoveEvent& OnMouseMove() const { return FMouseHandlers.Get().OnMouseMove; }
-    void SetOnMouseMove(TMouseMoveEvent e) { FMouseHandlers.Edit().OnMouseMove = std::move(e); }
+    const TMouseMoveEvent& OnMouseMove() const { return FOnMouseMove.Get(); }
+    void SetOnMouseMove(TMouseMoveEvent e) { FOnMouseMove.Edit() = std::move(e); }
 
     // Asks for a repaint later (deferred); does nothing without a window to paint. A windowless
     // control asks its parent.
@@ -178,17 +178,17 @@ private:
     int FHelpContext = 0;
     bool FShowHint = false;
     bool FParentShowHint = true;
-    // Apart, so that a control given only mouse handlers (a spin button) holds no room for
-    // click handlers, and the other way round.
+    // Apart, so that a control given only press and release handlers (a spin button) holds no
+    // room for the others.
     struct TClickHandlers {
         TNotifyEvent OnClick, OnDblClick;
     };
     TSparse<TClickHandlers> FClickHandlers;
     struct TMouseHandlers {
         TMouseEvent OnMouseDown, OnMouseUp;
-        TMouseMoveEvent OnMouseMove;
     };
     TSparse<TMouseHandlers> FMouseHandlers;
+    TSparse<TMouseMoveEvent> FOnMouseMove;
 };
 
 } // namespace fxd

@@ -190,8 +190,6 @@ protected:
 
 private:
     friend class TControl;
-    friend class TWindowEvents;
-    friend class TWindowAccessible;
     void TellAccessibleChange(TAccessibleChange change);
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
@@ -249,9 +247,9 @@ private:
     THostWindow FHostWindow = 0;
     std::uint32_t FWindowStyle = 0;
     TWindowKind FWindowKind = TWindowKind::Child;
-    std::unique_ptr<IWindowEvents> FEvents;
+    class TWindowCalls;
+    std::unique_ptr<TWindowCalls> FWindowCalls;
     TSparse<std::string> FAccessibleName;
-    std::unique_ptr<IAccessibleWindow> FAccessible;
     TPixelImage FSurface;
     TSize FSurfaceSize;
     std::unique_ptr<TDeviceContext> FSurfaceDC;

@@ -27,8 +27,8 @@ public:
     ~TComponent() override;
 
     TComponent* Owner() const { return FOwner; }
-    const std::vector<TComponent*>& Components() const { return FComponents; }
-    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    const std::vector<TComponent*>& Components() const { return FComponents.Get(); }
+    int ComponentCount() const { return static_cast<int>(Components().size()); }
     TComponent* FindComponent(const std::string& name) const;
 
     const std::string& Name() const { return FName.Get(); }
@@ -52,8 +52,8 @@ private:
     void RemoveComponent(TComponent* component);
 
     TComponent* FOwner = nullptr;
-    std::vector<TComponent*> FComponents;
-    // Components made in code mostly have none.
+    // Most components own none, and those made in code have no name.
+    TSparse<std::vector<TComponent*>> FComponents;
     TSparse<std::string> FName;
     long FTag = 0;
     bool FLoading = false;
