@@ -134,13 +134,14 @@ void TControl::TakeParentProperties() {
 
 void TControl::SetText(std::string_view text) {
     if (text.size() > kMaxTextLength) text = text.substr(0, kMaxTextLength);
-    if (text == FText) return;
-    FText.assign(text);
+    if (text == Text()) return;
+    // In place, so that a text written again and again (a shown value) reuses its storage.
+    FText.Edit().assign(text);
     TextChanged();
 }
 
 void TControl::SetName(const std::string& name) {
-    const bool textIsName = (FControlStyle & csSetCaption) && FText == TComponent::Name();
+    const bool textIsName = (FControlStyle & csSetCaption) && Text() == TComponent::Name();
     TComponent::SetName(name);
     if (textIsName) SetText(name);
 }

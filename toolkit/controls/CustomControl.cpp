@@ -2,9 +2,8 @@
 
 namespace fxd {
 
-TCustomControl::TCustomControl(TComponent* owner)
-    : TWinControl(owner), FCanvas(std::make_unique<TCanvas>()) {
-    FCanvas->SetHandle(&SurfaceDC());
+TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner) {
+    FCanvas.SetHandle(&SurfaceDC());
 }
 
 TCustomControl::~TCustomControl() = default;

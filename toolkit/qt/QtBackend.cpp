@@ -112,8 +112,12 @@ void TQtBackend::DestroyAllWindows() {
     for (auto& [id, window] : FWindows)
         all.push_back(std::move(window));
     FWindows.clear();
-    std::stable_sort(all.begin(), all.end(),
-                     [](const auto& a, const auto& b) { return Depth(*a) > Depth(*b); });
+    // Inner before outer, and in the order made among windows as deep.
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
+        const int depthA = Depth(*a);
+        const int depthB = Depth(*b);
+        return depthA != depthB ? depthA > depthB : a->Id() < b->Id();
+    });
     for (auto& window : all) {
         window->Detach(false);
         LeaveHost(*window);

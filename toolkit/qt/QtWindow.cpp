@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -15,6 +16,11 @@
 #include "fixadial/qt/QtWindowWidget.h"
 
 namespace fxd {
+
+struct TQtWindow::TReleaseHold {
+    std::optional<TPendingRelease> Pending;
+    QTimer Timer;
+};
 
 namespace {
 
@@ -96,8 +102,11 @@ void TQtWindow::Detach(bool repaint) {
     FLastChild = nullptr;
     FEvents = nullptr;
     FShown = nullptr;
-    FPendingRelease.reset();
-    if (FReleaseTimer) FReleaseTimer->stop();
+    // Stopped, not freed: this may run from the timer's own signal.
+    if (FReleaseHold) {
+        FReleaseHold->Pending.reset();
+        FReleaseHold->Timer.stop();
+    }
 }
 
 void TQtWindow::ReleaseWidget() {
@@ -296,13 +305,12 @@ void TQtWindow::UpdateCaretArea(const TCaretState& caret) {
 
 void TQtWindow::KeyPressed(const QKeyEvent& event) {
     const int key = event.key();
-    if (FPendingRelease) {
+    if (const TPendingRelease* held = PendingRelease()) {
         // A repeat's press follows its release within a few milliseconds, on the same key.
-        const bool repeat =
-            FPendingRelease->QtKey == key && event.timestamp() - FPendingRelease->Timestamp <= 10;
+        const bool repeat = held->QtKey == key && event.timestamp() - held->Timestamp <= 10;
         if (repeat) {
-            FPendingRelease.reset();
-            FReleaseTimer->stop();
+            FReleaseHold->Pending.reset();
+            FReleaseHold->Timer.stop();
         } else {
             FlushPendingRelease();
         }
@@ -331,22 +339,26 @@ void TQtWindow::KeyReleased(const QKeyEvent& event) {
         Send([&](IWindowEvents& events) { events.WindowKeyUp(code, shift); });
         return;
     }
-    FPendingRelease = TPendingRelease{key, code, shift, event.timestamp()};
-    if (!FReleaseTimer) {
-        // Made at the first release held back: most windows never take a key.
-        FReleaseTimer = std::make_unique<QTimer>();
-        FReleaseTimer->setSingleShot(true);
-        QObject::connect(FReleaseTimer.get(), &QTimer::timeout, FReleaseTimer.get(),
-                         [this] { FlushPendingRelease(); });
+    if (!FReleaseHold) {
+        FReleaseHold = std::make_unique<TReleaseHold>();
+        QTimer& timer = FReleaseHold->Timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] { FlushPendingRelease(); });
     }
-    FReleaseTimer->start(grace);
+    FReleaseHold->Pending = TPendingRelease{key, code, shift, event.timestamp()};
+    FReleaseHold->Timer.start(grace);
+}
+
+const TQtWindow::TPendingRelease* TQtWindow::PendingRelease() const {
+    return FReleaseHold && FReleaseHold->Pending ? &*FReleaseHold->Pending : nullptr;
 }
 
 void TQtWindow::FlushPendingRelease() {
-    if (!FPendingRelease) return;
-    const TPendingRelease release = *FPendingRelease;
-    FPendingRelease.reset();
-    FReleaseTimer->stop();
+    const TPendingRelease* held = PendingRelease();
+    if (!held) return;
+    const TPendingRelease release = *held;
+    FReleaseHold->Pending.reset();
+    FReleaseHold->Timer.stop();
     Send([&](IWindowEvents& events) { events.WindowKeyUp(release.Code, release.Shift); });
 }
 

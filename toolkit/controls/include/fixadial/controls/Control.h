@@ -83,7 +83,7 @@ public:
 
     // The text property (a control's text or caption): 8-bit characters, at most 255; a
     // longer text is cut. Writing the text it already holds changes nothing.
-    const std::string& Text() const { return FText; }
+    const std::string& Text() const { return FText.Get(); }
     void SetText(std::string_view text);
 
     TControlStyle ControlStyle() const { return FControlStyle; }
@@ -169,7 +169,8 @@ private:
     bool FTakingParentFont = false;
     bool FCtl3D = true;
     bool FParentCtl3D = true;
-    std::string FText;
+    // Windowless parts (a spin button) have none.
+    TSparse<std::string> FText;
     TControlStyle FControlStyle = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
     TCursor FCursor = crDefault;
     TCursor FDragCursor = crDrag;

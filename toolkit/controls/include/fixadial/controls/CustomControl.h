@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 
 #include "fixadial/controls/WinControl.h"
 #include "fixadial/graphics/Canvas.h"
@@ -16,7 +15,7 @@ public:
     // straight onto the window (shown at once). Without a window it draws nothing.
     TCanvas& Canvas() {
         RestoreSurface();
-        return *FCanvas;
+        return FCanvas;
     }
 
 protected:
@@ -24,7 +23,7 @@ protected:
     void PaintWindow() override { Paint(); }
 
 private:
-    std::unique_ptr<TCanvas> FCanvas;
+    TCanvas FCanvas;
 };
 
 } // namespace fxd

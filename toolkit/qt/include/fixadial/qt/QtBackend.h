@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,7 +184,8 @@ private:
     std::unique_ptr<TQtBackendObject> FObject;
     std::unique_ptr<TQtFontCache> FFonts;
 
-    std::map<TWindowId, std::unique_ptr<TQtWindow>> FWindows;
+    // Looked up by id, never walked in order: a hash map takes less for each window.
+    std::unordered_map<TWindowId, std::unique_ptr<TQtWindow>> FWindows;
     TWindowId FNextWindow = 1;
     std::map<TTimerId, TTimerEntry> FTimers;
     TTimerId FNextTimer = 1;

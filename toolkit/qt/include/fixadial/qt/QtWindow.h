@@ -8,7 +8,6 @@
 // draws its flat border and the caret, and reports input, focus, paint and close requests to
 // its IWindowEvents.
 #include <QRect>
-#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -198,9 +197,12 @@ class TQtWindow final {
         TShiftState Shift = 0;
         quint64 Timestamp = 0;
     };
-    std::optional<TPendingRelease> FPendingRelease;
-    // Made when first needed (the only window that needs one is the focused one).
-    std::unique_ptr<QTimer> FReleaseTimer;
+    // The release held back and its grace timer, made at the first release held back: most
+    // windows never take a key.
+    struct TReleaseHold;
+    std::unique_ptr<TReleaseHold> FReleaseHold;
+    // The release held back, if any.
+    const TPendingRelease* PendingRelease() const;
 };
 
 template <class TCall> void TQtWindow::Send(TCall&& call) {
