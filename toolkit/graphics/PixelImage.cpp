@@ -94,15 +94,22 @@ TPixelStorage TPixelImage::ReleaseStorage() {
     return std::move(FPixels);
 }
 
-void TPixelImage::Fill(TPixel pixel) {
+void TPixelImage::WriteUnwritten() const {
+    FillPixels(FPixels.data(), FPixels.size(), FUnwrittenFill);
     FUnwritten = false;
-    FillPixels(FPixels.data(), FPixels.size(), pixel & 0x00FFFFFFu);
+}
+
+void TPixelImage::Fill(TPixel pixel) {
+    FUnwritten = true;
+    FUnwrittenFill = pixel & 0x00FFFFFFu;
 }
 
 TRect TPixelImage::Fill(const TRect& rect, TPixel pixel) {
     const TRect r = IntersectRect(rect, Bounds());
-    // Covering all of it, the fill is the first writing of every pixel.
-    if (r == Bounds()) FUnwritten = false;
+    if (r == Bounds()) {
+        Fill(pixel);
+        return r;
+    }
     Settle();
     pixel &= 0x00FFFFFFu;
     for (int y = r.Top; y < r.Bottom; ++y) {

@@ -36,6 +36,13 @@ __attribute__((target_clones("avx2", "default"))) void CopyOpaque(const TPixel* 
         to[i] = from[i] | 0xFF000000u;
 }
 
+__attribute__((target_clones("avx2", "default"))) void FillOpaque(TPixel pixel,
+                                                                  QRgb* __restrict to, int count) {
+    const QRgb opaque = pixel | 0xFF000000u;
+    for (int i = 0; i < count; ++i)
+        to[i] = opaque;
+}
+
 bool IsWhole(double v) {
     return std::floor(v) == v;
 }
@@ -197,11 +204,18 @@ bool TQtWindow::DrawSurfaceInPlace(QPainter& painter, const QRectF& shown,
     // the image; so does this, so that both write the same pixels.
     uchar* const bits = const_cast<uchar*>(image->constBits());
     const auto stride = static_cast<std::size_t>(image->bytesPerLine());
+    // A surface only filled whole (a form's background under its child windows) is filled in,
+    // its pixels neither read nor ever written.
+    const std::optional<TPixel> fill = FShown->WholeFill();
     for (const QRect& r : written) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
             auto* to =
                 reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(y) * stride) + r.left();
-            CopyOpaque(ShownPixels(r.left() + shift.x(), y + shift.y()), to, r.width());
+            if (fill) {
+                FillOpaque(*fill, to, r.width());
+            } else {
+                CopyOpaque(ShownPixels(r.left() + shift.x(), y + shift.y()), to, r.width());
+            }
         }
     }
     return true;

@@ -3,6 +3,7 @@
 // class library ends in.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -94,9 +95,18 @@ public:
         Settle();
         FPixels[Index(x, y)] = pixel & 0x00FFFFFFu;
     }
+    // A fill of the whole image writes no pixel yet: they read as the fill (WholeFill) until
+    // drawn on, so that an image only ever filled whole (a window's background) is never
+    // written, and one drawn on after is written once.
     void Fill(TPixel pixel);
     // Fills the part of rect inside the image; answers the part filled.
     TRect Fill(const TRect& rect, TPixel pixel);
+    // The value of every pixel while the image has only been filled whole (or given a size)
+    // since it was last drawn on; nothing otherwise.
+    std::optional<TPixel> WholeFill() const {
+        if (FUnwritten) return FUnwrittenFill;
+        return std::nullopt;
+    }
     // Changes the size, keeping the pixels of the part both sizes share and giving the new part
     // the fill value (an image that shares none is not written until it is drawn on or read).
     void SetSize(int width, int height, TPixel fill = 0);
@@ -106,10 +116,9 @@ public:
 private:
     // Writes the pixels an image was given without writing them.
     void Settle() const {
-        if (!FUnwritten) return;
-        std::fill(FPixels.begin(), FPixels.end(), FUnwrittenFill);
-        FUnwritten = false;
+        if (FUnwritten) WriteUnwritten();
     }
+    void WriteUnwritten() const;
 
     std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth) +
