@@ -2,8 +2,10 @@
 // canvas and bitmap on top of them, and the headless cell font.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -180,6 +182,52 @@ TEST(PixelImageTest, FillOfARectangleIsClippedAndAnswersWhatItFilled) {
     EXPECT_EQ(image.Fill(TRect{-5, 1, 2, 99}, kRed), (TRect{0, 1, 2, 3}));
     ExpectImage(image, [](int x, int y) { return x < 2 && y >= 1 ? kRed : kBack; });
     EXPECT_EQ(image.Fill(TRect{4, 0, 9, 3}, kRed), TRect{});
+}
+
+// A whole fill, or a new size, writes no pixel: rows read as the fill until drawn on, and a
+// drawing writes the rows it reaches and those between them and rows written before. The
+// image is made in storage full of other pixels, which no row may show.
+TEST(PixelImageTest, RowsReadAsTheirFillUntilDrawnOn) {
+    struct Row {
+        const char* name;
+        std::function<void(TPixelImage&)> draw;
+        std::vector<int> unwrittenRows;
+        TPixel fill;
+        std::function<TPixel(int x, int y)> expected;
+    };
+    const Row rows[] = {
+        {"nothing drawn", [](TPixelImage&) {}, {0, 1, 2, 3, 4, 5}, kBack,
+         [](int, int) { return kBack; }},
+        {"one pixel", [](TPixelImage& i) { i.SetPixel(1, 2, kWhite); }, {0, 1, 3, 4, 5}, kBack,
+         [](int x, int y) { return x == 1 && y == 2 ? kWhite : kBack; }},
+        {"two rows apart, and those between",
+         [](TPixelImage& i) {
+             i.Fill(TRect{0, 1, 2, 2}, kWhite);
+             i.Fill(TRect{2, 4, 4, 5}, kWhite);
+         },
+         {0, 5}, kBack,
+         [](int x, int y) { return (y == 1 && x < 2) || (y == 4 && x >= 2) ? kWhite : kBack; }},
+        {"drawn on, then filled whole",
+         [](TPixelImage& i) {
+             i.SetPixel(0, 0, kBack);
+             i.Fill(kWhite);
+         },
+         {0, 1, 2, 3, 4, 5}, kWhite, [](int, int) { return kWhite; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TPixelImage used(4, 6, kRed);
+        TPixelImage image(4, 6, kBack, used.ReleaseStorage());
+        row.draw(image);
+        for (int y = 0; y < image.Height(); ++y) {
+            const bool unwritten = std::ranges::count(row.unwrittenRows, y) > 0;
+            EXPECT_EQ(image.RowFill(y), unwritten ? std::optional<TPixel>(row.fill) : std::nullopt)
+                << "row " << y;
+        }
+        EXPECT_EQ(image.RowFill(-1), std::nullopt);
+        EXPECT_EQ(image.RowFill(6), std::nullopt);
+        ExpectImage(image, row.expected);
+    }
 }
 
 // --- Fill and frame ---------------------------------------------------------------------------

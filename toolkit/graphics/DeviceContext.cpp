@@ -403,8 +403,8 @@ bool BitBlt(TDeviceContext& dst, int x, int y, int width, int height, const TDev
     // Rows are copied with memmove, in the order that reads each source row before it is
     // overwritten when source and destination are the same image.
     const auto w = static_cast<std::size_t>(d.Width());
-    const TPixel* const srcPixels = from.Pixels().data();
-    TPixel* const dstPixels = to.Pixels().data();
+    const TPixel* const srcPixels = std::as_const(from).Pixels(s.Top, s.Bottom).data();
+    TPixel* const dstPixels = to.Pixels(d.Top, d.Bottom).data();
     const auto row = [&](int r) {
         const auto srcAt = static_cast<std::size_t>(d.Top + r - oy) * static_cast<std::size_t>(from.Width()) +
                            static_cast<std::size_t>(d.Left - ox);

@@ -72,35 +72,51 @@ __attribute__((target_clones("avx2", "default"))) void FillPixels(TPixel* first,
 TPixelImage::TPixelImage(int width, int height, TPixel fill)
     : FWidth(NonNegative(width)), FHeight(NonNegative(height)),
       FPixels(static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight),
-              fill & 0x00FFFFFFu) {}
+              fill & 0x00FFFFFFu),
+      FWrittenBottom(FHeight) {}
 
 TPixelImage::TPixelImage(int width, int height, TPixel fill, TPixelStorage&& storage)
     : FWidth(NonNegative(width)), FHeight(NonNegative(height)), FPixels(std::move(storage)),
-      FUnwritten(true), FUnwrittenFill(fill & 0x00FFFFFFu) {
+      FUnwrittenFill(fill & 0x00FFFFFFu) {
     FPixels.resize(static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight));
 }
 
 bool operator==(const TPixelImage& a, const TPixelImage& b) {
     if (a.FWidth != b.FWidth || a.FHeight != b.FHeight) return false;
-    a.Settle();
-    b.Settle();
-    return a.FPixels == b.FPixels;
+    return std::ranges::equal(a.Pixels(), b.Pixels());
 }
 
 TPixelStorage TPixelImage::ReleaseStorage() {
     FWidth = 0;
     FHeight = 0;
-    FUnwritten = false;
+    FWrittenTop = FWrittenBottom = 0;
     return std::move(FPixels);
 }
 
-void TPixelImage::WriteUnwritten() const {
-    FillPixels(FPixels.data(), FPixels.size(), FUnwrittenFill);
-    FUnwritten = false;
+void TPixelImage::WriteRows(int top, int bottom) const {
+    top = std::max(top, 0);
+    bottom = std::min(bottom, FHeight);
+    if (top >= bottom || (top >= FWrittenTop && bottom <= FWrittenBottom)) return;
+    const auto fillRows = [this](int from, int to) {
+        if (from < to)
+            FillPixels(FPixels.data() + Index(0, from),
+                       static_cast<std::size_t>(to - from) * static_cast<std::size_t>(FWidth),
+                       FUnwrittenFill);
+    };
+    if (FWrittenTop >= FWrittenBottom) {
+        fillRows(top, bottom);
+        FWrittenTop = top;
+        FWrittenBottom = bottom;
+        return;
+    }
+    fillRows(top, FWrittenTop);
+    fillRows(FWrittenBottom, bottom);
+    FWrittenTop = std::min(FWrittenTop, top);
+    FWrittenBottom = std::max(FWrittenBottom, bottom);
 }
 
 void TPixelImage::Fill(TPixel pixel) {
-    FUnwritten = true;
+    FWrittenTop = FWrittenBottom = 0;
     FUnwrittenFill = pixel & 0x00FFFFFFu;
 }
 
@@ -110,7 +126,7 @@ TRect TPixelImage::Fill(const TRect& rect, TPixel pixel) {
         Fill(pixel);
         return r;
     }
-    Settle();
+    WriteRows(r.Top, r.Bottom);
     pixel &= 0x00FFFFFFu;
     for (int y = r.Top; y < r.Bottom; ++y) {
         FillPixels(FPixels.data() + Index(r.Left, y), static_cast<std::size_t>(r.Width()), pixel);
@@ -124,7 +140,7 @@ void TPixelImage::SetSize(int width, int height, TPixel fill) {
         *this = TPixelImage(width, height, fill, TPixelStorage());
         return;
     }
-    Settle();
+    WriteRows(shared.Top, shared.Bottom);
     TPixelImage resized(width, height, fill);
     for (int y = shared.Top; y < shared.Bottom; ++y) {
         auto from = FPixels.begin() + static_cast<std::ptrdiff_t>(Index(0, y));

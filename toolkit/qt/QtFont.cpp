@@ -277,7 +277,7 @@ void TQtFontFace::DrawText(TPixelImage& image, int x, int y, std::string_view te
     const TRect area = IntersectRect(clip, image.Bounds());
     if (text.empty() || IsRectEmpty(area)) return;
     const int width = image.Width();
-    TPixel* const pixels = image.Pixels().data();
+    TPixel* const pixels = image.Pixels(area.Top, area.Bottom).data();
     long long pen = x;
     // Placed by another face: the sum of its advances so far, in its pixels.
     long long placedPen = 0;

@@ -167,7 +167,7 @@ QRectF TQtWindow::SurfacePixelsUnder(const QRectF& target, const QRectF& shown) 
 }
 
 const TPixel* TQtWindow::ShownPixels(int x, int y) const {
-    return FShown->Pixels().data() +
+    return FShown->Pixels(y, y + 1).data() +
            static_cast<std::size_t>(y) * static_cast<std::size_t>(FShownSize.width()) +
            static_cast<std::size_t>(x);
 }
@@ -204,14 +204,13 @@ bool TQtWindow::DrawSurfaceInPlace(QPainter& painter, const QRectF& shown,
     // the image; so does this, so that both write the same pixels.
     uchar* const bits = const_cast<uchar*>(image->constBits());
     const auto stride = static_cast<std::size_t>(image->bytesPerLine());
-    // A surface only filled whole (a form's background under its child windows) is filled in,
-    // its pixels neither read nor ever written.
-    const std::optional<TPixel> fill = FShown->WholeFill();
     for (const QRect& r : written) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
             auto* to =
                 reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(y) * stride) + r.left();
-            if (fill) {
+            // A row only filled (a form's background between its child windows) is filled in,
+            // its pixels neither read nor ever written.
+            if (const std::optional<TPixel> fill = FShown->RowFill(y + shift.y())) {
                 FillOpaque(*fill, to, r.width());
             } else {
                 CopyOpaque(ShownPixels(r.left() + shift.x(), y + shift.y()), to, r.width());

@@ -59,14 +59,18 @@ using TPixelStorage = std::vector<TPixel, TUnwrittenAllocator<TPixel>>;
 
 // A width x height image of TPixel, row after row from the top. Reads outside answer
 // kPixelOutside; writes outside are dropped.
+//
+// A fill of the whole image, or a new size, writes no pixel: the rows read as the fill until
+// first drawn on, and only those drawn on are written (a band of rows from the first to the
+// last). A window's background under its child windows is never written that way, and a row
+// drawn on after a fill is written once.
 class TPixelImage {
 public:
     TPixelImage() = default;
     // A negative size counts as zero.
     TPixelImage(int width, int height, TPixel fill = 0);
     // The same, in storage an earlier image gave up (ReleaseStorage): no allocation when it is
-    // large enough. The pixels are not written yet: they read as `fill`, and are written only
-    // when first drawn on, so that an image filled whole at once is written once.
+    // large enough, and no pixel written yet.
     TPixelImage(int width, int height, TPixel fill, TPixelStorage&& storage);
     // Gives up the pixels' storage for another image to reuse; this image becomes empty.
     TPixelStorage ReleaseStorage();
@@ -77,48 +81,49 @@ public:
     TRect Bounds() const { return {0, 0, FWidth, FHeight}; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < FWidth && y < FHeight; }
 
-    std::span<const TPixel> Pixels() const {
-        Settle();
+    // Every pixel, written.
+    std::span<const TPixel> Pixels() const { return Pixels(0, FHeight); }
+    std::span<TPixel> Pixels() { return Pixels(0, FHeight); }
+    // Every pixel, of which only those of rows [top, bottom) are sure to be written: for a
+    // drawing that reads or writes no other row.
+    std::span<const TPixel> Pixels(int top, int bottom) const {
+        WriteRows(top, bottom);
         return FPixels;
     }
-    std::span<TPixel> Pixels() {
-        Settle();
+    std::span<TPixel> Pixels(int top, int bottom) {
+        WriteRows(top, bottom);
         return FPixels;
     }
 
     TPixel Pixel(int x, int y) const {
         if (!Contains(x, y)) return kPixelOutside;
-        return FUnwritten ? FUnwrittenFill : FPixels[Index(x, y)];
+        return RowWritten(y) ? FPixels[Index(x, y)] : FUnwrittenFill;
     }
     void SetPixel(int x, int y, TPixel pixel) {
         if (!Contains(x, y)) return;
-        Settle();
+        WriteRows(y, y + 1);
         FPixels[Index(x, y)] = pixel & 0x00FFFFFFu;
     }
-    // A fill of the whole image writes no pixel yet: they read as the fill (WholeFill) until
-    // drawn on, so that an image only ever filled whole (a window's background) is never
-    // written, and one drawn on after is written once.
     void Fill(TPixel pixel);
     // Fills the part of rect inside the image; answers the part filled.
     TRect Fill(const TRect& rect, TPixel pixel);
-    // The value of every pixel while the image has only been filled whole (or given a size)
-    // since it was last drawn on; nothing otherwise.
-    std::optional<TPixel> WholeFill() const {
-        if (FUnwritten) return FUnwrittenFill;
-        return std::nullopt;
+    // The value of every pixel of row y while that row has not been drawn on since the image
+    // was last filled whole or given a size; nothing otherwise (and outside).
+    std::optional<TPixel> RowFill(int y) const {
+        if (y < 0 || y >= FHeight || RowWritten(y)) return std::nullopt;
+        return FUnwrittenFill;
     }
     // Changes the size, keeping the pixels of the part both sizes share and giving the new part
-    // the fill value (an image that shares none is not written until it is drawn on or read).
+    // the fill value.
     void SetSize(int width, int height, TPixel fill = 0);
 
     friend bool operator==(const TPixelImage& a, const TPixelImage& b);
 
 private:
-    // Writes the pixels an image was given without writing them.
-    void Settle() const {
-        if (FUnwritten) WriteUnwritten();
-    }
-    void WriteUnwritten() const;
+    bool RowWritten(int y) const { return y >= FWrittenTop && y < FWrittenBottom; }
+    // Writes the fill into the rows of [top, bottom) not written yet, and those between them
+    // and the written band, which then covers them all.
+    void WriteRows(int top, int bottom) const;
 
     std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth) +
@@ -127,9 +132,11 @@ private:
 
     int FWidth = 0;
     int FHeight = 0;
-    // Mutable: settling unwritten pixels changes no pixel's value.
+    // Mutable: writing the fill into rows changes no pixel's value.
     mutable TPixelStorage FPixels;
-    mutable bool FUnwritten = false;
+    // The rows [FWrittenTop, FWrittenBottom) hold their pixels; the others read as the fill.
+    mutable int FWrittenTop = 0;
+    mutable int FWrittenBottom = 0;
     TPixel FUnwrittenFill = 0;
 };
 
