@@ -6,9 +6,9 @@
 #include <array>
 #include <cstddef>
 #include <map>
-#include <unordered_map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "fixadial/platform/Backend.h"
