@@ -46,13 +46,6 @@ private:
 
 namespace {
 
-int Depth(const TQtWindow& window) {
-    int depth = 0;
-    for (const TQtWindow* w = window.Parent(); w; w = w->Parent())
-        ++depth;
-    return depth;
-}
-
 // The window and every window inside it, the inner ones first and, among the windows of one
 // parent, the last made first (each then leaves the end of its parent's list).
 void CollectInnerFirst(TQtWindow& window, std::vector<TQtWindow*>& out) {
@@ -108,21 +101,16 @@ void TQtBackend::DestroyAllWindows() {
     // Retired windows hold no windows of the map, but may be inside one: they go first, in
     // the order retired (inner before outer).
     FRetiredWindows.clear();
-    std::vector<std::unique_ptr<TQtWindow>> all;
-    for (auto& [id, window] : FWindows)
-        all.push_back(std::move(window));
-    FWindows.clear();
-    // Inner before outer, and in the order made among windows as deep.
-    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
-        const int depthA = Depth(*a);
-        const int depthB = Depth(*b);
-        return depthA != depthB ? depthA > depthB : a->Id() < b->Id();
-    });
-    for (auto& window : all) {
-        window->Detach(false);
-        LeaveHost(*window);
-        window.reset();
-    }
+    // Every other window is inside a form or a hosted window, which goes with what it holds,
+    // in the order they were made.
+    std::vector<TWindowId> outermost;
+    for (const auto& [id, window] : FWindows)
+        if (window->Parent() == nullptr) outermost.push_back(id);
+    std::sort(outermost.begin(), outermost.end());
+    for (const TWindowId id : outermost)
+        DestroyNativeWindow(id);
+    // Now, even those a call in progress would have kept until it was over.
+    FRetiredWindows.clear();
 }
 
 // ---- Dispatch and deferred deletion ----

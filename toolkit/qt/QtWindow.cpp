@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "fixadial/qt/QtAccessible.h"
 #include "fixadial/qt/QtBackend.h"
@@ -102,11 +103,8 @@ void TQtWindow::Detach(bool repaint) {
     FLastChild = nullptr;
     FEvents = nullptr;
     FShown = nullptr;
-    // Stopped, not freed: this may run from the timer's own signal.
-    if (FReleaseHold) {
-        FReleaseHold->Pending.reset();
-        FReleaseHold->Timer.stop();
-    }
+    // Dropped, its timer kept: this may run from the timer's own signal.
+    TakePendingRelease();
 }
 
 void TQtWindow::ReleaseWidget() {
@@ -305,15 +303,11 @@ void TQtWindow::UpdateCaretArea(const TCaretState& caret) {
 
 void TQtWindow::KeyPressed(const QKeyEvent& event) {
     const int key = event.key();
-    if (const TPendingRelease* held = PendingRelease()) {
-        // A repeat's press follows its release within a few milliseconds, on the same key.
+    if (const std::optional<TPendingRelease> held = TakePendingRelease()) {
+        // A repeat's press follows its release within a few milliseconds, on the same key: the
+        // release is dropped. Any other press comes after it.
         const bool repeat = held->QtKey == key && event.timestamp() - held->Timestamp <= 10;
-        if (repeat) {
-            FReleaseHold->Pending.reset();
-            FReleaseHold->Timer.stop();
-        } else {
-            FlushPendingRelease();
-        }
+        if (!repeat) SendKeyUp(held->Code, held->Shift);
     }
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     const TShiftState shift = ShiftStateOf(modifiers, QGuiApplication::mouseButtons(), key);
@@ -336,7 +330,7 @@ void TQtWindow::KeyReleased(const QKeyEvent& event) {
     if (code == 0) return;
     const int grace = FBackend.KeyReleaseGraceMs();
     if (grace <= 0) {
-        Send([&](IWindowEvents& events) { events.WindowKeyUp(code, shift); });
+        SendKeyUp(code, shift);
         return;
     }
     if (!FReleaseHold) {
@@ -349,17 +343,19 @@ void TQtWindow::KeyReleased(const QKeyEvent& event) {
     FReleaseHold->Timer.start(grace);
 }
 
-const TQtWindow::TPendingRelease* TQtWindow::PendingRelease() const {
-    return FReleaseHold && FReleaseHold->Pending ? &*FReleaseHold->Pending : nullptr;
+std::optional<TQtWindow::TPendingRelease> TQtWindow::TakePendingRelease() {
+    if (!FReleaseHold || !FReleaseHold->Pending) return std::nullopt;
+    FReleaseHold->Timer.stop();
+    return std::exchange(FReleaseHold->Pending, std::nullopt);
+}
+
+void TQtWindow::SendKeyUp(std::uint16_t code, TShiftState shift) {
+    Send([&](IWindowEvents& events) { events.WindowKeyUp(code, shift); });
 }
 
 void TQtWindow::FlushPendingRelease() {
-    const TPendingRelease* held = PendingRelease();
-    if (!held) return;
-    const TPendingRelease release = *held;
-    FReleaseHold->Pending.reset();
-    FReleaseHold->Timer.stop();
-    Send([&](IWindowEvents& events) { events.WindowKeyUp(release.Code, release.Shift); });
+    if (const std::optional<TPendingRelease> held = TakePendingRelease())
+        SendKeyUp(held->Code, held->Shift);
 }
 
 // ---- Mouse, focus, close ----

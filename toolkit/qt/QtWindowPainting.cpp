@@ -84,19 +84,24 @@ void TQtWindow::Paint(QPainter& painter, const QRegion& area) {
     // widgets out of their parent's paint. A paint may make or destroy windows (those
     // destroyed stay alive, detached, until the event is over): the children the paint
     // reaches are those there were when it began.
+    // A shown child window's part of the client area.
+    const auto partOf = [&client](const TQtWindow& child) {
+        return child.FBounds.translated(client.topLeft()) & client;
+    };
     QRegion own = area;
     std::vector<TQtWindow*> reached;
     for (TQtWindow* child = FFirstChild; child; child = child->FNextSibling) {
         if (child->FWidget || !child->FVisible) continue;
-        const QRect r = child->FBounds.translated(client.topLeft()) & client;
+        const QRect r = partOf(*child);
         if (!r.intersects(reach)) continue;
         own -= r;
         reached.push_back(child);
     }
     if (!own.isEmpty()) PaintOwn(painter, own);
+    // Its own paint may have moved or hidden them.
     for (TQtWindow* child : reached) {
         if (child->FParent != this || !child->FVisible) continue;
-        const QRect r = child->FBounds.translated(client.topLeft()) & client;
+        const QRect r = partOf(*child);
         if (!r.intersects(reach)) continue;
         const QRegion inside = area & r;
         if (!inside.isEmpty()) child->Paint(painter, inside);

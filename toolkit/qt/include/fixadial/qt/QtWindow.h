@@ -116,7 +116,7 @@ class TQtWindow final {
     void Resized() { FNeedsPaint = true; }
     void KeyPressed(const QKeyEvent& event);
     void KeyReleased(const QKeyEvent& event);
-    // Sends a key release held back (see FPendingRelease) before anything that follows it.
+    // Sends a key release held back (see TPendingRelease) before anything that follows it.
     void FlushPendingRelease();
     void MouseEvent(const QMouseEvent& event, QPoint clientPoint, bool doubleClick);
     // Answers whether the window used the turn.
@@ -201,8 +201,9 @@ class TQtWindow final {
     // windows never take a key.
     struct TReleaseHold;
     std::unique_ptr<TReleaseHold> FReleaseHold;
-    // The release held back, if any.
-    const TPendingRelease* PendingRelease() const;
+    // The release held back, if any, no longer held: its timer stopped.
+    std::optional<TPendingRelease> TakePendingRelease();
+    void SendKeyUp(std::uint16_t code, TShiftState shift);
 };
 
 template <class TCall> void TQtWindow::Send(TCall&& call) {
