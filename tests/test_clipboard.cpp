@@ -177,7 +177,7 @@ TEST(PasteFaultMessage, SaysWhatWhereAndWhy) {
 }
 
 TEST(PasteFaultMessage, ShowsControlCharactersByCodeAndCutsALongText) {
-    const std::string text = "\x01" + std::string(60, '9') + "x";
+    const std::string text = std::string("\x01").append(60, '9').append("x");
     const std::string message = PasteFaultMessage(text, ReadPastedNumber(text, '.', 0));
     EXPECT_EQ(message, "Not pasted: '\\x01" + std::string(39, '9') +
                            "...' is not a number (column 1, '\\x01'): the character is not part "
@@ -375,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0, true},
         PasteRow{"MisplacedGroupSeparator", '.', ',', true, true, "12,34", 'V', ssCtrl, 1234.56, 0,
                  true},
-        PasteRow{"BeyondTheDoubles", '.', 0, true, true, "1" + std::string(400, '0'), 'V', ssCtrl,
+        PasteRow{"BeyondTheDoubles", '.', 0, true, true, std::string("1").append(400, '0'), 'V', ssCtrl,
                  1234.56, 0, true},
         PasteRow{"InfinityWord", '.', 0, true, true, "inf", 'V', ssCtrl, 1234.56, 0, true},
         PasteRow{"NotANumberWord", '.', 0, true, true, "nan", 'V', ssCtrl, 1234.56, 0, true}),
@@ -405,7 +405,7 @@ TEST_F(ClipboardOnWindow, APasteDuringAHeldBackSpinIsReportedWithItsEnd) {
 }
 
 TEST_F(ClipboardOnWindow, AMagnitudeTooLargeToShowIsWrittenAsAnyValueIs) {
-    backend.SetClipboardText("1" + std::string(300, '0'));
+    backend.SetClipboardText(std::string("1").append(300, '0'));
     backend.PressKey('V', ssCtrl);
     EXPECT_EQ(control->Value(), kLargestShownMagnitude);
     EXPECT_EQ(backend.Beeps(), 0);

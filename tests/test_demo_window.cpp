@@ -17,10 +17,6 @@ using namespace fxd;
 
 namespace {
 
-std::string Where(int x, int y) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-}
-
 const TColor kShadow = PixelToColor(ColorToPixel(clBtnShadow));
 const TColor kHighlight = PixelToColor(ColorToPixel(clBtnHighlight));
 
@@ -98,7 +94,7 @@ TEST_F(DemoWindowTest, FramedControlsAreThoseWith3D) {
 TEST_F(DemoWindowTest, TheMemoIsFlat) {
     // A frame would run along y 263, one pixel above the memo, across the whole width.
     for (const int x : {0, 300, 611}) {
-        SCOPED_TRACE(Where(x, 263));
+        SCOPED_TRACE(PlaceText(x, 263));
         EXPECT_EQ(Pixel(x, 263), clSilver);
     }
 }

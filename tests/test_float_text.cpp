@@ -610,7 +610,10 @@ TEST(TextToFloat, AgreesWithStrtod) {
             if (d == point) text += '.';
             text += static_cast<char>('0' + below(10));
         }
-        if (below(2)) text += "e" + std::to_string(below(700) - 350);
+        if (below(2)) {
+            text += 'e';
+            text += std::to_string(below(700) - 350);
+        }
         SCOPED_TRACE(text);
         const double expected = std::strtod(text.c_str(), nullptr);
         double parsed = 0;

@@ -30,10 +30,6 @@ TProbeControl* AddProbe(TWinControl* parent, const std::string& name, TRect boun
     return child;
 }
 
-std::string Where(int x, int y) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-}
-
 } // namespace
 
 class FormWindowTest : public HeadlessTest {
@@ -137,7 +133,7 @@ TEST_F(FormWindowTest, ShownFormPaintsItsColour) {
     ASSERT_EQ(shown.Width(), 200);
     ASSERT_EQ(shown.Height(), 120);
     for (const TPoint p : {TPoint{0, 0}, TPoint{199, 119}, TPoint{100, 60}}) {
-        SCOPED_TRACE(Where(p.X, p.Y));
+        SCOPED_TRACE(PlaceText(p.X, p.Y));
         EXPECT_EQ(PixelToColor(shown.Pixel(p.X, p.Y)), clSilver);
     }
 }

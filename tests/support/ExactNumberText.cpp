@@ -109,7 +109,9 @@ std::optional<std::string> ExactFixed12TextOf(double value, int decimals) {
     const int lead = FirstNonZero(x);
     RoundDigits(x, std::min(lead + 12, x.IntegerDigits + decimals), false);
     if (IntegerPart(x).size() > 12) return std::nullopt;
-    return (sign ? "-" : "") + FixedText(x, decimals, '.');
+    std::string text = sign ? "-" : "";
+    text += FixedText(x, decimals, '.');
+    return text;
 }
 
 } // namespace

@@ -11,12 +11,22 @@ template <class TValue> struct TPixelProbe {
     TValue Expected;
 };
 
+// "(x, y)", for a failure's trace. Appended piece by piece: GCC 12 takes `"(" + std::string`
+// for an overlapping copy (-Wrestrict) once optimised.
+inline std::string PlaceText(int x, int y) {
+    std::string place = "(";
+    place += std::to_string(x);
+    place += ", ";
+    place += std::to_string(y);
+    place += ')';
+    return place;
+}
+
 // pixelAt(x, y) reads the picture, in the probes' kind of value.
 template <class TProbes, class TPixelAt>
 void ExpectPixels(const TProbes& probes, const TPixelAt& pixelAt) {
     for (const auto& probe : probes) {
-        SCOPED_TRACE(std::string(probe.Where) + " at (" + std::to_string(probe.X) + ", " +
-                     std::to_string(probe.Y) + ")");
+        SCOPED_TRACE(std::string(probe.Where) + " at " + PlaceText(probe.X, probe.Y));
         EXPECT_EQ(pixelAt(probe.X, probe.Y), probe.Expected);
     }
 }

@@ -63,12 +63,21 @@ inline bool IsKeyword(std::string_view name) {
     return SameIdent(name, "object") || SameIdent(name, "end");
 }
 
+// Both are built by appending: GCC 12 takes `"literal" + std::string` for an overlapping copy
+// (-Wrestrict) once optimised.
 inline std::string CharCode(char c) {
-    return "#" + std::to_string(static_cast<unsigned char>(c));
+    std::string code = "#";
+    code += std::to_string(static_cast<unsigned char>(c));
+    return code;
 }
 
 inline std::string Quoted(std::string_view s) {
-    return "'" + std::string(s) + "'";
+    std::string quoted;
+    quoted.reserve(s.size() + 2);
+    quoted += '\'';
+    quoted += s;
+    quoted += '\'';
+    return quoted;
 }
 
 // Digits with an optional '.' part and exponent; a float needs at least one of the two.
