@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds and starts the demo. With no display it runs the demo on a virtual X server,
 # saves a screenshot and prints where.
 set -euo pipefail

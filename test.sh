@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds and runs every test: once as a normal build, once under AddressSanitizer and
 # UndefinedBehaviorSanitizer; then, where clang is installed (the install script installs it),
 # runs each fuzz target for a few seconds. Installs what is missing first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every benchmark with a peer shares: a reporter that prints, for every pair of a project
 // benchmark and its peer with the same arguments, the project's time over the peer's (the

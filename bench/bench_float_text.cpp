@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number conversions run at every spin step; compared here with the standard library's
 // fixed formatting (which rounds once, on the binary value) on the same typical values.
 #include "fixadial/text/FloatText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FormatValue, the text work of every spin step, beside std::to_chars fixed at the same
 // precision (its peer; the ratio is printed last) and snprintf. The goal: the whole FormatValue,
 // thousand separators included, no slower than std::to_chars.

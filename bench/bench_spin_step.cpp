@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One spin step on a shown control, the work every auto-repeat tick does: the value write with
 // its clamp, FormatValue, the active-digit lookup and cell measure, and the immediate repaint
 // through the off-screen bitmap. Headless backend, so only our own code is timed.

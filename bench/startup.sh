@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The demo's start to its first frame beside a bare Qt window of the same size (the peer), and
 # beside that window with one line of text (which loads the fonts as the demo must): each
 # started RUNS times in turn under /usr/bin/time -v; prints the medians of the elapsed time and

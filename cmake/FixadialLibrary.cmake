@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # fixadial_add_library(TARGET [DEPENDS lib...] [PRIVATE_DEPENDS lib...] [EXPORT_NAME name])
 #
 # One library per folder: the .cpp files of the calling folder, and its public headers under

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The installed package: FixadialTargets (every library, exported by fixadial_add_library) and
 # a config with a version file under lib/cmake/Fixadial, for find_package(Fixadial 1.0).
 include(CMakePackageConfigHelpers)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the control tells assistive technology: a spin box with its value, limits, step and
 // shown text; a value written from there; and the announcement of each change.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The active digit: SetDigitPos, the Increment write, LocateActiveDigit and ZeroRightDigits.
 #include "fixadial/control/ActiveDigit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Copy and paste: the value as clipboard text, and clipboard text read back through the write
 // of Value, as a typed digit is.
 #include "fixadial/control/ClipboardNumber.h"

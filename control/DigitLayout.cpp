@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The digit layout's cells and its click hit test.
 #include "fixadial/control/DigitLayout.h"
 

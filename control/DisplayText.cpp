@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/control/DisplayText.h"
 
 #include <algorithm>

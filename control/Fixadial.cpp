@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Construction.
 #include "fixadial/control/Fixadial.h"
 

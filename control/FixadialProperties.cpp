@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/control/FixadialProperties.h"
 
 #include "fixadial/control/Fixadial.h"

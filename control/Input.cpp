@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keyboard, mouse and spin-button input, and the module's auto-repeat times.
 #include <algorithm>
 #include <climits>

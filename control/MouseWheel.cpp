@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mouse wheel: whole notches step the focused control's active digit as the arrow keys do,
 // a burst of them one spin that a pause ends.
 #include <algorithm>

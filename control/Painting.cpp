@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Painting and focus indication.
 #include "fixadial/control/Painting.h"
 

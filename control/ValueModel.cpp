@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The value model: clamping to the limits, the exact test for a change, change notification
 // with its hold-back during a spin, and LeadExponent.
 #include <cmath>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes a C++ source whose function FUNCTION (declared in HEADER) answers the text of INPUT, so
 # that a text file can be built into the program and stay the one place it is written.
 # Run as: cmake -DINPUT=... -DOUTPUT=... -DHEADER=... -DFUNCTION=... -P EmbedText.cmake

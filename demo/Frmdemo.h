@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The demo program's one form: six differently configured fixed-point spin controls, each with a
 // caption label above it, and a read-only memo at the bottom that explains their use. Its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demo program: its one form, DemoForm, on a real window. It has no command line, no files
 // and no settings of its own.
 #include "fixadial/control/Fixadial.h"

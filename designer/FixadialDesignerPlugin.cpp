@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FixadialDesignerPlugin.h"
 
 #include <QIcon>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // FixadialWidget for Qt Designer: the widget box entry, the widget made for a form, and the
 // include a form's generated code needs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading any description into the demo form (a root of class TDemoForm) or a plain form
 // (TForm), then showing it on the headless backend and sending it keys, characters, clicks,
 // double clicks, timer ticks, focus and locale changes and property writes, with every

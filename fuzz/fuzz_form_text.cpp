@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form-description reader on any bytes: it reads a description or refuses it with a line,
 // a column and a reason; what it reads, the text writer writes back as text that reads to the
 // same tree, and writing that tree again gives the same text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number conversions against their exact definitions (ExactNumberText.h). The input: a
 // double's 8 bytes, the number of decimals (any byte: the conversions take it into 0 to 18), a
 // decimal separator, then a text to read as a number.

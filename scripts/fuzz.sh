@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang in build-fuzz (libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each for as long as asked, on a corpus of the build
 # folder's own that grows from the seeds in fuzz/corpus/<target>.

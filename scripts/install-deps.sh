@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs, with apt-get, every Debian package the build, the tests and the demo need,
 # and only those that are missing.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the demo under valgrind on a virtual X server, sends it keys and clicks, closes its
 # window as a window manager would, and fails on any block definitely lost that project code
 # allocated (the first frame of its allocation stack outside the allocator and the standard

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the demo on a virtual X server, waits for its window, saves a screenshot of it and
 # stops the demo.   scripts/screenshot-demo.sh DEMO_BINARY OUTPUT.png
 #

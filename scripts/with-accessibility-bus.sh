@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command as on a desktop with a screen reader: a private D-Bus session bus, the AT-SPI
 # accessibility bus on it, and Qt told to serve it (QT_ACCESSIBILITY=1,
 # QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1); both buses are stopped afterwards. Needs DISPLAY (run it

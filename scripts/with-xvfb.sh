@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command with DISPLAY set to a fresh virtual X server (1280x1024, no window manager),
 # which is stopped afterwards.   scripts/with-xvfb.sh COMMAND [ARGS...]
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shared test fixture: a control on the pinned global state, with counters for its two events.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Controls for testing the class library: they record what the library calls on them.
 #include <string>

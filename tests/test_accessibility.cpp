@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a window tells assistive technology, on the headless backend: the description handed
 // over with the window, the accessible name, the control as a spin box (value, limits, step,
 // shown text), a value written from there, and the changes the backend hears of.

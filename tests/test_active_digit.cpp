@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The active digit: SetDigitPos, the Increment write, LocateActiveDigit (the text half on the
 // control, the pixel half as a function of fixed metrics) and ZeroRightDigits.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The active digit's cell once the control has a window: measured in the control's font on its
 // canvas, with the caret following the active digit while the control has the focus.
 #include <memory>

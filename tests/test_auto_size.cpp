@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The AutoSize write without a window: the estimated width and the height of a control whose
 // font has not been measured.
 #include "FixadialFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application's one caret: who owns it, its size and place, nested hides, and what the
 // backend is told.
 #include <gmock/gmock.h>

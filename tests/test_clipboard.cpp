@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Copy and paste: the copied text over decimals, locales and signs; pasted texts read as numbers
 // or refused with where and why; the keys; and the control's state after each copy and paste
 // through the headless clipboard, with OnChange and the refusal signal counted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading never trusts its input: thousands of damaged copies of the demo's description each
 // either load into a well-formed form or fail with a form error that says where and why. Under
 // the sanitizers this also shows that a failed load leaks nothing and frees nothing twice.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random event storms on the shown demo form: keys, characters, clicks, double clicks, timer
 // ticks, focus changes, locale changes and property writes at the edges of the value model, with
 // every control's invariants checked after each event (EventStorm.h). The seed and the number of

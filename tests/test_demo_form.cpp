@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demo form as its stored description makes it, before any window: the six controls'
 // state after their writes in stored order, what the form passes down once loaded, the labels,
 // the memo and the form itself; writing the controls back; and the description's errors.

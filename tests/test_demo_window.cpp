@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demo form on its window, on the headless backend: created by the application as its main
 // form and shown by its run, with the sunken frames of the framed controls, the labels painted
 // in their boxes, the memo's window, the Tab order and closing.

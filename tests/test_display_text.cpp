@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The display text: number text, decimal separator, thousand separators, the Decimals and
 // ThousandSeparator writes.
 #include "ExactNumberText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing surface: colours, the pixel image, device contexts with their edge rules, the
 // canvas and bitmap on top of them, and the headless cell font.
 #include <gtest/gtest.h>

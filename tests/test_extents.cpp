@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Geometry at and beyond the class library's one bound (kMaxExtent): a program's writes of
 // positions, sizes and font heights are brought into range, the arithmetic on them cannot
 // overflow, and a shown window keeps no more pixels than can show, however large it is.

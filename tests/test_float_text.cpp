@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/text/FloatText.h"
 
 #include "ExactNumberText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Form descriptions and components: the class registry and property tables, loading a form
 // (creation, stored order, write operations, what parents pass at the end), errors with their
 // positions and nothing left behind, writing a component back, and the label and memo.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stored form description text: reading into a tree, writing back, errors with positions.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Forms, labels and memos on windows, on the headless backend: the form's top-level window and
 // its parameters, showing and closing, the application's main form and its run, the sunken
 // frames a parent draws around its framed children, labels painted by their parent, and the

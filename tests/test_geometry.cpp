@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The control's shape: the spin buttons, their glyphs and the text's place as plain arithmetic,
 // then on a window of the headless backend (digits 8 px, '.' ',' '-' 4 px, cells 16 px high)
 // with the font measured, the size computed, the border and the caret.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The control's input: the click hit test, typed digits, the arrow keys, Ctrl+0, clicks and
 // double clicks, and the spin buttons with their auto-repeat on the headless clock.
 #include <gtest/gtest.h>

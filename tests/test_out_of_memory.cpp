@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Showing windows when memory runs short, and what showing costs at the bound: a surface that
 // cannot be had leaves its window empty and is reported, nothing escapes Show, and no single
 // allocation of a shown form exceeds a screenful of pixels, however large the form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The control's painting and focus look: the text area drawn off screen from a plain state and
 // checked pixel by pixel, and on a headless window the background, dialog-code and focus
 // handling with the caret.

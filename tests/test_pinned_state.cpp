@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tests' own footing: a pinned state pins the class library's global state while it lives
 // and puts back what it found, and the fixtures built on it start where they say.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing at a device pixel ratio: logical coordinates in, a denser target out. What is
 // axis-aligned lands exactly on the target pixels its logical pixels cover; slanted edges are
 // drawn at the target's own resolution; a control on a window of ratio 2 keeps working in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The control module's start-up: the spin buttons' auto-repeat times, RepeatDelay and
 // RepeatInterval, from the system's keyboard delay and speed settings.
 #include <gtest/gtest.h>

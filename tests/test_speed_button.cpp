@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TSpeedButton on a windowed parent: painted by the parent, given mouse input by it with
 // capture while a button is held, shown pressed exactly while the left button that pressed it
 // is held over it, and its glyph drawn without its transparent colour.

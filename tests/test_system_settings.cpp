@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the class library reads from the system through the backend: the keyboard repeat
 // settings, the locale's decimal separator (also when the system announces a change) and the
 // fonts.

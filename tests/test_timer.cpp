@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TTimer on the headless backend's manual clock: when it runs, what restarts its count, and
 // the times its ticks come at.
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The value model: construction, clamping, change notification and LeadExponent.
 #include <cmath>
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mouse wheel: whole notches out of deltas of any size, the focused control stepping its
 // active digit per notch with OnChange as a spin reports it, a burst ended by a pause on the
 // headless clock, and the wheel going on to the parent window over a control without the focus.

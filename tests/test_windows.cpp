@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window side of the class library on the headless backend: creation and destruction,
 // client size, painting and presenting, focus and the Tab order, dialog keys, the order of
 // published events against overrides, double clicks, the font notification and the guard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/widget/FixadialWidget.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The class library's backend for widgets in a Qt application that knows nothing of it.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Qt benchmarks' main: the QApplication on the offscreen platform (unless another is asked
 // for), then the registered benchmarks and their ratios to the stock Qt widgets.

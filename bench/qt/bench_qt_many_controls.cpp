@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // N controls on one form, created in code, shown and painted to their first frame, beside N
 // QDoubleSpinBox on a QWidget doing the same, in one run. Process CPU time per form and the
 // heap it takes (bytes in use after the first frame, less those before), over N; and the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One spin step with its repaint on a real Qt window, beside the stock spin box doing the same:
 // QDoubleSpinBox stepUp() + repaint() against StepUp + the control's part of its form's widget
 // repainted, with the same decimals and grouping, in one run. Process CPU time per step; the

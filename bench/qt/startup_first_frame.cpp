@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One start of a program to its first frame, for bench/startup.sh to time under /usr/bin/time:
 //   startup_first_frame demo   the demo program's start (its form, as the demo makes it)
 //   startup_first_frame bare   a bare Qt window of the demo form's size

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ReceiverWindow.h"
 
 #include <QDoubleSpinBox>

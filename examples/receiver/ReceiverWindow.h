@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A receiver's tuning window: the frequency in hertz as a FixadialWidget, a spin box and a
 // slider, each kept in step with the others, and the frequency in the status bar.

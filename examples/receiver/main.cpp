@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The receiver example. Options, for trying it out and for tests:
 //   --report           prints the frequency as the three widgets hold it at every change, and
 //                      where they are once the window shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Designer plugin loaded as Designer loads it, and the widget it makes: its entry for the
 // widget box, and a widget whose properties a form editor can read and write.
 #include <gtest/gtest.h>

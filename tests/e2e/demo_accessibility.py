@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """A screen reader's view of the running demo, over AT-SPI (pyatspi).
 
     demo_accessibility.py check          every spin box: role, name, value, limits, step, focus

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End to end: the demo as a screen reader sees it, over the AT-SPI accessibility bus on a virtual
 # X server. Its six controls are spin buttons named by their labels, with their values, limits,
 # steps and focus; a value written through the AT-SPI value interface shows on screen and reads

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End to end: the demo on a virtual X server at Qt's scale factor 2 shows the same form at twice
 # the pixels, drawn at that resolution: not the ratio-1 picture enlarged.
 #   demo_high_dpi.sh DEMO_BINARY

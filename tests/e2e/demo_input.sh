@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End to end: real keys and clicks reach the demo's controls on a virtual X server.
 #   demo_input.sh DEMO_BINARY
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End to end: a click gives the demo's memo the focus, the arrow keys then stay in the memo, and
 # its keys bring the last line into view, on a virtual X server.
 #   demo_memo.sh DEMO_BINARY

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End to end: a negative value keeps its minus sign in view while the left arrow pads it, and a
 # number too wide for its control shows the cut mark, on a virtual X server.
 #   demo_sign_and_cut.sh DEMO_BINARY

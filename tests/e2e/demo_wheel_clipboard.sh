@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End to end: the mouse wheel and the clipboard keys on the demo's controls on a virtual X server.
 #   demo_wheel_clipboard.sh DEMO_BINARY
 # With FIXADIAL_E2E_SHOTS set to a folder, the pictures of the checked states are saved there.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End to end: the demo binary on a virtual X server shows its form, and the form really drew.
 #   demo_window.sh DEMO_BINARY
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End to end: the receiver example on a virtual X server. Real keys and clicks on each of its
 # three widgets (the control, the spin box, the slider), and after each all three hold the same
 # new frequency, as the example reports them.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a temporary prefix, configures and builds examples/receiver as a
 # CMake project of its own against that prefix alone, runs it on Qt's offscreen platform and
 # checks that its window shows the control.

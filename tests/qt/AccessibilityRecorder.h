@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every event Qt's accessibility is told of, recorded in place of the platform's bridge together
 // with what its object's interface answered at that moment. Made, it installs itself as Qt's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A shown form with two controls on the Qt backend, reached through Qt's accessibility:
 // Frequency (0 to 65535, value 1234.5, named) with the focus, and Other, unnamed, to move the

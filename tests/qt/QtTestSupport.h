@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the Qt backend tests share: a recording IWindowEvents, event-loop waits with a
 // deadline, and pixel reading of grabbed widgets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Qt tests' main: one QApplication for the whole run, made before any test (a backend
 // made in a test then uses it). Listing the tests happens without the test environment, so
 // the offscreen platform is the default here too.

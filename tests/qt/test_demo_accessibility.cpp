@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demo form through Qt's accessibility on the offscreen platform: six spin boxes in the
 // form, each named by the words of the caption label above it, with its value, limits, step and
 // shown text as the form's description leaves them.

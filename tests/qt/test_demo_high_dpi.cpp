@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demo on a screen of a higher density (Qt's offscreen platform with QT_SCALE_FACTOR set,
 // 2 and 1.5 by CTest): every window's surface holds the screen's pixels, the controls and their
 // texts are drawn at that resolution rather than enlarged from a logical picture, and the form

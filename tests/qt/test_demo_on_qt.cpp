@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demo form on the real Qt backend (offscreen platform): the application's run shows it
 // until it is closed; its window's client area, caption and fixed size; its labels drawn in
 // their boxes; the memo; the controls' places in it; and Tab through the controls by key events.

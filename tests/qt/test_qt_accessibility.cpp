@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The control through Qt's accessibility, as a screen reader sees it, on the offscreen platform:
 // a spin box with its name, value, limits, step, shown text and focus state; a value written
 // through Qt's value interface, clamped and shown. The events Qt sends a screen reader are

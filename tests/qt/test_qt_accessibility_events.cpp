@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The events Qt's accessibility sends a screen reader about the control: the focus as it moves,
 // each change of the value with the new value already shown, and a new name. Qt's offscreen
 // platform has no accessibility to switch on, so this program runs on a virtual X server with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Qt backend's timers, error reports, event loop and settings on the offscreen platform.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fonts of the Qt backend: the height conventions, the family fontconfig serves for Arial,
 // styles, the face cache, measuring, and glyphs drawn into our pixel images.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt input in the class library's terms, and the settings mappings: plain functions checked
 // against tables of cases.
 #include <gtest/gtest.h>

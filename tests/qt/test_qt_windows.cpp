@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows of the Qt backend on the offscreen platform: geometry, frames and borders, the
 // presented surface and the caret in grabbed pixels, child windows drawn in their form's widget,
 // and input, focus and close requests as the class library hears them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FixadialWidget in an ordinary Qt window on the offscreen platform: the control's window inside
 // the widget, its size from the control's auto-size and the layout's, the host's Tab chain by
 // real key events, keys and spin buttons, valueChanged against OnChange, the host's font,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FixadialWidget through Qt's accessibility on the offscreen platform: the control's window
 // inside it is the spin box a screen reader finds under the widget, named by the control, else
 // by the widget's accessible name, else by the label the widget is the buddy of; a value written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mouse wheel and the clipboard on Qt: FixadialWidget in an ordinary window on the offscreen
 // platform, real QWheelEvents delivered as the window system delivers them, and the real
 // QClipboard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "EventStorm.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Storms of events on a shown form on the headless backend, and the invariants every TFixadial
 // on it keeps after each event. The event-storm test draws the events from a seeded generator,

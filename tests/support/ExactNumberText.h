@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Independent, slow references for the number conversions (fixadial/text/FloatText.h), straight
 // from their definitions: glibc prints the exact decimal expansion of a double and rounds a

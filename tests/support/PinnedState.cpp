@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PinnedState.h"
 
 #include <stdexcept>

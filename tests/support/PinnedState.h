@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The class library's global state, pinned for a test and put back after it, so that no test
 // sees what another left behind and every test starts from the same footing.

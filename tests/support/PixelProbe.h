@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pixel probes: a table of places in a picture, each with a few words saying where it is and
 // the value it should have, checked in one go. A failure names the probe and its place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pictures at a device pixel ratio: the logical picture enlarged as a screen of that ratio
 // would show it if nothing were drawn at the screen's own resolution, and a measure of detail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/controls/Application.h"
 
 #include "fixadial/platform/Backend.h"

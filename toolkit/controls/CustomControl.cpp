@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/controls/CustomControl.h"
 
 namespace fxd {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/controls/Form.h"
 
 #include "fixadial/text/Identifiers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window side of controls: window creation and destruction, the client surface and its
 // painting, focus, the dialog keys, and the routing of mouse input to windowless children.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/core/Component.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/forms/ComponentWriter.h"
 
 #include "fixadial/forms/ClassRegistry.h"

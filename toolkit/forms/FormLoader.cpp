@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/forms/FormLoader.h"
 
 #include <algorithm>

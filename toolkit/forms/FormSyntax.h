@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The form description's lexical rules, shared by the reader, the text writer and the values:
 // character classes, identifiers, keywords, number literals and their shortest text. Private to

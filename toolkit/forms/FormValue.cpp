@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/forms/FormValue.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/forms/PropertyTable.h"
 
 #include <cmath>

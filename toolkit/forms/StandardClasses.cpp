@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The property tables of TForm, TLabel and TMemo, in property-list order.
 #include "fixadial/forms/StandardClasses.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/graphics/Canvas.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/graphics/PixelImage.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rasterising on a plain image for the device contexts: lines, rectangle frames and polygon
 // fills, each clipped to the image and answering the part of it touched. Private to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/graphics/TableFontFace.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/headless/HeadlessBackend.h"
 
 #include <algorithm>

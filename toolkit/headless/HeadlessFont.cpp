@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/headless/HeadlessFont.h"
 
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/platform/Backend.h"
 
 #include "fixadial/graphics/FontFace.h"

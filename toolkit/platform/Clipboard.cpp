@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/platform/Clipboard.h"
 
 #include "fixadial/platform/Backend.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/platform/SystemSettings.h"
 
 #include <algorithm>

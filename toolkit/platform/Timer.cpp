@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/platform/Timer.h"
 
 #include "fixadial/platform/ErrorSink.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/qt/QtSettings.h"
 
 #include <algorithm>

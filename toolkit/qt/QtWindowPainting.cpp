@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a window's pixels reach Qt: the window and the child windows drawn in its widget, each
 // inside its own part of the paint, from the surfaces the class library presented.
 #include <QPaintEngine>

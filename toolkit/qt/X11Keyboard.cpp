@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Kept apart from every Qt header: Xlib's macros (None, KeyPress, FocusIn, Bool...) collide
 // with Qt's names.
 #include <X11/XKBlib.h>

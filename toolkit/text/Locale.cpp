@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fixadial/text/Locale.h"
 
 #include <langinfo.h>

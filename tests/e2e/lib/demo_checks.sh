@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What the end-to-end scripts on the demo share, sourced once they run under the virtual X
 # server: start_demo starts the demo and finds its window; the rest takes pictures of the
 # window and checks boxes of them, counting and reporting each step.

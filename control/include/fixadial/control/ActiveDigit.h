@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plain arithmetic of the active digit, as free functions of their inputs: the bounds and the
 // power of ten of a position, the step-change tests, the position a written step implies, the

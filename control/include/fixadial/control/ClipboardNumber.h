@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The value as clipboard text, and clipboard text read back as a value: plain functions of
 // their inputs, and the keys that ask for them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the characters of the display text lie in pixels, measured once per layout: the cell of
 // every character (a placeholder measured as "0"), the virtual "0" cells right of the text that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The display text of a value: fixed-point with exactly `decimals` decimals, the locale's
 // decimal separator and, when separatorChar is not 0, digits grouped by three on both sides of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // TFixadial: a control for entering and showing a real number in fixed-point format, with one
 // active digit that the arrow keys, the spin buttons, typed digits, clicks and the wheel work on,

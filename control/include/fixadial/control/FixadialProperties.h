@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // TFixadial in the class registry, so that form descriptions can create it and store it.
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plain arithmetic of the control's shape, as free functions of their inputs: the spin buttons'
 // width and bounds, the arrow glyphs' size and drawing, where the display text sits, and the

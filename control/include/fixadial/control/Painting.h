@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The drawing of the control's text area, as a plain function of what the control shows, so
 // that it can be drawn onto any context (and checked pixel by pixel) without a window.

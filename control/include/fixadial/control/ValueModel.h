@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plain arithmetic of the value model, as free functions of their inputs.
 #include <cmath>

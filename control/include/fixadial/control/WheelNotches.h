@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The mouse wheel's arithmetic: deltas in eighths of a degree added up into whole notches, one
 // step of the active digit each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one work string of the control's module: up to 255 8-bit characters, addressed by
 // 1-based positions. Every user fills it first, so nothing carries over between uses. A fixed

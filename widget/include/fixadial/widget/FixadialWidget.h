@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // FixadialWidget: the fixed-point spin control with one active digit as a QWidget, for any
 // Qt 6 Widgets application. Put it in any parent or layout; it behaves as the control does on

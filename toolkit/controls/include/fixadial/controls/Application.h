@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application object: owns the program's forms, shows the main form and runs the event
 // loop until the main form is closed. Errors that escape event handlers are reported through the

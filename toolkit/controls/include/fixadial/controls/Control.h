@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // TControl: bounds, colour, font, text, style and mouse input of every control, with or without
 // a window of its own (TWinControl, WinControl.h; TGraphicControl, GraphicControl.h).

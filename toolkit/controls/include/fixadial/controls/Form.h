@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // TForm: the top-level container of a program's controls. A form class declares references to
 // the components on it; loading its stored description (FormLoader.h) creates them and binds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // TLabel: a caption painted by its parent, aligned and optionally word-wrapped in its box.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // TMemo: a windowed control showing lines of text, and TStringList, the lines it holds.
 #include <cstdint>

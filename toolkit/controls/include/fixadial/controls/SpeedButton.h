@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A flat button without a window of its own, painted by its parent, that reports the press and
 // release of every mouse button through OnMouseDown and OnMouseUp. After a press it keeps the

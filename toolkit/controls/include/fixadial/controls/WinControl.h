@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // TWinControl: a control that can have a window, children, focus and keys.
 #include <cstdint>

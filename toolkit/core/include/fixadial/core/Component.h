@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The root of the class library: objects, persistent objects and owned components.
 #include <string>

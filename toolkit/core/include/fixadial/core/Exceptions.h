@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The class library's exceptions. An exception that escapes an event handler is reported
 // by the application object with its Message(), and the event loop goes on.

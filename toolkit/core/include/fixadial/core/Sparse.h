@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A member that nearly every object leaves at its default, kept apart from the object: it holds
 // one pointer until the member is given something else. Event handlers are kept this way (each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plain types shared by the whole class library.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The classes a form description may name, and for each its published properties in
 // property-list order: how a property is read for storing, and the class's own write operation

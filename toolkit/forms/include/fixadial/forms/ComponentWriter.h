@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writing a component back as a form description: its class and name, and the properties that
 // a description stores (those that differ from their declared defaults, by the rules of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Loading a stored form description into a form. The root object's properties are written to
 // the form; then each child object, in stored order, is created by its class name with the form

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads a stored form description. Descriptions come from files, so the reader trusts nothing:
 // input size, nesting depth and the lengths of identifiers, strings and numbers are bounded

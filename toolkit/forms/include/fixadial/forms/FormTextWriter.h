@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writes a tree of form objects as description text that the reader reads back to the same tree.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A stored form description as a plain tree of objects and properties, which the reader
 // (FormReader.h) makes from text and the text writer (FormTextWriter.h) turns back into text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Building a class's property table (ClassRegistry.h): the conversions between description
 // values and property types, the identifier lists of the class library's types, and

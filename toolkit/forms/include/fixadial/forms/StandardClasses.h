@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The class library's classes that a form description names: TForm, TLabel and TMemo.
 #include <string>

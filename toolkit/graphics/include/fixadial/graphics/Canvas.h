@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // TCanvas draws with a brush, a pen and a font through a device context (DeviceContext.h); TBitmap
 // is an image with a canvas of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Device contexts with the rules of the Windows drawing calls the control's painting is written against. Every pixel
 // is drawn here except text glyphs, which come from the backend's font face (FontFace.h), so a

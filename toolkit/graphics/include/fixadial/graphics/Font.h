@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A font description: name, height, style, colour and character set. It only describes; the
 // backend resolves it to a face that measures and draws text (FontFace.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A font face: what a backend gives for a TFont to measure and draw text. Faces are shared and
 // immutable once made; a context or canvas keeps the one it resolved.

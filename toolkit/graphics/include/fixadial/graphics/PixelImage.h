@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A 32-bit RGB pixel image, colour resolution and rectangle arithmetic: what every drawing of the
 // class library ends in.

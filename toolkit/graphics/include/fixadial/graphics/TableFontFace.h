@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A font face whose glyphs are solid cells: every character has a width from a table and all
 // share one cell height. It is the face of last resort (FontFace.h) and the headless backend's

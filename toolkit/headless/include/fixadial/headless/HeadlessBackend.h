@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The headless backend: windows without a screen, a manual clock, injected input and recorded
 // caret and error reports, for tests and benchmarks.

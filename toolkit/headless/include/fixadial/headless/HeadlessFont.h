@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The headless backend's font: solid cells whose widths and height come from tables that tests
 // set. The default table holds for every font; an entry for a size (|TFont::Height()|) holds

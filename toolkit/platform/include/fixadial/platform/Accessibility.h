@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How a window describes itself to assistive technology (screen readers, magnifiers, test
 // robots). The window's owner implements IAccessibleWindow and hands it to the backend with the

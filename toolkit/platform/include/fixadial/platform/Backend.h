@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The narrow interface between the class library and a window system. Two implementations:
 // the Qt 6 backend (toolkit/qt/) for real windows, and the headless backend (toolkit/headless/)

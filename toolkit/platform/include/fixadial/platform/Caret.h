@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The caret: one for the whole application, owned by one window at a time. The class library
 // keeps its state and tells the backend of every change (IBackend::CaretChanged); the backend

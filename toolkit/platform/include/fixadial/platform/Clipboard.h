@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The system clipboard's text and the refusal signal, through the backend. Without a backend
 // there is no clipboard (its text is empty, a write goes nowhere) and no sound.

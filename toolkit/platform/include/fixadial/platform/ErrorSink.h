@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where an error that escapes an event handler goes: the backend's standard error report (the
 // standard error stream without a backend). Every call from the backend into the class

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The system settings the control reads: the keyboard repeat delay and speed, and the locale's
 // decimal separator, all through the backend.

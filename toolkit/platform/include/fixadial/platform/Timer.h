@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A timer component. It runs only while it is enabled, has a non-zero interval and has an
 // OnTimer handler. A new interval, enabling it or a new handler restarts the count; writing the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The class library's windows in Qt's accessibility (QAccessible). A window with a widget of its
 // own (a form, a hosted window, a memo) answers screen readers through TQtAccessibleWindow,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Qt 6 Widgets backend: forms, hosted windows and memos are QWidgets, and the child
 // windows in them are drawn by their widget (QtWindow.h); timers are QTimers, fonts QFonts;

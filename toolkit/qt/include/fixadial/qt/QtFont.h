@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Font faces over QFont. A face draws each character at the sum of the integer advances before
 // it, so that the width of a text is the sum of the widths of its parts, as the control's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Qt input in the class library's terms: virtual-key codes, shift states, typed 8-bit
 // characters. Plain functions of the event's fields, so tables of cases can check them.

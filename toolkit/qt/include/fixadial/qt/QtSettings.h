@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The desktop's settings in the class library's terms: keyboard repeat and the decimal
 // separator. The mappings are plain functions so tables of cases can check them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The class library's text is 8-bit (typed characters, captions, memo lines and glyphs all
 // share one code page), so every string crossing into Qt is read as Latin-1.

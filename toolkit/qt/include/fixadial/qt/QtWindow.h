@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One window of the class library on Qt. A form, a hosted window and a memo each have a QWidget
 // of their own (TQtWindowWidget); a child window has none: the widget of the nearest window

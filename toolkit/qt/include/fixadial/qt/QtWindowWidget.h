@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The QWidget of a window that has one (a form, a hosted window, a memo; QtWindow.h): it paints
 // its window and the child windows drawn in it, and hands each Qt event to the window it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The X server's keyboard auto-repeat. No Qt and no Xlib in this header, so either side can
 // include it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Number to text and text to number, with the exact rules the fixed-point control relies on.
 // All results are computed from the exact binary value of the double; nothing here allocates

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Identifiers (names of components, classes, properties and their values) are compared
 // without regard to case, ASCII letters only.

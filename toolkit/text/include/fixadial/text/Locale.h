@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The locale's decimal separator, as number formatting and parsing use it. Read from the
 // process's locale ('.' when it cannot be read as one 8-bit character); a backend that hears

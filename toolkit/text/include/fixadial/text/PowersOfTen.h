@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Powers of ten as integer tables, for the code that scales, splits and counts decimal digits.
 #include <array>
