@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "fixadial/control/DisplayText.h"
+#include "DisplayText_p.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/text/Locale.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "fixadial/control/DisplayText.h"
+#include "DisplayText_p.h"
 #include "fixadial/control/Fixadial.h"
-#include "fixadial/control/ValueModel.h"
+#include "ValueModel_p.h"
 
 namespace fxd {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The active digit: SetDigitPos, the Increment write, LocateActiveDigit and ZeroRightDigits.
-#include "fixadial/control/ActiveDigit.h"
+#include "ActiveDigit_p.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "fixadial/control/Fixadial.h"
-#include "fixadial/control/ValueModel.h"
+#include "ValueModel_p.h"
 #include "fixadial/platform/Caret.h"
 #include "fixadial/text/FloatText.h"
 #include "fixadial/text/Locale.h"

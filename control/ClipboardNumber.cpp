@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Copy and paste: the value as clipboard text, and clipboard text read back through the write
 // of Value, as a typed digit is.
-#include "fixadial/control/ClipboardNumber.h"
+#include "ClipboardNumber_p.h"
 
 #include <cstdio>
 
-#include "fixadial/control/DisplayText.h"
+#include "DisplayText_p.h"
 #include "fixadial/control/Fixadial.h"
-#include "fixadial/control/WorkText.h"
+#include "WorkText_p.h"
 #include "fixadial/platform/Clipboard.h"
 #include "fixadial/text/FloatText.h"
 #include "fixadial/text/Locale.h"

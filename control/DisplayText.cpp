@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "fixadial/control/DisplayText.h"
+#include "DisplayText_p.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@
 #include "fixadial/control/PlaceholderChar.h"
 #include "fixadial/text/FloatText.h"
 #include "fixadial/text/Locale.h"
-#include "fixadial/text/PowersOfTen.h"
+#include "PowersOfTen_p.h"
 
 namespace fxd {
 

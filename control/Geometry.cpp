@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Size and shape: the spin buttons and their glyphs, the text's place, the AutoSize and
 // BorderStyle writes, the bounds operation, window creation and the font-change handling.
-#include "fixadial/control/Geometry.h"
+#include "Geometry_p.h"
 
 #include <cmath>
 #include <cstdlib>

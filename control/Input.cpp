@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "fixadial/control/ActiveDigit.h"
-#include "fixadial/control/ClipboardNumber.h"
+#include "ActiveDigit_p.h"
+#include "ClipboardNumber_p.h"
 #include "fixadial/control/Fixadial.h"
-#include "fixadial/control/WorkText.h"
+#include "WorkText_p.h"
 #include "fixadial/platform/Caret.h"
 #include "fixadial/text/FloatText.h"
 #include "fixadial/text/Locale.h"

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Painting and focus indication.
-#include "fixadial/control/Painting.h"
+#include "Painting_p.h"
 
 #include <algorithm>
 #include <cstddef>
 
 #include "fixadial/control/Fixadial.h"
-#include "fixadial/control/WorkText.h"
+#include "WorkText_p.h"
 #include "fixadial/platform/Caret.h"
 
 namespace fxd {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "fixadial/control/Fixadial.h"
-#include "fixadial/control/ValueModel.h"
+#include "ValueModel_p.h"
 
 namespace fxd {
 

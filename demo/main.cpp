@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The demo program: its one form, DemoForm, on a real window. It has no command line, no files
 // and no settings of its own.
+#include <memory>
+
 #include "fixadial/control/Fixadial.h"
 #include "Frmdemo.h"
 #include "fixadial/controls/Application.h"
@@ -12,8 +14,8 @@ using namespace fxd;
 int main() {
     // The modules start in link order. The class library first: the window system it runs on,
     // then the settings and the locale it reads from it.
-    TQtBackend backend;
-    SetBackend(&backend);
+    const std::unique_ptr<IBackend> backend = MakeQtBackend();
+    SetBackend(backend.get());
     Application->Initialize();
     // The control's module: the spin buttons' repeat times. Frmdemo's has nothing to do.
     ReadRepeatSettings();

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "FixadialFixture.h"
-#include "fixadial/control/DisplayText.h"
-#include "fixadial/control/ValueModel.h"
+#include "DisplayText_p.h"
+#include "ValueModel_p.h"
 #include "fixadial/controls/Form.h"
 #include "fixadial/controls/Memo.h"
 #include "fixadial/core/Exceptions.h"

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "PinnedState.h"
-#include "fixadial/control/ActiveDigit.h"
+#include "ActiveDigit_p.h"
 #include "fixadial/control/DigitLayout.h"
 #include "fixadial/control/Fixadial.h"
-#include "fixadial/control/ValueModel.h"
+#include "ValueModel_p.h"
 #include "fixadial/text/FloatText.h"
 #include "fixadial/text/Locale.h"
 

@@ -12,9 +12,9 @@
 
 #include "FixadialFixture.h"
 #include "PinnedState.h"
-#include "fixadial/control/ClipboardNumber.h"
+#include "ClipboardNumber_p.h"
 #include "fixadial/control/Fixadial.h"
-#include "fixadial/control/ValueModel.h"
+#include "ValueModel_p.h"
 #include "fixadial/text/Locale.h"
 
 using namespace fxd;

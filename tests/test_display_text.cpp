@@ -3,7 +3,7 @@
 // ThousandSeparator writes.
 #include "ExactNumberText.h"
 #include "FixadialFixture.h"
-#include "fixadial/control/DisplayText.h"
+#include "DisplayText_p.h"
 
 #include <cmath>
 #include <random>

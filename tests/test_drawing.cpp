@@ -15,7 +15,7 @@
 #include "fixadial/graphics/Canvas.h"
 #include "fixadial/graphics/FontFace.h"
 #include "fixadial/graphics/DeviceContext.h"
-#include "fixadial/graphics/TableFontFace.h"
+#include "TableFontFace_p.h"
 #include "fixadial/headless/HeadlessFont.h"
 
 using namespace fxd;

@@ -8,7 +8,7 @@
 
 #include "PinnedState.h"
 #include "fixadial/control/Fixadial.h"
-#include "fixadial/control/Geometry.h"
+#include "Geometry_p.h"
 #include "fixadial/platform/Caret.h"
 
 using namespace fxd;

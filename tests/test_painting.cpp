@@ -13,8 +13,8 @@
 #include "PinnedState.h"
 #include "PixelProbe.h"
 #include "fixadial/control/Fixadial.h"
-#include "fixadial/control/Painting.h"
-#include "fixadial/graphics/TableFontFace.h"
+#include "Painting_p.h"
+#include "TableFontFace_p.h"
 
 using namespace fxd;
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "FixadialFixture.h"
-#include "fixadial/control/ValueModel.h"
+#include "ValueModel_p.h"
 
 using namespace fxd;
 

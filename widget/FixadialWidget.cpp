@@ -6,9 +6,9 @@
 
 #include <utility>
 
-#include "GuestBackend.h"
+#include "GuestBackend_p.h"
 #include "fixadial/control/Fixadial.h"
-#include "fixadial/qt/QtFont.h"
+#include "QtFont_p.h"
 
 using namespace fxd;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "GuestBackend.h"
+#include "GuestBackend_p.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -10,7 +10,7 @@
 #include "fixadial/controls/Application.h"
 #include "fixadial/core/Component.h"
 #include "fixadial/platform/Backend.h"
-#include "fixadial/qt/QtBackend.h"
+#include "QtBackend_p.h"
 
 namespace fxd {
 

@@ -16,7 +16,7 @@
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/controls/Form.h"
 #include "fixadial/platform/Backend.h"
-#include "fixadial/qt/QtBackend.h"
+#include "QtBackend_p.h"
 
 using namespace fxd;
 

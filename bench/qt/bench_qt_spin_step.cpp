@@ -12,9 +12,9 @@
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/controls/Form.h"
 #include "fixadial/platform/Backend.h"
-#include "fixadial/qt/QtBackend.h"
-#include "fixadial/qt/QtWindow.h"
-#include "fixadial/qt/QtWindowWidget.h"
+#include "QtBackend_p.h"
+#include "QtWindow_p.h"
+#include "QtWindowWidget_p.h"
 
 using namespace fxd;
 

@@ -19,7 +19,7 @@
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/controls/Application.h"
 #include "fixadial/platform/Backend.h"
-#include "fixadial/qt/QtBackend.h"
+#include "QtBackend_p.h"
 
 using namespace fxd;
 

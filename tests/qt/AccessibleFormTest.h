@@ -14,7 +14,7 @@
 #include "QtTestSupport.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/controls/Form.h"
-#include "fixadial/qt/QtBackend.h"
+#include "QtBackend_p.h"
 
 class AccessibleFormTest : public PinnedTest {
   public:

@@ -10,9 +10,9 @@
 #include "Frmdemo.h"
 #include "PinnedState.h"
 #include "QtTestSupport.h"
-#include "fixadial/control/ValueModel.h"
+#include "ValueModel_p.h"
 #include "fixadial/controls/Application.h"
-#include "fixadial/qt/QtBackend.h"
+#include "QtBackend_p.h"
 
 using namespace fxd;
 

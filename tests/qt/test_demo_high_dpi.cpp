@@ -17,8 +17,8 @@
 #include "RatioPictures.h"
 #include "fixadial/controls/Application.h"
 #include "fixadial/graphics/FontFace.h"
-#include "fixadial/qt/QtBackend.h"
-#include "fixadial/qt/QtWindow.h"
+#include "QtBackend_p.h"
+#include "QtWindow_p.h"
 
 using namespace fxd;
 

@@ -21,8 +21,8 @@
 #include "PinnedState.h"
 #include "QtTestSupport.h"
 #include "fixadial/controls/Application.h"
-#include "fixadial/qt/QtBackend.h"
-#include "fixadial/qt/QtWindow.h"
+#include "QtBackend_p.h"
+#include "QtWindow_p.h"
 
 using namespace fxd;
 

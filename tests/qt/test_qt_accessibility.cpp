@@ -12,7 +12,7 @@
 #include <string>
 
 #include "AccessibleFormTest.h"
-#include "fixadial/control/ValueModel.h"
+#include "ValueModel_p.h"
 
 using namespace fxd;
 

@@ -10,8 +10,8 @@
 #include "PinnedState.h"
 #include "QtTestSupport.h"
 #include "fixadial/text/Locale.h"
-#include "fixadial/qt/QtBackend.h"
-#include "fixadial/qt/QtSettings.h"
+#include "QtBackend_p.h"
+#include "QtSettings_p.h"
 
 using namespace fxd;
 

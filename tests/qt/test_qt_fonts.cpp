@@ -15,8 +15,8 @@
 #include "QtTestSupport.h"
 #include "fixadial/graphics/Font.h"
 #include "fixadial/graphics/PixelImage.h"
-#include "fixadial/qt/QtBackend.h"
-#include "fixadial/qt/QtFont.h"
+#include "QtBackend_p.h"
+#include "QtFont_p.h"
 
 using namespace fxd;
 

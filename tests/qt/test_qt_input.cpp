@@ -5,8 +5,8 @@
 
 #include <QLocale>
 
-#include "fixadial/qt/QtInput.h"
-#include "fixadial/qt/QtSettings.h"
+#include "QtInput_p.h"
+#include "QtSettings_p.h"
 
 using namespace fxd;
 

@@ -23,7 +23,7 @@
 #include "QtTestSupport.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/graphics/PixelImage.h"
-#include "fixadial/qt/QtBackend.h"
+#include "QtBackend_p.h"
 #include "fixadial/widget/FixadialWidget.h"
 
 using namespace fxd;

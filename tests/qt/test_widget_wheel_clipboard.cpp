@@ -20,7 +20,7 @@
 #include "QtTestSupport.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/WheelNotches.h"
-#include "fixadial/qt/QtBackend.h"
+#include "QtBackend_p.h"
 #include "fixadial/text/Locale.h"
 #include "fixadial/widget/FixadialWidget.h"
 

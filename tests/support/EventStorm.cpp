@@ -12,7 +12,7 @@
 #include <limits>
 #include <utility>
 
-#include "fixadial/control/DisplayText.h"
+#include "DisplayText_p.h"
 #include "fixadial/platform/Caret.h"
 #include "fixadial/text/Locale.h"
 

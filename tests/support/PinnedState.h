@@ -26,6 +26,8 @@
 #include <utility>
 
 // The pieces it pins, which the tests on it set and read.
+#include "ApplicationScope_p.h"
+#include "ClassRegistryScope_p.h"
 #include "fixadial/controls/Application.h"
 #include "fixadial/forms/ClassRegistry.h"
 #include "fixadial/graphics/FontFace.h"

@@ -15,7 +15,7 @@ missing=0
 while IFS= read -r file; do
   case $file in
     */corpus/*) continue ;;
-    *.cpp | *.h | *.sip | *.qml | *.py | *.pyi | *.cmake | *.cmake.in | *.sh | *.dict | \
+    *.cpp | *.h | *.sip | *.qml | *.py | *.pyi | *.cmake | *.cmake.in | *.pc.in | *.map | *.sh | *.dict | \
       CMakeLists.txt | */CMakeLists.txt | .ci/run | run.sh | test.sh) ;;
     *) continue ;;
   esac

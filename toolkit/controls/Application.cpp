@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "fixadial/controls/Application.h"
 
+#include "ApplicationScope_p.h"
+
 #include "fixadial/platform/Backend.h"
 #include "fixadial/platform/ErrorSink.h"
 #include "fixadial/platform/SystemSettings.h"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "fixadial/forms/ClassRegistry.h"
 
+#include "ClassRegistryScope_p.h"
+
 #include <memory>
 #include <stdexcept>
 

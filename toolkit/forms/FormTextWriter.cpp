@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FormSyntax.h"
+#include "FormSyntax_p.h"
 
 namespace fxd {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "FormSyntax.h"
+#include "FormSyntax_p.h"
 
 namespace fxd {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "Raster.h"
+#include "Raster_p.h"
 #include "fixadial/graphics/Font.h"
 #include "fixadial/graphics/FontFace.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "Raster.h"
-#include "fixadial/graphics/TableFontFace.h"
+#include "Raster_p.h"
+#include "TableFontFace_p.h"
 
 namespace fxd {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Raster.h"
+#include "Raster_p.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "fixadial/graphics/TableFontFace.h"
+#include "TableFontFace_p.h"
 
 #include <algorithm>
 #include <limits>

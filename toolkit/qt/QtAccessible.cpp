@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "fixadial/qt/QtAccessible.h"
+#include "QtAccessible_p.h"
 
 #include <QAccessible>
 #include <QWindow>
 
 #include <utility>
 
-#include "fixadial/qt/QtText.h"
-#include "fixadial/qt/QtWindow.h"
-#include "fixadial/qt/QtWindowWidget.h"
+#include "QtText_p.h"
+#include "QtWindow_p.h"
+#include "QtWindowWidget_p.h"
 
 namespace fxd {
 

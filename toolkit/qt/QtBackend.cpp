@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "QtBackend_p.h"
+
 #include "fixadial/qt/QtBackend.h"
 
 #include <QApplication>
@@ -17,16 +19,20 @@
 
 #include "fixadial/graphics/Font.h"
 #include "fixadial/graphics/PixelImage.h"
-#include "fixadial/qt/QtAccessible.h"
-#include "fixadial/qt/QtFont.h"
-#include "fixadial/qt/QtSettings.h"
-#include "fixadial/qt/QtText.h"
-#include "fixadial/qt/QtWindow.h"
-#include "fixadial/qt/QtWindowWidget.h"
-#include "fixadial/qt/X11Keyboard.h"
+#include "QtAccessible_p.h"
+#include "QtFont_p.h"
+#include "QtSettings_p.h"
+#include "QtText_p.h"
+#include "QtWindow_p.h"
+#include "QtWindowWidget_p.h"
+#include "X11Keyboard_p.h"
 #include "fixadial/text/Locale.h"
 
 namespace fxd {
+
+std::unique_ptr<IBackend> MakeQtBackend() {
+    return std::make_unique<TQtBackend>(TQtBackend::TRole::Program);
+}
 
 // The backend's own QObject: the locale-change filter on the application, and the context of
 // its deferred calls (deleted with it, so none runs after the backend is gone).

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "fixadial/qt/QtFont.h"
+#include "QtFont_p.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -11,7 +11,7 @@
 #include <limits>
 
 #include "fixadial/graphics/DeviceContext.h"
-#include "fixadial/qt/QtText.h"
+#include "QtText_p.h"
 
 namespace fxd {
 

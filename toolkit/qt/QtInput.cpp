@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "fixadial/qt/QtInput.h"
+#include "QtInput_p.h"
 
 namespace fxd {
 

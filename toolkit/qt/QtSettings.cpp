@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "fixadial/qt/QtSettings.h"
+#include "QtSettings_p.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "fixadial/qt/QtWindow.h"
+#include "QtWindow_p.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,10 +12,10 @@
 #include <cmath>
 #include <utility>
 
-#include "fixadial/qt/QtAccessible.h"
-#include "fixadial/qt/QtBackend.h"
-#include "fixadial/qt/QtInput.h"
-#include "fixadial/qt/QtWindowWidget.h"
+#include "QtAccessible_p.h"
+#include "QtBackend_p.h"
+#include "QtInput_p.h"
+#include "QtWindowWidget_p.h"
 
 namespace fxd {
 

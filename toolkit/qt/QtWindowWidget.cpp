@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "fixadial/qt/QtWindowWidget.h"
+#include "QtWindowWidget_p.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,11 +11,11 @@
 
 #include <utility>
 
-#include "fixadial/qt/QtAccessible.h"
-#include "fixadial/qt/QtBackend.h"
-#include "fixadial/qt/QtInput.h"
-#include "fixadial/qt/QtText.h"
-#include "fixadial/qt/QtWindow.h"
+#include "QtAccessible_p.h"
+#include "QtBackend_p.h"
+#include "QtInput_p.h"
+#include "QtText_p.h"
+#include "QtWindow_p.h"
 
 namespace fxd {
 

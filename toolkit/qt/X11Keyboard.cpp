@@ -4,7 +4,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
-#include "fixadial/qt/X11Keyboard.h"
+#include "X11Keyboard_p.h"
 
 namespace fxd {
 

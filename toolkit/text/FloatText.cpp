@@ -12,7 +12,7 @@
 #include <system_error>
 #include <utility>
 
-#include "fixadial/text/PowersOfTen.h"
+#include "PowersOfTen_p.h"
 
 namespace fxd {
 

@@ -12,10 +12,11 @@
 
 #include "fixadial/control/PlaceholderChar.h"
 #include "fixadial/core/Types.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
-class TDigitLayout {
+class FIXADIAL_EXPORT TDigitLayout {
 public:
     // Measures the layout of a text right-aligned at textRight, its cells zeroHeight high from
     // textTop; the buffers are kept, so measuring again allocates nothing once they are large

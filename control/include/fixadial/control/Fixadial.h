@@ -15,10 +15,11 @@
 #include "fixadial/controls/SpeedButton.h"
 #include "fixadial/core/Sparse.h"
 #include "fixadial/platform/Timer.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
-class TFixadial : public TCustomControl {
+class FIXADIAL_EXPORT TFixadial : public TCustomControl {
 public:
     explicit TFixadial(TComponent* owner);
 
@@ -224,20 +225,20 @@ private:
 // and between later repeats. One pair for the whole program, read from the system's keyboard
 // settings once at start-up (ReadRepeatSettings), before any control exists; a later change of
 // the settings is not picked up.
-extern std::uint16_t RepeatDelay;
-extern std::uint16_t RepeatInterval;
+extern FIXADIAL_EXPORT std::uint16_t RepeatDelay;
+extern FIXADIAL_EXPORT std::uint16_t RepeatInterval;
 // The control module's start-up: RepeatDelay and RepeatInterval from SPI_GETKEYBOARDDELAY and
 // SPI_GETKEYBOARDSPEED.
-void ReadRepeatSettings();
+FIXADIAL_EXPORT void ReadRepeatSettings();
 // (delay + 1) x 250 for the delay setting (0 to 3).
-std::uint16_t RepeatDelayOf(int delaySetting);
+FIXADIAL_EXPORT std::uint16_t RepeatDelayOf(int delaySetting);
 // 1000 / (speed + 1) for the speed setting (0 to 31), rounded to nearest, a half to even.
-std::uint16_t RepeatIntervalOf(int speedSetting);
+FIXADIAL_EXPORT std::uint16_t RepeatIntervalOf(int speedSetting);
 
 // An integer estimate of x's leading power of ten: for |x| >= 10, one less than the number of
 // digits before the point; never below 1; one more for a negative x. Computed with a short
 // ln 10 at extended precision, so a value within about 1e-13 below a power of ten gets that
 // power's exponent.
-int LeadExponent(double x);
+FIXADIAL_EXPORT int LeadExponent(double x);
 
 } // namespace fxd

@@ -4,19 +4,20 @@
 #include <vector>
 
 #include "fixadial/forms/ClassRegistry.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
 // TFixadial's published properties in property-list order: the ancestors' (Name to
 // HelpContext), its own (FixadialDeclaredProperties()), then those it publishes again (Color to
 // Visible and the events).
-std::vector<TPropertyInfo> FixadialProperties();
+FIXADIAL_EXPORT std::vector<TPropertyInfo> FixadialProperties();
 
 // The properties TFixadial declares itself, AutoSize to OnSetIncrement, with their declared
 // defaults: the very entries FixadialProperties() holds between the ancestors' and the rest.
-std::vector<TPropertyInfo> FixadialDeclaredProperties();
+FIXADIAL_EXPORT std::vector<TPropertyInfo> FixadialDeclaredProperties();
 
 // Registers TFixadial; later calls do nothing.
-void RegisterFixadialClass();
+FIXADIAL_EXPORT void RegisterFixadialClass();
 
 } // namespace fxd

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include "fixadial/Export.h"
 // The mouse wheel's arithmetic: deltas in eighths of a degree added up into whole notches, one
 // step of the active digit each.
 namespace fxd {
@@ -16,7 +17,7 @@ inline constexpr int kMaxWheelStepsPerMessage = 100;
 
 // The count of a wheel burst. A delta against the direction of the count so far starts a new
 // count, so a part notch one way never cancels a turn the other way.
-class TWheelNotches {
+class FIXADIAL_EXPORT TWheelNotches {
   public:
     // Adds a delta; answers the whole notches it completes (positive away from the user) and
     // keeps the rest for the next delta.

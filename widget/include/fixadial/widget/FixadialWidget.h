@@ -14,11 +14,13 @@
 
 #include <memory>
 
+#include "fixadial/widget/Export.h"
+
 namespace fxd {
 class TFixadial;
 }
 
-class FixadialWidget : public QWidget {
+class FIXADIAL_WIDGET_EXPORT FixadialWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int decimals READ decimals WRITE setDecimals)
     Q_PROPERTY(QChar thousandSeparator READ thousandSeparator WRITE setThousandSeparator)

@@ -5,10 +5,11 @@
 // error sink (ErrorSink.h).
 #include "fixadial/controls/Form.h"
 #include "fixadial/core/Component.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
-class TApplication : public TComponent {
+class FIXADIAL_EXPORT TApplication : public TComponent {
 public:
     TApplication() : TComponent(nullptr) {}
     ~TApplication() override { DestroyComponents(); }
@@ -54,21 +55,6 @@ private:
 };
 
 // The one application object of the program.
-extern TApplication* const Application;
-
-// For tests, which share the one application object: when a scope ends, the components the
-// application took on while it lived are freed, newest first (a main form among them is
-// forgotten), and Terminated is as it was when the scope began.
-class TApplicationScope {
-public:
-    TApplicationScope();
-    ~TApplicationScope();
-    TApplicationScope(const TApplicationScope&) = delete;
-    TApplicationScope& operator=(const TApplicationScope&) = delete;
-
-private:
-    int FComponentCount;
-    bool FTerminated;
-};
+extern FIXADIAL_EXPORT TApplication* const Application;
 
 } // namespace fxd

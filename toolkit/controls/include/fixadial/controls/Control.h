@@ -10,6 +10,7 @@
 #include "fixadial/core/Sparse.h"
 #include "fixadial/core/Types.h"
 #include "fixadial/graphics/Font.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
@@ -32,7 +33,7 @@ enum TDragMode : std::uint8_t { dmManual, dmAutomatic };
 // The text property holds at most this many 8-bit characters.
 inline constexpr std::size_t kMaxTextLength = 255;
 
-class TControl : public TComponent {
+class FIXADIAL_EXPORT TControl : public TComponent {
 public:
     explicit TControl(TComponent* owner);
     ~TControl() override;

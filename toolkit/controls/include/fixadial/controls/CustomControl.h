@@ -3,11 +3,12 @@
 
 #include "fixadial/controls/WinControl.h"
 #include "fixadial/graphics/Canvas.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
 // A windowed control that paints itself, through Canvas.
-class TCustomControl : public TWinControl {
+class FIXADIAL_EXPORT TCustomControl : public TWinControl {
 public:
     explicit TCustomControl(TComponent* owner);
     ~TCustomControl() override;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fixadial/controls/WinControl.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
@@ -39,7 +40,7 @@ enum TPosition : std::uint8_t {
     poScreenCenter,
 };
 
-class TForm : public TWinControl {
+class FIXADIAL_EXPORT TForm : public TWinControl {
   public:
     // A form with the class library's defaults: caption from its name, border sizeable with
     // all three border icons, button-face colour, its own font (not a parent's), hidden.

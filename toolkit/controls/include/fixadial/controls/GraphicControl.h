@@ -6,12 +6,13 @@
 #include "fixadial/controls/WinControl.h"
 #include "fixadial/graphics/Canvas.h"
 #include "fixadial/graphics/DeviceContext.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
 // A control without a window of its own, painted by its parent into the parent's surface and
 // given mouse input by it.
-class TGraphicControl : public TControl {
+class FIXADIAL_EXPORT TGraphicControl : public TControl {
 public:
     explicit TGraphicControl(TComponent* owner);
     ~TGraphicControl() override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixadial/controls/GraphicControl.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
@@ -16,14 +17,14 @@ enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
 using TTextMeasure = std::function<int(std::string_view)>;
 
 // The caption's lines as written: broken at line feeds (a CR before one is dropped).
-std::vector<std::string> SplitLines(std::string_view text);
+FIXADIAL_EXPORT std::vector<std::string> SplitLines(std::string_view text);
 // The caption's lines word-wrapped to `width` pixels: each line of SplitLines is broken at
 // blanks into the longest runs of whole words that fit, the blanks at a break dropped and a
 // line's trailing blanks left out. A word wider than the box stands alone on its line (and is
 // clipped when drawn). Blanks at the start of a written line are kept.
-std::vector<std::string> WrapText(std::string_view text, int width, const TTextMeasure& textWidth);
+FIXADIAL_EXPORT std::vector<std::string> WrapText(std::string_view text, int width, const TTextMeasure& textWidth);
 
-class TLabel : public TGraphicControl {
+class FIXADIAL_EXPORT TLabel : public TGraphicControl {
   public:
     // A new label is 65 x 17, left-justified, sized to its caption, opaque, without word wrap;
     // its caption follows its name until written.

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "fixadial/controls/WinControl.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
 // A list of 8-bit strings that reports each change.
-class TStringList : public TPersistent {
+class FIXADIAL_EXPORT TStringList : public TPersistent {
   public:
     int Count() const { return static_cast<int>(FItems.size()); }
     const std::string& Strings(int index) const {
@@ -38,7 +39,7 @@ enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient 
 // inside a flat one-pixel border. The window is always read-only: nothing here needs editing,
 // so ReadOnly is only kept. While its Ctl3D is on, the parent draws a sunken frame around that
 // border (csFramed).
-class TMemo : public TWinControl {
+class FIXADIAL_EXPORT TMemo : public TWinControl {
   public:
     // A new memo is 185 x 89, a Tab stop, window-coloured, without alignment, editable.
     explicit TMemo(TComponent* owner);

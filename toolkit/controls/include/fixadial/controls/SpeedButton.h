@@ -5,10 +5,11 @@
 // mouse until every button is up, so a release is reported by it wherever the pointer is.
 #include "fixadial/graphics/Canvas.h"
 #include "fixadial/controls/GraphicControl.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
-class TSpeedButton : public TGraphicControl {
+class FIXADIAL_EXPORT TSpeedButton : public TGraphicControl {
 public:
     explicit TSpeedButton(TComponent* owner);
 

@@ -10,10 +10,11 @@
 #include "fixadial/controls/Control.h"
 #include "fixadial/graphics/DeviceContext.h"
 #include "fixadial/platform/Backend.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
-class TWinControl : public TControl {
+class FIXADIAL_EXPORT TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* owner);
     ~TWinControl() override;

@@ -6,10 +6,11 @@
 
 #include "fixadial/core/Sparse.h"
 #include "fixadial/core/Types.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
-class TObject {
+class FIXADIAL_EXPORT TObject {
 public:
     TObject() = default;
     TObject(const TObject&) = delete;
@@ -17,12 +18,12 @@ public:
     virtual ~TObject() = default;
 };
 
-class TPersistent : public TObject {};
+class FIXADIAL_EXPORT TPersistent : public TObject {};
 
 // A component is freed by its owner: destroying a component destroys every component it owns,
 // the most recently added first. Destroying an owned component on its own takes it off its
 // owner's list.
-class TComponent : public TPersistent {
+class FIXADIAL_EXPORT TComponent : public TPersistent {
 public:
     explicit TComponent(TComponent* owner);
     ~TComponent() override;

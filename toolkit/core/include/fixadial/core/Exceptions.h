@@ -4,17 +4,18 @@
 // by the application object with its Message(), and the event loop goes on.
 #include <stdexcept>
 #include <string>
+#include "fixadial/Export.h"
 
 namespace fxd {
 
-class Exception : public std::runtime_error {
+class FIXADIAL_EXPORT Exception : public std::runtime_error {
 public:
     explicit Exception(const std::string& message) : std::runtime_error(message) {}
     std::string Message() const { return what(); }
 };
 
 // A text that does not convert to a number.
-class EConvertError : public Exception {
+class FIXADIAL_EXPORT EConvertError : public Exception {
 public:
     using Exception::Exception;
 };

@@ -3,12 +3,13 @@
 // Plain types shared by the whole class library.
 #include <cstdint>
 #include <functional>
+#include "fixadial/Export.h"
 
 namespace fxd {
 
 class TObject;
 
-struct TPoint {
+struct FIXADIAL_EXPORT TPoint {
     int X = 0;
     int Y = 0;
     friend bool operator==(const TPoint&, const TPoint&) = default;
@@ -16,7 +17,7 @@ struct TPoint {
 
 // Left and top are inside the rectangle; right and bottom are not (fill, frame and copy
 // operations follow this rule).
-struct TRect {
+struct FIXADIAL_EXPORT TRect {
     int Left = 0;
     int Top = 0;
     int Right = 0;
@@ -26,7 +27,7 @@ struct TRect {
     friend bool operator==(const TRect&, const TRect&) = default;
 };
 
-struct TSize {
+struct FIXADIAL_EXPORT TSize {
     int Width = 0;
     int Height = 0;
     friend bool operator==(const TSize&, const TSize&) = default;

@@ -17,6 +17,7 @@
 #include "fixadial/core/Component.h"
 #include "fixadial/forms/FormValue.h"
 #include "fixadial/text/Identifiers.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
@@ -28,7 +29,7 @@ enum class TStoreRule : std::uint8_t {
     Never,         // not in the property lines (the name, kept in the object header; events)
 };
 
-struct TPropertyInfo {
+struct FIXADIAL_EXPORT TPropertyInfo {
     std::string Name; // dotted for a part of a property: "Font.Height"
     TStoreRule Store = TStoreRule::UnlessDefault;
     TFormValue Default; // the declared default, with UnlessDefault only
@@ -46,7 +47,7 @@ struct TPropertyInfo {
     std::optional<TFormValue> StoredValue(const TComponent& c) const;
 };
 
-struct TClassInfo {
+struct FIXADIAL_EXPORT TClassInfo {
     std::string Name; // "TFixadial"
     std::type_index Type = typeid(void);
     // Constructs an instance that owner owns. Empty for form classes: the program constructs a
@@ -60,30 +61,15 @@ struct TClassInfo {
 
 // Registering a class again under the same name and type does nothing; another class under a
 // name already taken is a program error (std::logic_error).
-void RegisterClass(TClassInfo info);
+FIXADIAL_EXPORT void RegisterClass(TClassInfo info);
 // By name (without regard to case) or by exact type; null when not registered.
-const TClassInfo* FindClass(std::string_view name);
-const TClassInfo* FindClass(std::type_index type);
+FIXADIAL_EXPORT const TClassInfo* FindClass(std::string_view name);
+FIXADIAL_EXPORT const TClassInfo* FindClass(std::type_index type);
 inline const TClassInfo* ClassOf(const TComponent& component) {
     return FindClass(typeid(component));
 }
 
-// For tests, which share the one registry: classes registered while a scope lives are taken
-// off the registry when it ends, and pointers to them go stale. A registration that a function
-// makes only once for the whole program (RegisterStandardClasses) is not made again after it was
-// taken off, so make such registrations before the scope.
-class TClassRegistryScope {
-public:
-    TClassRegistryScope();
-    ~TClassRegistryScope();
-    TClassRegistryScope(const TClassRegistryScope&) = delete;
-    TClassRegistryScope& operator=(const TClassRegistryScope&) = delete;
-
-private:
-    std::size_t FCount;
-};
-
 // A value written as description text, for declared defaults: "True", "clWindow", "#0", "-1".
-TFormValue ParseValueText(std::string_view text);
+FIXADIAL_EXPORT TFormValue ParseValueText(std::string_view text);
 
 } // namespace fxd

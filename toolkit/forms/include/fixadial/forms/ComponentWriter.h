@@ -8,12 +8,13 @@
 
 #include "fixadial/core/Component.h"
 #include "fixadial/forms/FormValue.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
 // Throws an EFormError when the class of the component, or of one on the form, is not
 // registered.
-TFormObject WriteComponent(const TComponent& component);
-std::string WriteComponentText(const TComponent& component);
+FIXADIAL_EXPORT TFormObject WriteComponent(const TComponent& component);
+FIXADIAL_EXPORT std::string WriteComponentText(const TComponent& component);
 
 } // namespace fxd

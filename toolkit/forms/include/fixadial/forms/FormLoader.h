@@ -11,6 +11,7 @@
 
 #include "fixadial/controls/Form.h"
 #include "fixadial/forms/FormValue.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
@@ -21,7 +22,7 @@ namespace fxd {
 // components created so far are freed and the member references cleared. What was already
 // written to the form itself stays written, so a form class loads from its constructor, and an
 // error there frees the whole form.
-void LoadForm(TForm& form, std::string_view text);
-void LoadForm(TForm& form, const TFormObject& root);
+FIXADIAL_EXPORT void LoadForm(TForm& form, std::string_view text);
+FIXADIAL_EXPORT void LoadForm(TForm& form, const TFormObject& root);
 
 } // namespace fxd

@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "fixadial/forms/FormValue.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
 // Reads one description: a single root object and nothing after its final 'end'.
-TFormObject ParseFormText(std::string_view text);
+FIXADIAL_EXPORT TFormObject ParseFormText(std::string_view text);
 
 } // namespace fxd

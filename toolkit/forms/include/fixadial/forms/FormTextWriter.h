@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fixadial/forms/FormValue.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
@@ -11,6 +12,6 @@ namespace fxd {
 // split with '+' over several lines. Throws an EFormError (at the item's position) for a tree
 // that could not be read back: names that are not identifiers, a property named 'object' or
 // 'end', a number that is not finite, and anything over the reader's limits.
-std::string WriteFormText(const TFormObject& root);
+FIXADIAL_EXPORT std::string WriteFormText(const TFormObject& root);
 
 } // namespace fxd

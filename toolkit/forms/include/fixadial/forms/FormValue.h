@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "fixadial/core/Exceptions.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
@@ -36,14 +37,14 @@ inline constexpr std::size_t kFormMaxNumber = 64;              // characters of 
 
 // 1-based line and column of an item in the text; columns count bytes. Line 0 means the item
 // was not read from text (built by a program).
-struct TFormPos {
+struct FIXADIAL_EXPORT TFormPos {
     int Line = 0;
     int Column = 0;
     friend bool operator==(const TFormPos&, const TFormPos&) = default;
 };
 
 // Message: "line 3, column 12: unterminated string" (just the reason when Line is 0).
-class EFormError : public Exception {
+class FIXADIAL_EXPORT EFormError : public Exception {
   public:
     EFormError(TFormPos pos, std::string reason);
     int Line() const { return FPos.Line; }
@@ -69,11 +70,11 @@ enum class TFormValueKind {
 };
 
 // "an integer", "a floating-point number", "a string", ...
-const char* FormValueKindName(TFormValueKind kind);
+FIXADIAL_EXPORT const char* FormValueKindName(TFormValueKind kind);
 
 // One property value. The As... accessors check the kind and throw an EFormError at the value's
 // position ("expected a number, found a string"), so a loader gets its kind errors for free.
-class TFormValue {
+class FIXADIAL_EXPORT TFormValue {
   public:
     TFormValue() = default; // the integer 0
 
@@ -122,7 +123,7 @@ class TFormValue {
     std::vector<std::string> FItems;
 };
 
-struct TFormProperty {
+struct FIXADIAL_EXPORT TFormProperty {
     std::string Name; // dotted for a property of a property: "Font.Height"
     TFormValue Value;
     TFormPos Pos; // of the name
@@ -134,7 +135,7 @@ struct TFormProperty {
 // One `object Name: TClass ... end`. An object may have no name (`object TClass`). Objects
 // written among properties are read into Children in their order; the writer puts all
 // properties first, then the children.
-struct TFormObject {
+struct FIXADIAL_EXPORT TFormObject {
     std::string Name;
     std::string ClassName;
     TFormPos Pos;      // of the word 'object'

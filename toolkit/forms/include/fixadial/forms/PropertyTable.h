@@ -15,54 +15,55 @@
 
 #include "fixadial/forms/ClassRegistry.h"
 #include "fixadial/controls/WinControl.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
 // An identifier of an enumeration or a set member, with its value (a set member's value is its
 // bit).
-struct TIdent {
+struct FIXADIAL_EXPORT TIdent {
     const char* Name;
     int Value;
 };
 
 // ---- Description value -> property type. Each throws an EFormError at the value's position.
-int IntegerOf(const TFormValue& v, std::int64_t min = INT_MIN, std::int64_t max = INT_MAX);
+FIXADIAL_EXPORT int IntegerOf(const TFormValue& v, std::int64_t min = INT_MIN, std::int64_t max = INT_MAX);
 double DoubleOf(const TFormValue& v); // an integer or a float
-bool BooleanOf(const TFormValue& v);
+FIXADIAL_EXPORT bool BooleanOf(const TFormValue& v);
 char CharOf(const TFormValue& v); // a string of exactly one character
-const std::string& StringOf(const TFormValue& v);
-const std::vector<std::string>& StringsOf(const TFormValue& v);
+FIXADIAL_EXPORT const std::string& StringOf(const TFormValue& v);
+FIXADIAL_EXPORT const std::vector<std::string>& StringsOf(const TFormValue& v);
 // One of the identifiers (without regard to case).
-int EnumOf(const TFormValue& v, std::span<const TIdent> idents, std::string_view typeName);
+FIXADIAL_EXPORT int EnumOf(const TFormValue& v, std::span<const TIdent> idents, std::string_view typeName);
 // An identifier of the list or an integer from min to max (colours, cursors, character sets).
-int IdentOrIntegerOf(const TFormValue& v, std::span<const TIdent> idents, std::string_view typeName,
+FIXADIAL_EXPORT int IdentOrIntegerOf(const TFormValue& v, std::span<const TIdent> idents, std::string_view typeName,
                      std::int64_t min, std::int64_t max);
 // The bits of the members named.
-unsigned SetOf(const TFormValue& v, std::span<const TIdent> members, std::string_view typeName);
+FIXADIAL_EXPORT unsigned SetOf(const TFormValue& v, std::span<const TIdent> members, std::string_view typeName);
 
 // ---- Property type -> description value.
-TFormValue FromInteger(std::int64_t value);
+FIXADIAL_EXPORT TFormValue FromInteger(std::int64_t value);
 // A whole number (below 2^53 in size) is written as an integer, as a description written by
 // hand would have it; any other as a float.
-TFormValue FromDouble(double value);
-TFormValue FromBoolean(bool value);
-TFormValue FromChar(char value);
-TFormValue FromString(std::string value);
-TFormValue FromStrings(std::vector<std::string> lines);
-TFormValue FromEnum(int value, std::span<const TIdent> idents);
+FIXADIAL_EXPORT TFormValue FromDouble(double value);
+FIXADIAL_EXPORT TFormValue FromBoolean(bool value);
+FIXADIAL_EXPORT TFormValue FromChar(char value);
+FIXADIAL_EXPORT TFormValue FromString(std::string value);
+FIXADIAL_EXPORT TFormValue FromStrings(std::vector<std::string> lines);
+FIXADIAL_EXPORT TFormValue FromEnum(int value, std::span<const TIdent> idents);
 // The identifier when one has the value, else the integer.
-TFormValue FromIdentOrInteger(int value, std::span<const TIdent> idents);
-TFormValue FromSet(unsigned bits, std::span<const TIdent> members);
+FIXADIAL_EXPORT TFormValue FromIdentOrInteger(int value, std::span<const TIdent> idents);
+FIXADIAL_EXPORT TFormValue FromSet(unsigned bits, std::span<const TIdent> members);
 
 // ---- Identifiers of the class library's types.
-std::span<const TIdent> ColorIdents();
-std::span<const TIdent> CharsetIdents();
-std::span<const TIdent> CursorIdents();
-std::span<const TIdent> DragModeIdents();
-std::span<const TIdent> FontStyleIdents();
+FIXADIAL_EXPORT std::span<const TIdent> ColorIdents();
+FIXADIAL_EXPORT std::span<const TIdent> CharsetIdents();
+FIXADIAL_EXPORT std::span<const TIdent> CursorIdents();
+FIXADIAL_EXPORT std::span<const TIdent> DragModeIdents();
+FIXADIAL_EXPORT std::span<const TIdent> FontStyleIdents();
 
 // How an entry is stored: with a declared default written as description text, or by a rule.
-struct TStorage {
+struct FIXADIAL_EXPORT TStorage {
     TStoreRule Rule;
     std::string_view DefaultText;
 };

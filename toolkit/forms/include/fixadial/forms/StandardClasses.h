@@ -8,14 +8,15 @@
 
 #include "fixadial/forms/ClassRegistry.h"
 #include "fixadial/controls/Form.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
 // Registers TForm, TLabel and TMemo; later calls do nothing. Loading calls it itself.
-void RegisterStandardClasses();
+FIXADIAL_EXPORT void RegisterStandardClasses();
 
 // TForm's property table, which every form class shares.
-std::vector<TPropertyInfo> FormProperties();
+FIXADIAL_EXPORT std::vector<TPropertyInfo> FormProperties();
 
 // Registers form class F under name with TForm's table. The program constructs a form (and
 // the form loads its description), so loading never creates one.

@@ -14,12 +14,13 @@
 #include "fixadial/graphics/FontFace.h"
 #include "fixadial/graphics/DeviceContext.h"
 #include "fixadial/core/Types.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
 enum TBrushStyle : std::uint8_t { bsSolid, bsClear };
 
-class TBrush {
+class FIXADIAL_EXPORT TBrush {
 public:
     TColor Color() const { return FColor; }
     void SetColor(TColor color) { FColor = color; }
@@ -37,7 +38,7 @@ private:
 
 enum TPenStyle : std::uint8_t { psSolid, psClear };
 
-class TPen {
+class FIXADIAL_EXPORT TPen {
 public:
     TColor Color() const { return FColor; }
     void SetColor(TColor color) { FColor = color; }
@@ -60,7 +61,7 @@ private:
 // Drawing needs a context (Handle); without one, drawing does nothing while measuring text still
 // works. Each drawing call hands the canvas's present pen and brush to the context first, so
 // they stay selected there afterwards.
-class TCanvas : public TPersistent {
+class FIXADIAL_EXPORT TCanvas : public TPersistent {
 public:
     TCanvas() = default;
     ~TCanvas() override;
@@ -119,7 +120,7 @@ private:
 
 // An image with a canvas drawing on its pixels. A new bitmap is empty (0 x 0); pixels that a
 // change of size adds are white, and those both sizes share are kept.
-class TBitmap : public TPersistent {
+class FIXADIAL_EXPORT TBitmap : public TPersistent {
 public:
     TBitmap();
     ~TBitmap() override;

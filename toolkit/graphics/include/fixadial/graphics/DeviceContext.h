@@ -17,6 +17,7 @@
 
 #include "fixadial/core/Types.h"
 #include "fixadial/graphics/PixelImage.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
@@ -30,7 +31,7 @@ inline constexpr int PS_NULL = 5;
 inline constexpr int BS_SOLID = 0;
 inline constexpr int BS_NULL = 1;
 
-struct TDevicePen {
+struct FIXADIAL_EXPORT TDevicePen {
     int Style = PS_SOLID;
     // Pixels across; a wider pen stamps a Width x Width square centred on each pixel of the
     // one-pixel path. Less than 1 counts as 1.
@@ -39,7 +40,7 @@ struct TDevicePen {
     friend bool operator==(const TDevicePen&, const TDevicePen&) = default;
 };
 
-struct TDeviceBrush {
+struct FIXADIAL_EXPORT TDeviceBrush {
     int Style = BS_SOLID;
     TRGB Color{255, 255, 255};
     friend bool operator==(const TDeviceBrush&, const TDeviceBrush&) = default;
@@ -53,7 +54,7 @@ class TDeviceContext;
 // An off-screen bitmap, drawn on while selected into a memory context. Its pixels start black.
 // While selected it cannot be deleted through DeleteObject; if it is destroyed anyway, the
 // context goes back to its own stock bitmap rather than keep a dangling target.
-class TDeviceBitmap {
+class FIXADIAL_EXPORT TDeviceBitmap {
 public:
     TDeviceBitmap(int width, int height);
     ~TDeviceBitmap();
@@ -91,7 +92,7 @@ using TSurfaceChangedEvent = std::function<void(const TRect& changed)>;
 // surface, which must outlive it. State of a new context: pen black 1 px solid, brush solid
 // white, text black, background white and OPAQUE, alignment TA_NOUPDATECP, position (0, 0), the
 // stock font (the default TFont resolved when first needed).
-class TDeviceContext {
+class FIXADIAL_EXPORT TDeviceContext {
 public:
     // A memory context.
     TDeviceContext();
@@ -145,42 +146,42 @@ private:
 
 // Creation and deletion. The "compatible" argument may be null; every context is 32-bit RGB. A
 // compatible context takes the device pixel ratio of dc.
-std::unique_ptr<TDeviceContext> CreateCompatibleDC(const TDeviceContext* dc);
+FIXADIAL_EXPORT std::unique_ptr<TDeviceContext> CreateCompatibleDC(const TDeviceContext* dc);
 // width x height logical pixels at the device pixel ratio of dc: its image holds
 // DeviceEdge(*dc, width) x DeviceEdge(*dc, height) pixels. A negative size counts as zero;
 // a zero-sized bitmap is valid and draws nothing.
-std::unique_ptr<TDeviceBitmap> CreateCompatibleBitmap(const TDeviceContext* dc, int width,
+FIXADIAL_EXPORT std::unique_ptr<TDeviceBitmap> CreateCompatibleBitmap(const TDeviceContext* dc, int width,
                                                       int height);
 // A context over an existing image (a window's surface).
-std::unique_ptr<TDeviceContext> CreateSurfaceDC(TPixelImage& surface);
+FIXADIAL_EXPORT std::unique_ptr<TDeviceContext> CreateSurfaceDC(TPixelImage& surface);
 // Fails (false, nothing deleted) while the bitmap is selected into a context.
-bool DeleteObject(std::unique_ptr<TDeviceBitmap>& bitmap);
-bool DeleteDC(std::unique_ptr<TDeviceContext>& dc);
+FIXADIAL_EXPORT bool DeleteObject(std::unique_ptr<TDeviceBitmap>& bitmap);
+FIXADIAL_EXPORT bool DeleteDC(std::unique_ptr<TDeviceContext>& dc);
 
 // Selection answers what it replaced. A bitmap selects only into a memory context and into one
 // context at a time; otherwise the answer is null and nothing changes. Selecting a null font
 // goes back to the stock font.
-TDeviceBitmap* SelectObject(TDeviceContext& dc, TDeviceBitmap* bitmap);
-std::shared_ptr<const TFontFace> SelectObject(TDeviceContext& dc,
+FIXADIAL_EXPORT TDeviceBitmap* SelectObject(TDeviceContext& dc, TDeviceBitmap* bitmap);
+FIXADIAL_EXPORT std::shared_ptr<const TFontFace> SelectObject(TDeviceContext& dc,
                                               std::shared_ptr<const TFontFace> face);
-TDevicePen SelectObject(TDeviceContext& dc, const TDevicePen& pen);
-TDeviceBrush SelectObject(TDeviceContext& dc, const TDeviceBrush& brush);
+FIXADIAL_EXPORT TDevicePen SelectObject(TDeviceContext& dc, const TDevicePen& pen);
+FIXADIAL_EXPORT TDeviceBrush SelectObject(TDeviceContext& dc, const TDeviceBrush& brush);
 
 // Text state; each answers the previous value.
-TRGB SetTextColor(TDeviceContext& dc, TRGB color);
-TRGB GetTextColor(const TDeviceContext& dc);
-TRGB SetBkColor(TDeviceContext& dc, TRGB color);
-int SetBkMode(TDeviceContext& dc, int mode);
-int GetBkMode(const TDeviceContext& dc);
-unsigned SetTextAlign(TDeviceContext& dc, unsigned align);
-unsigned GetTextAlign(const TDeviceContext& dc);
+FIXADIAL_EXPORT TRGB SetTextColor(TDeviceContext& dc, TRGB color);
+FIXADIAL_EXPORT TRGB GetTextColor(const TDeviceContext& dc);
+FIXADIAL_EXPORT TRGB SetBkColor(TDeviceContext& dc, TRGB color);
+FIXADIAL_EXPORT int SetBkMode(TDeviceContext& dc, int mode);
+FIXADIAL_EXPORT int GetBkMode(const TDeviceContext& dc);
+FIXADIAL_EXPORT unsigned SetTextAlign(TDeviceContext& dc, unsigned align);
+FIXADIAL_EXPORT unsigned GetTextAlign(const TDeviceContext& dc);
 
 // The viewport origin: the pixel of the target that logical (0, 0) lands on; every drawing
 // call and the source of a BitBlt take logical coordinates and add it. (0, 0) in a new context.
 // A picture of only part of a larger area draws that area's coordinates unchanged this way.
 // Answers the previous origin, also stored in *previous.
-TPoint SetViewportOrgEx(TDeviceContext& dc, int x, int y, TPoint* previous = nullptr);
-TPoint GetViewportOrgEx(const TDeviceContext& dc);
+FIXADIAL_EXPORT TPoint SetViewportOrgEx(TDeviceContext& dc, int x, int y, TPoint* previous = nullptr);
+FIXADIAL_EXPORT TPoint GetViewportOrgEx(const TDeviceContext& dc);
 
 // The device pixel ratio: how many pixels of the target one logical pixel spans each way (2 on
 // a screen of twice the usual density). Drawing calls keep taking logical coordinates; logical
@@ -190,41 +191,41 @@ TPoint GetViewportOrgEx(const TDeviceContext& dc);
 // [kMinDeviceScale, kMaxDeviceScale]; answers the previous ratio.
 inline constexpr double kMinDeviceScale = 0.25;
 inline constexpr double kMaxDeviceScale = 8;
-double SetDeviceScale(TDeviceContext& dc, double scale);
+FIXADIAL_EXPORT double SetDeviceScale(TDeviceContext& dc, double scale);
 // A ratio as a context keeps it: within [kMinDeviceScale, kMaxDeviceScale], NaN as the least.
-double ClampDeviceScale(double scale);
-double GetDeviceScale(const TDeviceContext& dc);
+FIXADIAL_EXPORT double ClampDeviceScale(double scale);
+FIXADIAL_EXPORT double GetDeviceScale(const TDeviceContext& dc);
 // The target pixel where logical coordinate v begins at a ratio: v times the ratio, rounded to
 // nearest (halves up). From 0, also the target pixels a logical extent spans.
-int DeviceEdge(double scale, long long v);
+FIXADIAL_EXPORT int DeviceEdge(double scale, long long v);
 inline int DeviceEdge(const TDeviceContext& dc, long long v) {
     return DeviceEdge(GetDeviceScale(dc), v);
 }
 
 // The current position. MoveToEx answers the previous one and also stores it in *previous.
-TPoint MoveToEx(TDeviceContext& dc, int x, int y, TPoint* previous = nullptr);
-TPoint GetCurrentPositionEx(const TDeviceContext& dc);
+FIXADIAL_EXPORT TPoint MoveToEx(TDeviceContext& dc, int x, int y, TPoint* previous = nullptr);
+FIXADIAL_EXPORT TPoint GetCurrentPositionEx(const TDeviceContext& dc);
 
 // Fills rect (not normalised: an inverted rectangle is empty) with the brush; a null brush
 // draws nothing. The colour form fills with ColorToRGB(color).
-bool FillRect(TDeviceContext& dc, const TRect& rect, const TDeviceBrush& brush);
-bool FillRect(TDeviceContext& dc, const TRect& rect, TColor color);
+FIXADIAL_EXPORT bool FillRect(TDeviceContext& dc, const TRect& rect, const TDeviceBrush& brush);
+FIXADIAL_EXPORT bool FillRect(TDeviceContext& dc, const TRect& rect, TColor color);
 
 // Draws text with the selected face and text colour, reference point top-left. With
 // TA_UPDATECP it draws at the current position (x, y are ignored) and moves the position right
 // by the text's width; otherwise at (x, y), leaving the position alone. OPAQUE first fills the
 // text's cell box with the background colour.
-bool TextOutA(TDeviceContext& dc, int x, int y, std::string_view text);
+FIXADIAL_EXPORT bool TextOutA(TDeviceContext& dc, int x, int y, std::string_view text);
 
 // Frame with the pen on the edges of [l, r) x [t, b) and the inside filled with the brush.
 // Swapped corners are put in order. With a null pen the brush fills [l, r-1) x [t, b-1).
-bool Rectangle(TDeviceContext& dc, int left, int top, int right, int bottom);
+FIXADIAL_EXPORT bool Rectangle(TDeviceContext& dc, int left, int top, int right, int bottom);
 // A line from the current position to (x, y) without its end point, which becomes the current
 // position. 45-degree lines cover exactly the diagonal pixels.
-bool LineTo(TDeviceContext& dc, int x, int y);
+FIXADIAL_EXPORT bool LineTo(TDeviceContext& dc, int x, int y);
 // Inside filled with the brush (alternate rule, sampled at the pixel positions), then the closed
 // outline drawn with the pen. Needs at least two points; leaves the current position alone.
-bool Polygon(TDeviceContext& dc, std::span<const TPoint> points);
+FIXADIAL_EXPORT bool Polygon(TDeviceContext& dc, std::span<const TPoint> points);
 inline bool Polygon(TDeviceContext& dc, std::initializer_list<TPoint> points) {
     return Polygon(dc, std::span<const TPoint>(points.begin(), points.size()));
 }
@@ -232,7 +233,7 @@ inline bool Polygon(TDeviceContext& dc, std::initializer_list<TPoint> points) {
 // Copies a w x h block from (sx, sy) of src to (x, y) of dst. Only SRCCOPY is known. Pixels
 // whose source or destination lies outside its image are left alone; src and dst may be the
 // same context, overlapping blocks included.
-bool BitBlt(TDeviceContext& dst, int x, int y, int width, int height, const TDeviceContext& src,
+FIXADIAL_EXPORT bool BitBlt(TDeviceContext& dst, int x, int y, int width, int height, const TDeviceContext& src,
             int sx, int sy, std::uint32_t rop);
 
 } // namespace fxd

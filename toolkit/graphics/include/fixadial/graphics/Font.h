@@ -8,6 +8,7 @@
 
 #include "fixadial/core/Component.h"
 #include "fixadial/core/Types.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
@@ -22,7 +23,7 @@ inline constexpr TFontCharset ANSI_CHARSET = 0;
 inline constexpr TFontCharset DEFAULT_CHARSET = 1;
 
 // What a font describes. Fonts with the same attributes may share one (TFont).
-struct TFontAttributes {
+struct FIXADIAL_EXPORT TFontAttributes {
     std::string Name;
     int Height = 0;
     TFontStyles Style = 0;
@@ -31,7 +32,7 @@ struct TFontAttributes {
     friend bool operator==(const TFontAttributes&, const TFontAttributes&) = default;
 };
 
-class TFont : public TPersistent {
+class FIXADIAL_EXPORT TFont : public TPersistent {
 public:
     // Every new font, and so the font of a new control, is Arial with a character height of
     // 11 pixels (Height -11: 8 points at 96 pixels per inch), regular, in the window text colour.

@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "fixadial/graphics/PixelImage.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
 class TFont;
 
-class TFontFace {
+class FIXADIAL_EXPORT TFontFace {
 public:
     TFontFace() = default;
     // A copy is the same face; the faces made for other ratios are made again when asked for.
@@ -49,13 +50,13 @@ using TFontResolver = std::function<std::shared_ptr<const TFontFace>(const TFont
 
 // The backend installs its resolver at start-up; an empty one uninstalls it. Single-threaded,
 // like the rest of the user interface.
-void SetFontResolver(TFontResolver resolver);
+FIXADIAL_EXPORT void SetFontResolver(TFontResolver resolver);
 // The resolver installed now (empty when none), so that whoever replaces it can put it back.
-const TFontResolver& FontResolver();
+FIXADIAL_EXPORT const TFontResolver& FontResolver();
 // Never null: without a resolver, or when it answers null, the face is the default cell table
 // (TableFontFace.h), so the class library measures and draws without any backend.
-std::shared_ptr<const TFontFace> ResolveFontFace(const TFont& font);
+FIXADIAL_EXPORT std::shared_ptr<const TFontFace> ResolveFontFace(const TFont& font);
 // Counts resolver changes, so that whoever keeps a resolved face knows when to ask again.
-unsigned FontResolverGeneration();
+FIXADIAL_EXPORT unsigned FontResolverGeneration();
 
 } // namespace fxd

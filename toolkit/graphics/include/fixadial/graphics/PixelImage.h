@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "fixadial/core/Types.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
 // A resolved colour. Pixels store it packed as 0x00RRGGBB (TPixel).
-struct TRGB {
+struct FIXADIAL_EXPORT TRGB {
     std::uint8_t R = 0;
     std::uint8_t G = 0;
     std::uint8_t B = 0;
@@ -38,10 +39,10 @@ inline constexpr TRGB RGBOf(TPixel p) {
 // System colours resolve to the classic scheme (face 192, shadow 128, highlight and window
 // white, texts and frame black; an unknown index is black). A plain colour is its low 24 bits
 // read as 0x00BBGGRR; the flag bits above them (clNone among others) are ignored.
-TRGB ColorToRGB(TColor color);
+FIXADIAL_EXPORT TRGB ColorToRGB(TColor color);
 inline TPixel ColorToPixel(TColor color) { return PixelOf(ColorToRGB(color)); }
 // The plain TColor (0x00BBGGRR) of a pixel; kPixelOutside gives clNone.
-TColor PixelToColor(TPixel pixel);
+FIXADIAL_EXPORT TColor PixelToColor(TPixel pixel);
 
 // Room for pixels that is not written when it is made: an image writes (or settles) every pixel
 // before it is read, and a surface filled whole right after it is made need not be written twice.
@@ -65,7 +66,7 @@ using TPixelStorage = std::vector<TPixel, TUnwrittenAllocator<TPixel>>;
 // first drawn on, and only those drawn on are written (a band of rows from the first to the
 // last). A window's background under its child windows is never written that way, and a row
 // drawn on after a fill is written once.
-class TPixelImage {
+class FIXADIAL_EXPORT TPixelImage {
 public:
     TPixelImage() = default;
     // A negative size counts as zero.
@@ -142,11 +143,11 @@ private:
 };
 
 // The intersection of two rectangles; an empty result is {0, 0, 0, 0}.
-TRect IntersectRect(const TRect& a, const TRect& b);
+FIXADIAL_EXPORT TRect IntersectRect(const TRect& a, const TRect& b);
 inline bool IsRectEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
 // The smallest rectangle holding both; an empty one adds nothing.
-TRect UnionRect(const TRect& a, const TRect& b);
+FIXADIAL_EXPORT TRect UnionRect(const TRect& a, const TRect& b);
 // A rectangle given in 64-bit corners, cut down to the image.
-TRect ClipToImage(const TPixelImage& image, long long l, long long t, long long r, long long b);
+FIXADIAL_EXPORT TRect ClipToImage(const TPixelImage& image, long long l, long long t, long long r, long long b);
 
 } // namespace fxd

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "fixadial/graphics/Font.h"
-#include "fixadial/graphics/TableFontFace.h"
+#include "TableFontFace_p.h"
 
 namespace fxd {
 

@@ -8,6 +8,7 @@
 // knows of any window system.
 #include <cstdint>
 #include <string>
+#include "fixadial/Export.h"
 
 namespace fxd {
 
@@ -25,7 +26,7 @@ constexpr bool RoleHasValue(TAccessibleRole role) {
 
 // What a window tells at one moment. Text is 8-bit (Latin-1), as every text of the class
 // library.
-struct TAccessibleState {
+struct FIXADIAL_EXPORT TAccessibleState {
     TAccessibleRole Role = TAccessibleRole::Default;
     // What a screen reader calls the window; empty when it has none of its own (a backend may
     // then take one from around it, such as a host program's label).
@@ -40,7 +41,7 @@ struct TAccessibleState {
     friend bool operator==(const TAccessibleState&, const TAccessibleState&) = default;
 };
 
-class IAccessibleWindow {
+class FIXADIAL_EXPORT IAccessibleWindow {
   public:
     virtual ~IAccessibleWindow() = default;
     virtual TAccessibleState AccessibleState() const = 0;

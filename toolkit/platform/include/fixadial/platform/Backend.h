@@ -16,6 +16,7 @@
 
 #include "fixadial/core/Types.h"
 #include "fixadial/platform/Accessibility.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
@@ -42,7 +43,7 @@ enum class TWindowKind : std::uint8_t {
 // parent's client coordinates. A Child with no Parent (a control on its own) is made by the
 // headless backend, for tests; a backend that cannot make a window answers 0, and the class
 // library then goes on without one.
-struct TCreateParams {
+struct FIXADIAL_EXPORT TCreateParams {
     TWindowKind Kind = TWindowKind::Child;
     std::string Caption;
     std::uint32_t Style = 0;
@@ -63,7 +64,7 @@ struct TCreateParams {
 // thread, from the event loop (or, headless, from the test's injected input). Mouse positions
 // are client coordinates: (0, 0) is the first pixel inside the border. Once
 // DestroyNativeWindow(window) has begun, the backend calls nothing of its events any more.
-class IWindowEvents {
+class FIXADIAL_EXPORT IWindowEvents {
 public:
     virtual ~IWindowEvents() = default;
     // Draw the client area into the window's surface now (the window system wants it shown).
@@ -95,13 +96,13 @@ public:
 };
 
 // The caret: one for the application, drawn by the backend over its owner window's surface.
-struct TCaretState {
+struct FIXADIAL_EXPORT TCaretState {
     TWindowId Owner = 0;
     int X = 0, Y = 0, Width = 0, Height = 0;
     bool Visible = false;
 };
 
-class IBackend {
+class FIXADIAL_EXPORT IBackend {
 public:
     virtual ~IBackend() = default;
 
@@ -206,11 +207,11 @@ public:
 // The backend in use; set once by the program (or test) before any window is created. Setting
 // it also routes font resolution to it; null leaves the class library without windows, timers
 // or a caret display (logic still runs) and with its built-in cell font.
-IBackend* Backend();
-void SetBackend(IBackend* backend);
+FIXADIAL_EXPORT IBackend* Backend();
+FIXADIAL_EXPORT void SetBackend(IBackend* backend);
 
 // A backend calls this when the system's settings change (the locale's decimal separator in
 // particular): the class library reads them anew.
-void SystemSettingsChanged();
+FIXADIAL_EXPORT void SystemSettingsChanged();
 
 } // namespace fxd

@@ -7,24 +7,25 @@
 // Hides nest: each HideCaret needs a ShowCaret before the caret shows again. A new caret starts
 // hidden once, so it needs one ShowCaret.
 #include "fixadial/platform/Backend.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
 // Replaces any caret there is (whoever owned it) by a solid one of the given size, at (0, 0),
 // hidden. Answers false, changing nothing, for window 0. A negative size counts as zero.
-bool CreateCaret(TWindowId window, int width, int height);
+FIXADIAL_EXPORT bool CreateCaret(TWindowId window, int width, int height);
 // Answers false when there is no caret.
-bool DestroyCaret();
+FIXADIAL_EXPORT bool DestroyCaret();
 // Moves the caret (in its owner's client coordinates); false when there is no caret.
-bool SetCaretPos(int x, int y);
+FIXADIAL_EXPORT bool SetCaretPos(int x, int y);
 // Window 0 stands for the caret's owner. Both answer false, changing nothing, when there is no
 // caret or another window owns it. ShowCaret on a caret that is not hidden changes nothing and
 // answers false.
-bool ShowCaret(TWindowId window);
-bool HideCaret(TWindowId window);
+FIXADIAL_EXPORT bool ShowCaret(TWindowId window);
+FIXADIAL_EXPORT bool HideCaret(TWindowId window);
 
 // The caret as it is now (Owner 0 when there is none), and how many shows it still needs.
-TCaretState CaretState();
-int CaretHideCount();
+FIXADIAL_EXPORT TCaretState CaretState();
+FIXADIAL_EXPORT int CaretHideCount();
 
 } // namespace fxd

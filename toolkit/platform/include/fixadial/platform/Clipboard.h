@@ -4,12 +4,13 @@
 // there is no clipboard (its text is empty, a write goes nowhere) and no sound.
 #include <string>
 #include <string_view>
+#include "fixadial/Export.h"
 
 namespace fxd {
 
-std::string ClipboardText();
-void SetClipboardText(std::string_view text);
+FIXADIAL_EXPORT std::string ClipboardText();
+FIXADIAL_EXPORT void SetClipboardText(std::string_view text);
 // Tells the user an input was refused, without a dialog to dismiss.
-void Beep();
+FIXADIAL_EXPORT void Beep();
 
 } // namespace fxd

@@ -6,14 +6,15 @@
 // the event loop goes on.
 #include <string>
 #include <utility>
+#include "fixadial/Export.h"
 
 namespace fxd {
 
 // Reports the exception being handled (call it from a catch block): its message for a
 // class-library or standard exception.
-void ReportException() noexcept;
+FIXADIAL_EXPORT void ReportException() noexcept;
 // Reports an error of the class library's own that it has handled, the same way.
-void ReportError(const std::string& message) noexcept;
+FIXADIAL_EXPORT void ReportError(const std::string& message) noexcept;
 
 // Runs an event handler; an exception that escapes it is reported and goes no further.
 template <class THandler> void SafeDispatch(THandler&& handler) noexcept {

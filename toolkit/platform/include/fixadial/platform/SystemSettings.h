@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include "fixadial/Export.h"
 // The system settings the control reads: the keyboard repeat delay and speed, and the locale's
 // decimal separator, all through the backend.
 
@@ -16,16 +17,16 @@ inline constexpr int kDefaultKeyboardSpeed = 31;
 // The keyboard delay setting, 0 (250 ms) to 3 (1 s), and the speed setting, 0 (about 2.5
 // repeats a second) to 31 (about 30); an answer of the backend outside the range is brought
 // into it.
-int KeyboardDelaySetting();
-int KeyboardSpeedSetting();
+FIXADIAL_EXPORT int KeyboardDelaySetting();
+FIXADIAL_EXPORT int KeyboardSpeedSetting();
 
 // Writes the setting `action` asks for to *value and answers true; an unknown action or a null
 // value answers false and writes nothing. `param` and `winIni` are not used by the two
 // settings known.
-bool SystemParametersInfoA(unsigned action, unsigned param, int* value, unsigned winIni);
+FIXADIAL_EXPORT bool SystemParametersInfoA(unsigned action, unsigned param, int* value, unsigned winIni);
 
 // Sets the number formatting's decimal separator (Locale.h) to the backend's; without a
 // backend it stays as it is.
-void ReadLocaleSettings();
+FIXADIAL_EXPORT void ReadLocaleSettings();
 
 } // namespace fxd

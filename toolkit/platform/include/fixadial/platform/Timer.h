@@ -7,10 +7,11 @@
 #include "fixadial/platform/Backend.h"
 #include "fixadial/core/Component.h"
 #include "fixadial/core/Sparse.h"
+#include "fixadial/Export.h"
 
 namespace fxd {
 
-class TTimer : public TComponent {
+class FIXADIAL_EXPORT TTimer : public TComponent {
 public:
     explicit TTimer(TComponent* owner) : TComponent(owner) {}
     ~TTimer() override;

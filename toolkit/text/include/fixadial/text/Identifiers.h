@@ -3,9 +3,10 @@
 // Identifiers (names of components, classes, properties and their values) are compared
 // without regard to case, ASCII letters only.
 #include <string_view>
+#include "fixadial/Export.h"
 
 namespace fxd {
 
-bool SameIdent(std::string_view a, std::string_view b);
+FIXADIAL_EXPORT bool SameIdent(std::string_view a, std::string_view b);
 
 } // namespace fxd

@@ -15,7 +15,7 @@
 
 #include "fixadial/graphics/PixelImage.h"
 #include "fixadial/platform/Backend.h"
-#include "fixadial/qt/QtBackend.h"
+#include "QtBackend_p.h"
 
 class QAccessibleInterface;
 class QKeyEvent;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "fixadial/control/Fixadial.h"
-#include "fixadial/control/WorkText.h"
+#include "WorkText_p.h"
 
 namespace fxd {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "fixadial/control/WorkText.h"
+#include "WorkText_p.h"
 
 namespace fxd {
 

@@ -1,0 +1,92 @@
+# SPDX-License-Identifier: MIT
+# Debian packages of the install components, made by `cpack -G DEB` in a build folder of
+# shared libraries (tests/package checks them with lintian):
+#
+#   libfixadial1               Runtime        libfixadial.so.1
+#   libfixadial-widget1        WidgetRuntime  libfixadial-widget.so.1
+#   libfixadial-dev            Development    headers, .so links, CMake package, pkg-config
+#   fixadial-designer-plugin   DesignerPlugin the Qt Designer plugin
+#   fixadial-doc               Documentation  the API documentation (with FIXADIAL_DOCS)
+#
+# Each carries the Debian copyright file and changelog under share/doc/<package>/, installed
+# only when a component is installed on its own, as CPack does.
+set(FIXADIAL_PACKAGE_MAINTAINER "The Fixadial authors <fixadial@example.org>" CACHE STRING
+    "The maintainer the Debian packages name, as Name <address>")
+
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+# In the copyright file a licence's text is indented by one space, blank lines as " .".
+string(REGEX REPLACE "\n$" "" licence "${licence}")
+string(REGEX REPLACE "\n\n" "\n.\n" licence "${licence}")
+string(REGEX REPLACE "\n" "\n " FIXADIAL_LICENSE_TEXT " ${licence}")
+set(debian_dir ${CMAKE_BINARY_DIR}/debian)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in ${debian_dir}/copyright @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${debian_dir}/changelog @ONLY)
+# Compressed without a time stamp, as Debian wants it.
+add_custom_command(OUTPUT ${debian_dir}/changelog.gz
+  COMMAND gzip -9nc ${debian_dir}/changelog > ${debian_dir}/changelog.gz
+  DEPENDS ${debian_dir}/changelog VERBATIM)
+add_custom_target(fixadial_debian_changelog ALL DEPENDS ${debian_dir}/changelog.gz)
+
+set(components Runtime Development)
+set(packages libfixadial1 libfixadial-dev)
+if(FIXADIAL_DOCS)
+  list(APPEND components Documentation)
+  list(APPEND packages fixadial-doc)
+endif()
+if(TARGET libfixadial_widget)
+  list(APPEND components WidgetRuntime)
+  list(APPEND packages libfixadial-widget1)
+endif()
+if(TARGET fixadial_designer)
+  list(APPEND components DesignerPlugin)
+  list(APPEND packages fixadial-designer-plugin)
+endif()
+foreach(component package IN ZIP_LISTS components packages)
+  install(FILES ${debian_dir}/copyright ${debian_dir}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}
+          COMPONENT ${component} EXCLUDE_FROM_ALL)
+  string(TOUPPER ${component} upper)
+  set(CPACK_DEBIAN_${upper}_PACKAGE_NAME ${package})
+endforeach()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME fixadial)
+set(CPACK_PACKAGE_VENDOR "The Fixadial authors")
+set(CPACK_PACKAGE_CONTACT "${FIXADIAL_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_COMPONENTS_ALL ${components})
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Dependencies on other packages from what the libraries link (dpkg-shlibdeps), and a shlibs
+# file for the packages that link ours; our own libraries are found in this build.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${FIXADIAL_LIBRARY_OUTPUT_DIR})
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+
+set(summary "fixed-point spin control with one active digit")
+set(CPACK_COMPONENT_RUNTIME_DESCRIPTION
+  "${summary}\nlibfixadial is the Fixadial control, TFixadial, and the small class library it\nstands on: components, controls, canvas, timers, caret and stored form\ndescriptions. The control enters and shows a real number in fixed-point\nformat; the arrow keys, its spin buttons, typed digits, clicks and the mouse\nwheel work on one active digit.")
+set(CPACK_COMPONENT_WIDGETRUNTIME_DESCRIPTION
+  "${summary} (Qt 6 widget)\nlibfixadial-widget is FixadialWidget, the Fixadial control as a Qt 6 Widgets\nwidget for any Qt application, and the Qt backend of the class library.")
+set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
+  "${summary} (development files)\nThe headers, the CMake package (find_package(Fixadial)) and the pkg-config\nfiles (fixadial, fixadial-widget) of libfixadial and libfixadial-widget.")
+set(CPACK_COMPONENT_DESIGNERPLUGIN_DESCRIPTION
+  "${summary} (Qt Designer plugin)\nPuts FixadialWidget in Qt Designer's widget box, its properties editable\nthere, and lets QUiLoader make it from a .ui file.")
+set(CPACK_COMPONENT_DOCUMENTATION_DESCRIPTION
+  "${summary} (API documentation)\nThe documentation of the public interface of libfixadial and\nlibfixadial-widget, in HTML.")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_DOCUMENTATION_PACKAGE_SECTION doc)
+set(CPACK_DEBIAN_DOCUMENTATION_PACKAGE_ARCHITECTURE all)
+set(CPACK_COMPONENT_WIDGETRUNTIME_DEPENDS Runtime)
+set(CPACK_COMPONENT_DESIGNERPLUGIN_DEPENDS WidgetRuntime)
+set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS Runtime WidgetRuntime)
+# The headers include Qt's: the development package needs Qt's.
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "qt6-base-dev")
+set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_SUGGESTS "qt6-designer")
+include(CPack)

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The Qt 6 Widgets backend: forms, hosted windows and memos are QWidgets, and the child
+// windows in them are drawn by their widget (QtWindow.h); timers are QTimers, fonts QFonts;
+// our pixel surfaces are shown in paintEvent with the caret drawn over them. Runs on the xcb
+// platform (a real or virtual X server) and on Qt's offscreen platform.
+#include <array>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "fixadial/platform/Backend.h"
+
+class QAccessibleInterface;
+class QApplication;
+class QImage;
+class QObject;
+class QTimer;
+class QWidget;
+
+namespace fxd {
+
+class TQtWindow;
+class TQtFontCache;
+class TQtBackendObject;
+
+class TQtBackend final : public IBackend {
+public:
+    // Whose program it runs in. A program of the class library's own (the demo) uses the
+    // QApplication there is or creates (and later destroys) one, and only QuitLoop ends its
+    // loop: the application no longer quits when its last window closes. A guest in someone
+    // else's Qt application (the widget library's hosted controls) needs that application made
+    // already and leaves its settings, windows and loop to it.
+    enum class TRole { Program, Guest };
+    explicit TQtBackend(TRole role = TRole::Program);
+    ~TQtBackend() override;
+    TQtBackend(const TQtBackend&) = delete;
+    TQtBackend& operator=(const TQtBackend&) = delete;
+
+    // ---- Windows ----
+    // A TopLevel window's X and Y place its frame; its Width and Height less the border
+    // (WS_BORDER: one pixel each side, which the window system's frame stands for) are the
+    // QWidget's size. A Memo window is a QWidget of Width x Height inside the widget its parent
+    // shows in; a Child window has no QWidget: the widget it shows in draws it, over the
+    // parent's pixels, and gives it the input that falls on it. Each draws its border itself.
+    // Windows start hidden. Child and Memo windows need a parent window (answer 0 otherwise).
+    TWindowId CreateNativeWindow(const TCreateParams& params, IWindowEvents* events) override;
+    // A Hosted window is a QWidget inside the host's QWidget (TCreateParams::Host is its
+    // address), placed right after it in its window's Tab chain, and its focus proxy: it takes
+    // the host widget's place there (Tab focus, no click focus: a press reaches the class
+    // library, which decides). A host deleted with the window still in it takes the window
+    // along; the window's id then names no window.
+    //
+    // Destroys the window and every window inside it. During an event of ours the QWidgets
+    // are hidden and deleted once the event is over; they send nothing more.
+    void DestroyNativeWindow(TWindowId window) override;
+    void SetWindowBounds(TWindowId window, int x, int y, int width, int height) override;
+    void ShowWindow(TWindowId window, bool visible) override;
+    void SetWindowCaption(TWindowId window, const std::string& caption) override;
+    // Qt never moves the focus by itself (no click or Tab focus); this is the only way in.
+    // Window 0 takes the focus away from whichever window has it.
+    void FocusWindow(TWindowId window) override;
+    TWindowId FocusedWindow() const override;
+    // Qt's own focus move out of a hosted window (QWidget::focusNextPrevChild), through its
+    // host's focus chain.
+    bool MoveHostFocus(TWindowId window, bool forward) override;
+    void InvalidateWindow(TWindowId window) override;
+    // Keeps the image, not a copy of it: Qt's next paint of the window reads it. Outside a
+    // paint it schedules one of the changed part, which shows the image without asking for
+    // WindowPaint again.
+    using IBackend::PresentWindow;
+    void PresentWindow(TWindowId window, const TPixelImage& clientSurface,
+                       const TRect& changed) override;
+    void SetMemoLines(TWindowId window, const std::vector<std::string>& lines, const TFont& font,
+                      TColor background) override;
+
+    // ---- Assistive technology ---- Qt's accessibility is told of the change (QtAccessible.h):
+    // a NameChanged event, or a QAccessibleValueChangeEvent with the new value.
+    void AccessibleChanged(TWindowId window, TAccessibleChange change) override;
+
+    // ---- Caret ---- Drawn inverting the surface under it; it blinks with the desktop's
+    // cursor flash time and shows at once after every change.
+    void CaretChanged(const TCaretState& caret) override;
+
+    TTimerId StartTimer(unsigned intervalMs, std::function<void()> tick) override;
+    void StopTimer(TTimerId timer) override;
+
+    std::shared_ptr<const TFontFace> ResolveFont(const TFont& font) override;
+
+    // The virtual desktop's size (all screens together), as it is now.
+    TSize ScreenSize() const override;
+    double WindowPixelRatio(TWindowId window) const override;
+
+    // ---- Settings ---- Read from the X server on the xcb platform, defaults elsewhere.
+    int KeyboardDelaySetting() const override { return FKeyboardDelay; }
+    int KeyboardSpeedSetting() const override { return FKeyboardSpeed; }
+    // Read from QLocale::system() at start and again at every locale change (QEvent::
+    // LocaleChange to the application), each time also setting the class library's separator
+    // (Locale.h); a change is then announced with SystemSettingsChanged.
+    char LocaleDecimalSeparator() const override { return FDecimalSeparator; }
+
+    // QGuiApplication's clipboard, its text read as Latin-1 (other characters become '?').
+    std::string ClipboardText() const override;
+    void SetClipboardText(const std::string& text) override;
+    // QApplication::beep, counted (the offscreen platform has no sound).
+    void Beep() override;
+    int Beeps() const { return FBeeps; }
+
+    // A critical message box, or (on the offscreen platform, or with FIXADIAL_NO_MODAL_ERRORS
+    // set) a line on stderr. Every message is also recorded. An error raised while a window
+    // paints gets its box once the paint is over.
+    void ReportError(const std::string& message) override;
+    void RunLoop() override;
+    // Ends the running loop; before the loop runs, makes the next RunLoop return at once.
+    void QuitLoop() override;
+
+    // The window's own QWidget; null for a child window (which shows in its host's), and for
+    // no window (or one destroyed).
+    QWidget* Widget(TWindowId window) const;
+    // The window; null for no window (or one destroyed).
+    const TQtWindow* Window(TWindowId window) const;
+    // The window's interface in Qt's accessibility (QtAccessible.h); null for no window.
+    QAccessibleInterface* Accessible(TWindowId window) const;
+    // Whether a call into the class library is in progress: something deleted now may still
+    // be on the stack.
+    bool Dispatching() const { return FDispatchDepth > 0; }
+    // A width x height RGB32 image at the given pixel ratio, over storage shared by every
+    // window's paint, which converts the part of its surface it draws into it a band of rows
+    // at a time (TQtWindow::DrawSurface): no window keeps a copy of its surface. Valid until
+    // the next call.
+    static constexpr int kPaintBandPixels = 32 * 1024;
+    QImage PaintBand(int width, int height, double ratio);
+
+    // ---- For tests and diagnostics ----
+    const std::vector<std::string>& ReportedErrors() const { return FReportedErrors; }
+    // Whether the blinking caret is in its shown phase.
+    bool CaretBlinkOn() const { return FCaretOn; }
+    const TCaretState& Caret() const { return FCaret; }
+    std::size_t WindowCount() const { return FWindows.size(); }
+    std::size_t TimerCount() const { return FTimers.size(); }
+    // What a locale change does: reads the separator again and announces it.
+    void LocaleChanged();
+    // How long a key release is held back to see whether it was an auto-repeat that Qt did
+    // not mark (QtWindow.h): 25 ms on the xcb platform, 0 (sent at once) elsewhere.
+    int KeyReleaseGraceMs() const { return FKeyReleaseGraceMs; }
+    void SetKeyReleaseGraceMs(int ms) { FKeyReleaseGraceMs = ms; }
+
+private:
+    friend class TQtWindow;
+    friend class TQtWindowWidget;
+    friend class TQtBackendObject;
+
+    struct TTimerEntry {
+        std::unique_ptr<QTimer> Timer;
+        std::shared_ptr<const std::function<void()>> Tick;
+    };
+
+    // Every call into the class library: counted (see FlushRetired), and an exception that
+    // escapes it is reported instead of unwinding through Qt's event loop.
+    void Dispatch(const std::function<void()>& call);
+    TQtWindow* Find(TWindowId window) const;
+    void ReadKeyboardSettings();
+    void ReadDecimalSeparator();
+    void TimerTick(TTimerId timer);
+    void BlinkCaret();
+    void UpdateCaretArea(const TCaretState& caret);
+    void RestartBlink();
+    // Objects that cannot be deleted while Qt is still inside one of their events.
+    void FlushRetired();
+    void ScheduleFlush();
+    void DestroyAllWindows();
+    // A window whose widget Qt deletes along with the host widget it lives in is forgotten,
+    // with the windows inside it.
+    void WindowDeleted(TQtWindow& window);
+    void ShowErrorBox(const std::string& message);
+
+    // Qt keeps references to the arguments for the application's lifetime.
+    int FArgc = 1;
+    std::string FArgv0 = "fixadial";
+    std::array<char*, 2> FArgv{};
+    std::unique_ptr<QApplication> FOwnApplication;
+    std::unique_ptr<TQtBackendObject> FObject;
+    std::unique_ptr<TQtFontCache> FFonts;
+
+    // Looked up by id, never walked in order: a hash map takes less for each window.
+    std::unordered_map<TWindowId, std::unique_ptr<TQtWindow>> FWindows;
+    TWindowId FNextWindow = 1;
+    std::map<TTimerId, TTimerEntry> FTimers;
+    TTimerId FNextTimer = 1;
+    // Calls into the class library in progress (window events and timer ticks).
+    int FDispatchDepth = 0;
+    // WindowPaint calls in progress (a modal box must not open inside a paint).
+    int FPaintDepth = 0;
+    std::vector<std::unique_ptr<TQtWindow>> FRetiredWindows;
+    std::vector<std::unique_ptr<QTimer>> FRetiredTimers;
+    bool FFlushScheduled = false;
+
+    TCaretState FCaret;
+    bool FCaretOn = true;
+    std::unique_ptr<QTimer> FBlinkTimer;
+
+    int FKeyboardDelay = 1;
+    int FKeyboardSpeed = 31;
+    char FDecimalSeparator = '.';
+    int FKeyReleaseGraceMs = 0;
+    std::vector<std::string> FReportedErrors;
+    std::vector<std::uint32_t> FPaintBand;
+    int FBeeps = 0;
+    bool FInLoop = false;
+    bool FQuitRequested = false;
+};
+
+} // namespace fxd
