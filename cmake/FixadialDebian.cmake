@@ -14,7 +14,9 @@ set(FIXADIAL_PACKAGE_MAINTAINER "The Fixadial authors <fixadial@example.org>" CA
     "The maintainer the Debian packages name, as Name <address>")
 
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
-# In the copyright file a licence's text is indented by one space, blank lines as " .".
+# In the copyright file a licence's text is indented by one space, blank lines as " .", and
+# stands without its title and copyright line (the Copyright field holds that).
+string(REGEX REPLACE "^MIT License\n\nCopyright[^\n]*\n\n" "" licence "${licence}")
 string(REGEX REPLACE "\n$" "" licence "${licence}")
 string(REGEX REPLACE "\n\n" "\n.\n" licence "${licence}")
 string(REGEX REPLACE "\n" "\n " FIXADIAL_LICENSE_TEXT " ${licence}")
@@ -48,12 +50,20 @@ foreach(component package IN ZIP_LISTS components packages)
   string(TOUPPER ${component} upper)
   set(CPACK_DEBIAN_${upper}_PACKAGE_NAME ${package})
 endforeach()
+# A package of shared libraries has dpkg run ldconfig through a trigger (CPack's maintainer
+# scripts call it too, which lintian only warns of).
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/triggers ${debian_dir}/library/triggers COPYONLY)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${debian_dir}/library/triggers)
+set(CPACK_DEBIAN_WIDGETRUNTIME_PACKAGE_CONTROL_EXTRA ${debian_dir}/library/triggers)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME fixadial)
 set(CPACK_PACKAGE_VENDOR "The Fixadial authors")
 set(CPACK_PACKAGE_CONTACT "${FIXADIAL_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# Each package's synopsis is the first line of its own description.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_COMPONENTS_ALL ${components})
@@ -69,20 +79,22 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 
 set(summary "fixed-point spin control with one active digit")
-set(CPACK_COMPONENT_RUNTIME_DESCRIPTION
+set(CPACK_DEBIAN_RUNTIME_DESCRIPTION
   "${summary}\nlibfixadial is the Fixadial control, TFixadial, and the small class library it\nstands on: components, controls, canvas, timers, caret and stored form\ndescriptions. The control enters and shows a real number in fixed-point\nformat; the arrow keys, its spin buttons, typed digits, clicks and the mouse\nwheel work on one active digit.")
-set(CPACK_COMPONENT_WIDGETRUNTIME_DESCRIPTION
+set(CPACK_DEBIAN_WIDGETRUNTIME_DESCRIPTION
   "${summary} (Qt 6 widget)\nlibfixadial-widget is FixadialWidget, the Fixadial control as a Qt 6 Widgets\nwidget for any Qt application, and the Qt backend of the class library.")
-set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
   "${summary} (development files)\nThe headers, the CMake package (find_package(Fixadial)) and the pkg-config\nfiles (fixadial, fixadial-widget) of libfixadial and libfixadial-widget.")
-set(CPACK_COMPONENT_DESIGNERPLUGIN_DESCRIPTION
+set(CPACK_DEBIAN_DESIGNERPLUGIN_DESCRIPTION
   "${summary} (Qt Designer plugin)\nPuts FixadialWidget in Qt Designer's widget box, its properties editable\nthere, and lets QUiLoader make it from a .ui file.")
-set(CPACK_COMPONENT_DOCUMENTATION_DESCRIPTION
+set(CPACK_DEBIAN_DOCUMENTATION_DESCRIPTION
   "${summary} (API documentation)\nThe documentation of the public interface of libfixadial and\nlibfixadial-widget, in HTML.")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_DOCUMENTATION_PACKAGE_SECTION doc)
 set(CPACK_DEBIAN_DOCUMENTATION_PACKAGE_ARCHITECTURE all)
+# A package depends on the exact version of the packages of ours it stands on.
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_COMPONENT_WIDGETRUNTIME_DEPENDS Runtime)
 set(CPACK_COMPONENT_DESIGNERPLUGIN_DEPENDS WidgetRuntime)
 set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS Runtime WidgetRuntime)

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The installed shared libraries as the dynamic linker sees them: each has its SONAME and
+# version node, and exports only what its public headers declare. Every exported symbol names
+# something in our namespace or the widget's class, and the name it starts with (a class or a
+# function of fxd::) is declared in an installed header; nothing of the Qt backend's insides,
+# the control's private helpers or the tests' members is there.
+# The Designer plugin carries no copy of the widget.
+#   install_exported_symbols.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+source "$(dirname "$0")/install_lib.sh" "$1" "$2"
+include=$prefix/include
+declared=$work/declared.txt
+grep -rhoE '\b[A-Za-z_][A-Za-z0-9_]*\b' "$include" | sort -u >"$declared"
+
+check_library() {
+  local file=$1 soname=$2 node=$3 symbols
+  [ -e "$libdir/$file" ] || fail "$file not installed"
+  objdump -p "$libdir/$file" | grep -q "SONAME *$soname\$" || fail "$file has no SONAME $soname"
+  # Without the version node's own symbol.
+  symbols=$(nm -DC --defined-only --with-symbol-versions "$libdir/$file" | cut -d' ' -f3- |
+    grep -v -x "$node")
+  local total wrong_node foreign undeclared
+  total=$(echo "$symbols" | wc -l)
+  wrong_node=$(echo "$symbols" | grep -v "@@$node\$" || true)
+  [ -z "$wrong_node" ] || fail "$file exports symbols outside its version node $node:"$'\n'"$wrong_node"
+  # The entity a symbol belongs to: without the version, "typeinfo for" and such, and the
+  # arguments.
+  local names
+  names=$(echo "$symbols" | sed -E "s/@@$node\$//; s/^(typeinfo name for|typeinfo for|vtable for|VTT for|non-virtual thunk to|virtual thunk to|guard variable for) //")
+  foreign=$(echo "$names" | grep -v -E '^(fxd::|FixadialWidget\b)' || true)
+  [ -z "$foreign" ] || fail "$file exports symbols of others:"$'\n'"$(echo "$foreign" | head -20)"
+  undeclared=$(echo "$names" | sed -nE 's/^fxd::([A-Za-z_][A-Za-z0-9_]*).*/\1/p' | sort -u |
+    comm -23 - "$declared")
+  [ -z "$undeclared" ] || fail "$file exports what no installed header declares:"$'\n'"$undeclared"
+  ok "$file: SONAME $soname, $total symbols exported under $node, each declared in the installed headers"
+}
+
+check_library libfixadial.so libfixadial.so.1 FIXADIAL_1
+check_library libfixadial-widget.so libfixadial-widget.so.1 FIXADIAL_WIDGET_1
+
+# The Designer plugin uses the widget library, so that a widget it makes is the program's own
+# class: it defines nothing of the widget or the class library itself.
+plugin=$(find "$prefix" -name 'libfixadial_designer.so')
+[ -n "$plugin" ] || fail "the Designer plugin is not installed"
+objdump -p "$plugin" | grep -q 'NEEDED *libfixadial-widget.so.1$' ||
+  fail "the Designer plugin does not link libfixadial-widget.so.1"
+own=$(nm -DC --defined-only "$plugin" | grep -E ' (fxd::|FixadialWidget\b)' || true)
+[ -z "$own" ] || fail "the Designer plugin carries its own widget:"$'\n'"$(echo "$own" | head)"
+ok "the Designer plugin links libfixadial-widget.so.1 and defines nothing of it"

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The package as a build without CMake takes it (make, qmake, Meson): installed into a
+# temporary prefix, the receiver example compiled and linked by hand with what
+# `pkg-config fixadial-widget` says, and a program of the class library alone with what
+# `pkg-config fixadial` says; both run.
+#   install_pkg_config_example.sh BUILD_DIR SOURCE_DIR CXX
+set -euo pipefail
+source "$(dirname "$0")/install_lib.sh" "$1" "$2"
+cxx=$3
+export PKG_CONFIG_PATH="$libdir/pkgconfig"
+static=()
+[ "$shared" = 1 ] || static=(--static)
+
+for module in fixadial fixadial-widget; do
+  [ -f "$libdir/pkgconfig/$module.pc" ] || fail "no $module.pc installed"
+  version=$(pkg-config --modversion "$module") || fail "pkg-config does not read $module.pc"
+  [ "$version" = "$(cache_value CMAKE_PROJECT_VERSION)" ] || fail "$module.pc says version $version"
+  case "$(pkg-config --cflags "$module")" in
+    *"$prefix"*) ;;
+    *) fail "$module.pc does not point into the prefix it was installed in" ;;
+  esac
+done
+ok "fixadial.pc and fixadial-widget.pc: version $version, relocated with the prefix"
+
+# shellcheck disable=SC2207
+widget_flags=($(pkg-config "${static[@]}" --cflags --libs fixadial-widget))
+"$cxx" -std=c++20 -fPIC -o "$work/receiver" "$source_dir"/examples/receiver/*.cpp \
+  "${widget_flags[@]}" 2>"$work/receiver.log" || { cat "$work/receiver.log" >&2; fail "building the example with pkg-config"; }
+ok "the example builds with pkg-config fixadial-widget alone: ${widget_flags[*]}"
+check_receiver_window "$work/receiver"
+
+# The control without Qt: made without a window, it formats its value as it shows it.
+cat >"$work/control.cpp" <<'CPP'
+#include <cstdio>
+#include <cstring>
+
+#include <fixadial/Version.h>
+#include <fixadial/control/Fixadial.h>
+
+int main() {
+    if (std::strcmp(fxd::LibraryVersionString(), FIXADIAL_VERSION_STRING) != 0) return 2;
+    fxd::TFixadial control(nullptr);
+    control.SetDecimals(2);
+    control.SetThousandSeparator(',');
+    control.SetValue(1234.5);
+    std::puts(control.Text().c_str());
+    return 0;
+}
+CPP
+# shellcheck disable=SC2207
+control_flags=($(pkg-config "${static[@]}" --cflags --libs fixadial))
+"$cxx" -std=c++20 -o "$work/control" "$work/control.cpp" "${control_flags[@]}" \
+  2>"$work/control.log" || { cat "$work/control.log" >&2; fail "building a program of the control with pkg-config"; }
+shown=$("$work/control") || fail "the control's program failed ($?)"
+[ "$shown" = "1,234.50" ] || fail "the control shows '$shown', not 1,234.50"
+if ldd "$work/control" | grep -q -i qt; then fail "a program of the control alone links Qt"; fi
+ok "a program of the control alone builds with pkg-config fixadial, needs no Qt, and shows $shown"
