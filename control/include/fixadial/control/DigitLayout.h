@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Where the characters of the display text lie in pixels, measured once per layout: the cell of
-// every character (a placeholder measured as "0"), the virtual "0" cells right of the text that
-// an active digit beyond the last decimal takes, and the digit place a click at a given x
-// chooses. The active cell and the caret, painting, the click hit test and the left-arrow room
-// check all read it, so none of them measures on its own.
+/// @file
+/// Where the characters of the display text lie in pixels, measured once per layout: the cell of
+/// every character (a placeholder measured as "0"), the virtual "0" cells right of the text that
+/// an active digit beyond the last decimal takes, and the digit place a click at a given x
+/// chooses. The active cell and the caret, painting, the click hit test and the left-arrow room
+/// check all read it, so none of them measures on its own.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -18,13 +19,13 @@ namespace fxd {
 
 class FIXADIAL_EXPORT TDigitLayout {
 public:
-    // Measures the layout of a text right-aligned at textRight, its cells zeroHeight high from
-    // textTop; the buffers are kept, so measuring again allocates nothing once they are large
-    // enough.
-    // `width` measures a string in the control's font (a callable taking std::string_view);
-    // text widths add up, as both backends' faces make them, so each character is measured
-    // once. `decimals` and `separatorChar` say how the text was laid out, which the hit test
-    // needs to tell digit places from separators.
+    /// Measures the layout of a text right-aligned at textRight, its cells zeroHeight high from
+    /// textTop; the buffers are kept, so measuring again allocates nothing once they are large
+    /// enough.
+    /// `width` measures a string in the control's font (a callable taking std::string_view);
+    /// text widths add up, as both backends' faces make them, so each character is measured
+    /// once. `decimals` and `separatorChar` say how the text was laid out, which the hit test
+    /// needs to tell digit places from separators.
     template <class TMeasure>
     void Measure(std::string_view text, int decimals, char separatorChar, TMeasure&& width,
                  int zeroHeight, int textRight, int textTop);
@@ -33,16 +34,16 @@ public:
     int TextRight() const { return FTextRight; }
     int Length() const { return static_cast<int>(FShown.size()); }
 
-    // The cell of the character at 1-based index, Right and Bottom being its last column and
-    // row. An index below 1 gives the first character's cell; one beyond the end a cell as wide
-    // as "0" in a run of virtual "0" cells continuing right of the text.
+    /// The cell of the character at 1-based index, Right and Bottom being its last column and
+    /// row. An index below 1 gives the first character's cell; one beyond the end a cell as wide
+    /// as "0" in a run of virtual "0" cells continuing right of the text.
     TRect Cell(int index) const;
 
-    // The digit place a click at client x chooses. A click on a thousand separator counts for
-    // the digit right of it, one on the decimal separator for the units digit, one on a minus
-    // sign for the place left of the leading digit; left of the text it gives one place more
-    // than the leftmost character, right of the text -decimals. The result is not bounded: the
-    // caller's SetDigitPos does that.
+    /// The digit place a click at client x chooses. A click on a thousand separator counts for
+    /// the digit right of it, one on the decimal separator for the units digit, one on a minus
+    /// sign for the place left of the leading digit; left of the text it gives one place more
+    /// than the leftmost character, right of the text -decimals. The result is not bounded: the
+    /// caller's SetDigitPos does that.
     int PlaceAt(int x) const;
 
 private:
@@ -72,7 +73,7 @@ void TDigitLayout::Measure(std::string_view text, int decimals, char separatorCh
     FDecimals = decimals;
     FSeparatorChar = separatorChar;
 
-    // The widths are summed from the left, then the whole run is moved to end at textRight.
+    /// The widths are summed from the left, then the whole run is moved to end at textRight.
     const std::size_t length = FShown.size();
     FEdges.resize(length + 1);
     long long sum = 0;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// TFixadial: a control for entering and showing a real number in fixed-point format, with one
-// active digit that the arrow keys, the spin buttons, typed digits, clicks and the wheel work on,
-// and the value copied to and pasted from the clipboard.
+/// @file
+/// TFixadial: a control for entering and showing a real number in fixed-point format, with one
+/// active digit that the arrow keys, the spin buttons, typed digits, clicks and the wheel work on,
+/// and the value copied to and pasted from the clipboard.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -65,65 +66,65 @@ public:
     TSpeedButton* UpButton() const { return FUpButton; }
     TSpeedButton* DownButton() const { return FDownButton; }
     TTimer* RepeatTimer() const { return FRepeatTimer; }
-    // Ends a burst of wheel steps once the wheel has rested kWheelBurstPauseMs; not one of the
-    // control's components, so it is never stored or listed with them. Null until the first
-    // wheel message the control takes.
+    /// Ends a burst of wheel steps once the wheel has rested kWheelBurstPauseMs; not one of the
+    /// control's components, so it is never stored or listed with them. Null until the first
+    /// wheel message the control takes.
     TTimer* WheelPauseTimer() const { return FWheelPauseTimer.get(); }
-    // The part notch the wheel has turned so far in this burst.
+    /// The part notch the wheel has turned so far in this burst.
     int PendingWheelDelta() const { return FWheelNotches.Pending(); }
-    // Why the last paste was refused; empty after a paste that was taken.
+    /// Why the last paste was refused; empty after a paste that was taken.
     const std::string& PasteRejection() const { return FPasteRejection.Get(); }
 
     // ---- Operations ----
     // Moves the active digit within its bounds and makes Increment its power of ten.
     void SetDigitPos(int p);
-    // Finds the active character in the display text, padding or trimming the text's left end,
-    // and, with a window, its cell and the text's left end in pixels.
+    /// Finds the active character in the display text, padding or trimming the text's left end,
+    /// and, with a window, its cell and the text's left end in pixels.
     void LocateActiveDigit();
-    // Sets every digit right of the active one to zero.
+    /// Sets every digit right of the active one to zero.
     void ZeroRightDigits();
-    // Rebuilds the display text from Value, Decimals and SeparatorChar.
+    /// Rebuilds the display text from Value, Decimals and SeparatorChar.
     void FormatValue();
     void StepUp(TObject* sender);
     void StepDown(TObject* sender);
-    // Puts the value on the clipboard as text (CopiedText): what Ctrl+C and Ctrl+Insert do.
+    /// Puts the value on the clipboard as text (CopiedText): what Ctrl+C and Ctrl+Insert do.
     void CopyToClipboard();
-    // With EditorEnabled, reads the clipboard's text as a number (ReadPastedNumber) and writes
-    // it to Value, clamped and reported as a typed value is: what Ctrl+V and Shift+Insert do.
-    // A text that is no number changes nothing; the control beeps and keeps the reason
-    // (PasteRejection).
+    /// With EditorEnabled, reads the clipboard's text as a number (ReadPastedNumber) and writes
+    /// it to Value, clamped and reported as a typed value is: what Ctrl+V and Shift+Insert do.
+    /// A text that is no number changes nothing; the control beeps and keeps the reason
+    /// (PasteRejection).
     void PasteFromClipboard();
-    // The digit layout of the last measure, valid while LayoutValid.
+    /// The digit layout of the last measure, valid while LayoutValid.
     const TDigitLayout& DigitLayout() const { return FDigitLayout; }
-    // Raises OnChange; a descendant may add to it.
+    /// Raises OnChange; a descendant may add to it.
     virtual void DoChange();
 
     void SetBounds(int left, int top, int width, int height) override;
-    // Places both spin buttons, rebuilds their glyphs, sets TextRight and TextTop, and locates
-    // the active digit.
+    /// Places both spin buttons, rebuilds their glyphs, sets TextRight and TextTop, and locates
+    /// the active digit.
     void ArrangeLayout();
-    // Draws both buttons' glyphs at FGlyphBase and the window's pixel ratio.
+    /// Draws both buttons' glyphs at FGlyphBase and the window's pixel ratio.
     void DrawSpinGlyphs();
 
-    // Input and focus (the class library raises the published events first).
+    /// Input and focus (the class library raises the published events first).
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
     void KeyPress(char& key) override;
     void KeyUp(std::uint16_t& key, TShiftState shift) override;
-    // While the control has the focus, every whole notch (TWheelNotches) steps the active digit
-    // as the up and down arrow keys do; a burst of them is one spin, which kWheelBurstPauseMs
-    // of rest ends. Without the focus the wheel is not used and goes on to the parent.
+    /// While the control has the focus, every whole notch (TWheelNotches) steps the active digit
+    /// as the up and down arrow keys do; a burst of them is one spin, which kWheelBurstPauseMs
+    /// of rest ends. Without the focus the wheel is not used and goes on to the parent.
     bool MouseWheel(TShiftState shift, int delta, int x, int y) override;
     void DoEnter() override;
     void DoExit() override;
     unsigned WMGetDlgCode() override;
     bool WMEraseBkgnd() override;
 
-    // What assistive technology hears: a spin box holding Value, from MinValue to MaxValue
-    // (without limits, the widest values a write keeps), stepped by Increment, showing the
-    // display text without its placeholders.
+    /// What assistive technology hears: a spin box holding Value, from MinValue to MaxValue
+    /// (without limits, the widest values a write keeps), stepped by Increment, showing the
+    /// display text without its placeholders.
     TAccessibleState AccessibleState() const override;
 
-    // The spin buttons' mouse handlers.
+    /// The spin buttons' mouse handlers.
     void SpinButtonDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
     void SpinButtonUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
 
@@ -133,17 +134,17 @@ protected:
     void DblClick() override;
     void CreateParams(TCreateParams& params) override;
     void CreateWnd() override;
-    // The class library's font-changed notification.
+    /// The class library's font-changed notification.
     void FontChanged() override;
-    // The glyphs are drawn again at the window's new pixel ratio.
+    /// The glyphs are drawn again at the window's new pixel ratio.
     void PixelRatioChanged() override;
-    // A spin by arrow key or spin button starts and ends here; while it runs with TrackSpin
-    // off, changes are held back and reported once at its end, after the caret is shown again.
-    // The caret is hidden once per spin and shown once at its end, whatever order of keys,
-    // presses and releases the spin takes in; the focus leaving ends a spin too.
+    /// A spin by arrow key or spin button starts and ends here; while it runs with TrackSpin
+    /// off, changes are held back and reported once at its end, after the caret is shown again.
+    /// The caret is hidden once per spin and shown once at its end, whatever order of keys,
+    /// presses and releases the spin takes in; the focus leaving ends a spin too.
     void BeginSpin();
     void EndSpin();
-    // A value from assistive technology is a write of Value.
+    /// A value from assistive technology is a write of Value.
     void SetAccessibleValue(double value) override;
 
 private:
@@ -221,24 +222,24 @@ private:
     std::string FAnnouncedText;
 };
 
-// The auto-repeat times of the spin buttons, in milliseconds: from a press to the first repeat,
-// and between later repeats. One pair for the whole program, read from the system's keyboard
-// settings once at start-up (ReadRepeatSettings), before any control exists; a later change of
-// the settings is not picked up.
+/// The auto-repeat times of the spin buttons, in milliseconds: from a press to the first repeat,
+/// and between later repeats. One pair for the whole program, read from the system's keyboard
+/// settings once at start-up (ReadRepeatSettings), before any control exists; a later change of
+/// the settings is not picked up.
 extern FIXADIAL_EXPORT std::uint16_t RepeatDelay;
 extern FIXADIAL_EXPORT std::uint16_t RepeatInterval;
-// The control module's start-up: RepeatDelay and RepeatInterval from SPI_GETKEYBOARDDELAY and
-// SPI_GETKEYBOARDSPEED.
+/// The control module's start-up: RepeatDelay and RepeatInterval from SPI_GETKEYBOARDDELAY and
+/// SPI_GETKEYBOARDSPEED.
 FIXADIAL_EXPORT void ReadRepeatSettings();
-// (delay + 1) x 250 for the delay setting (0 to 3).
+/// (delay + 1) x 250 for the delay setting (0 to 3).
 FIXADIAL_EXPORT std::uint16_t RepeatDelayOf(int delaySetting);
-// 1000 / (speed + 1) for the speed setting (0 to 31), rounded to nearest, a half to even.
+/// 1000 / (speed + 1) for the speed setting (0 to 31), rounded to nearest, a half to even.
 FIXADIAL_EXPORT std::uint16_t RepeatIntervalOf(int speedSetting);
 
-// An integer estimate of x's leading power of ten: for |x| >= 10, one less than the number of
-// digits before the point; never below 1; one more for a negative x. Computed with a short
-// ln 10 at extended precision, so a value within about 1e-13 below a power of ten gets that
-// power's exponent.
+/// An integer estimate of x's leading power of ten: for |x| >= 10, one less than the number of
+/// digits before the point; never below 1; one more for a negative x. Computed with a short
+/// ln 10 at extended precision, so a value within about 1e-13 below a power of ten gets that
+/// power's exponent.
 FIXADIAL_EXPORT int LeadExponent(double x);
 
 } // namespace fxd

@@ -3,8 +3,8 @@
 
 namespace fxd {
 
-// Stands in the display text for an empty digit place left of the leading digit while the
-// active digit lies out there. Measured as "0", drawn as a small box, read as 0.
+/// Stands in the display text for an empty digit place left of the leading digit while the
+/// active digit lies out there. Measured as "0", drawn as a small box, read as 0.
 inline constexpr char PlaceholderChar = '\x01';
 
 } // namespace fxd

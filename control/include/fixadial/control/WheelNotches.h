@@ -5,25 +5,25 @@
 // step of the active digit each.
 namespace fxd {
 
-// One notch of a common wheel. High-resolution wheels and touchpads send parts of it.
+/// One notch of a common wheel. High-resolution wheels and touchpads send parts of it.
 inline constexpr int kWheelNotch = 120;
-// The quiet time after the last wheel message that ends a burst of wheel steps: then a change
-// held back with TrackSpin off is reported, and a part notch left over is forgotten. Notches
-// of a turned wheel come tens of milliseconds apart; a pause this long is a new gesture.
+/// The quiet time after the last wheel message that ends a burst of wheel steps: then a change
+/// held back with TrackSpin off is reported, and a part notch left over is forgotten. Notches
+/// of a turned wheel come tens of milliseconds apart; a pause this long is a new gesture.
 inline constexpr unsigned kWheelBurstPauseMs = 300;
-// No wheel turns this far between two messages: beyond it the notches of one message are
-// dropped, so that a runaway delta cannot keep the control stepping for seconds.
+/// No wheel turns this far between two messages: beyond it the notches of one message are
+/// dropped, so that a runaway delta cannot keep the control stepping for seconds.
 inline constexpr int kMaxWheelStepsPerMessage = 100;
 
-// The count of a wheel burst. A delta against the direction of the count so far starts a new
-// count, so a part notch one way never cancels a turn the other way.
+/// The count of a wheel burst. A delta against the direction of the count so far starts a new
+/// count, so a part notch one way never cancels a turn the other way.
 class FIXADIAL_EXPORT TWheelNotches {
   public:
-    // Adds a delta; answers the whole notches it completes (positive away from the user) and
-    // keeps the rest for the next delta.
+    /// Adds a delta; answers the whole notches it completes (positive away from the user) and
+    /// keeps the rest for the next delta.
     int Add(int delta);
     void Reset() { FPending = 0; }
-    // The part notch kept, signed.
+    /// The part notch kept, signed.
     int Pending() const { return FPending; }
 
   private:

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The application object: owns the program's forms, shows the main form and runs the event
-// loop until the main form is closed. Errors that escape event handlers are reported through the
-// error sink (ErrorSink.h).
+/// @file
+/// The application object: owns the program's forms, shows the main form and runs the event
+/// loop until the main form is closed. Errors that escape event handlers are reported through the
+/// error sink (ErrorSink.h).
 #include "fixadial/controls/Form.h"
 #include "fixadial/core/Component.h"
 #include "fixadial/Export.h"
@@ -14,34 +15,34 @@ public:
     TApplication() : TComponent(nullptr) {}
     ~TApplication() override { DestroyComponents(); }
 
-    // Takes what the program needs from the system before any form: the locale's decimal
-    // separator.
+    /// Takes what the program needs from the system before any form: the locale's decimal
+    /// separator.
     void Initialize();
-    // Creates a form of class F owned by the application (F's constructor loads its stored
-    // description) and points reference at it. The first form created here becomes the main
-    // form.
+    /// Creates a form of class F owned by the application (F's constructor loads its stored
+    /// description) and points reference at it. The first form created here becomes the main
+    /// form.
     template <class F> void CreateForm(F*& reference) {
-        auto* form = new F(this); // owned by the application
+        auto* form = new F(this); ///< owned by the application
         reference = form;
         FormCreated(*form);
     }
-    // The main form: closing it ends Run. Null before the first CreateForm and once it is freed.
+    /// The main form: closing it ends Run. Null before the first CreateForm and once it is freed.
     TForm* MainForm() const { return FMainForm; }
-    // Shows the main form and runs the backend's event loop until Terminate (or, headless, as
-    // the backend documents).
+    /// Shows the main form and runs the backend's event loop until Terminate (or, headless, as
+    /// the backend documents).
     void Run();
     void Terminate();
     bool Terminated() const { return FTerminated; }
-    // Frees every component the application owns, newest first: its forms and, through their
-    // ownership, everything on them. The program does this while the backend still exists.
+    /// Frees every component the application owns, newest first: its forms and, through their
+    /// ownership, everything on them. The program does this while the backend still exists.
     void DestroyComponents();
 
-    // Reports the exception being handled (call it from a catch block) as an error escaping an
-    // event handler is reported.
+    /// Reports the exception being handled (call it from a catch block) as an error escaping an
+    /// event handler is reported.
     void HandleException() noexcept;
 
 protected:
-    // A freed main form is forgotten.
+    /// A freed main form is forgotten.
     void ComponentRemoved(TComponent& component) override;
 
 private:
@@ -54,7 +55,7 @@ private:
     bool FTerminated = false;
 };
 
-// The one application object of the program.
+/// The one application object of the program.
 extern FIXADIAL_EXPORT TApplication* const Application;
 
 } // namespace fxd

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// TControl: bounds, colour, font, text, style and mouse input of every control, with or without
-// a window of its own (TWinControl, WinControl.h; TGraphicControl, GraphicControl.h).
+/// @file
+/// TControl: bounds, colour, font, text, style and mouse input of every control, with or without
+/// a window of its own (TWinControl, WinControl.h; TGraphicControl, GraphicControl.h).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,7 +31,7 @@ inline constexpr TControlStyle csFixedHeight = 1 << 8;
 enum TCursor : std::int16_t { crDefault = 0, crDrag = -12 };
 enum TDragMode : std::uint8_t { dmManual, dmAutomatic };
 
-// The text property holds at most this many 8-bit characters.
+/// The text property holds at most this many 8-bit characters.
 inline constexpr std::size_t kMaxTextLength = 255;
 
 class FIXADIAL_EXPORT TControl : public TComponent {
@@ -50,9 +51,9 @@ public:
     void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
     void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
     TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
-    // The one bounds operation every bounds request goes through. Each value is first brought
-    // into -kMaxExtent..kMaxExtent (Types.h), as a program's write is taken; a description
-    // outside that range does not load. It does nothing when all four equal the present bounds.
+    /// The one bounds operation every bounds request goes through. Each value is first brought
+    /// into -kMaxExtent..kMaxExtent (Types.h), as a program's write is taken; a description
+    /// outside that range does not load. It does nothing when all four equal the present bounds.
     virtual void SetBounds(int left, int top, int width, int height);
     virtual int ClientWidth() const { return FWidth; }
     virtual int ClientHeight() const { return FHeight; }
@@ -64,7 +65,7 @@ public:
     void SetVisible(bool v);
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool v);
-    // Visible and enabled, and so is every parent: the control can take input.
+    /// Visible and enabled, and so is every parent: the control can take input.
     bool CanReceiveInput() const;
 
     TColor Color() const { return FColor; }
@@ -83,8 +84,8 @@ public:
     bool ParentCtl3D() const { return FParentCtl3D; }
     void SetParentCtl3D(bool v);
 
-    // The text property (a control's text or caption): 8-bit characters, at most 255; a
-    // longer text is cut. Writing the text it already holds changes nothing.
+    /// The text property (a control's text or caption): 8-bit characters, at most 255; a
+    /// longer text is cut. Writing the text it already holds changes nothing.
     const std::string& Text() const { return FText.Get(); }
     void SetText(std::string_view text);
 
@@ -93,7 +94,7 @@ public:
 
     void SetName(const std::string& name) override;
 
-    // Published properties of the class library that the control and the forms store.
+    /// Published properties of the class library that the control and the forms store.
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor c) { FCursor = c; }
     TCursor DragCursor() const { return FDragCursor; }
@@ -120,17 +121,17 @@ public:
     const TMouseMoveEvent& OnMouseMove() const { return FOnMouseMove.Get(); }
     void SetOnMouseMove(TMouseMoveEvent e) { FOnMouseMove.Edit() = std::move(e); }
 
-    // Asks for a repaint later (deferred); does nothing without a window to paint. A windowless
-    // control asks its parent.
+    /// Asks for a repaint later (deferred); does nothing without a window to paint. A windowless
+    /// control asks its parent.
     virtual void Invalidate();
 
-    // Mouse input, as the toolkit dispatches it, in the control's client coordinates. Each
-    // raises its published event first. A press goes to the control under the pointer; while a
-    // control with csCaptureMouse holds the mouse (from a press until every button is up), moves
-    // and releases go to it wherever the pointer is. A left press and release on a control with
-    // csClickEvents, the release inside it, runs MouseUp and then Click. The second press of a
-    // double click runs DblClick (left button) and then MouseDown with ssDouble on a control with
-    // csDoubleClicks; without it the press is a plain one.
+    /// Mouse input, as the toolkit dispatches it, in the control's client coordinates. Each
+    /// raises its published event first. A press goes to the control under the pointer; while a
+    /// control with csCaptureMouse holds the mouse (from a press until every button is up), moves
+    /// and releases go to it wherever the pointer is. A left press and release on a control with
+    /// csClickEvents, the release inside it, runs MouseUp and then Click. The second press of a
+    /// double click runs DblClick (left button) and then MouseDown with ssDouble on a control with
+    /// csDoubleClicks; without it the press is a plain one.
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
@@ -140,19 +141,19 @@ public:
     void Loaded() override;
 
 protected:
-    // The class library's notifications: the font, colour, text or visibility changed. A font
-    // change repaints (later); children that take their parent's font have already taken the
-    // new one when it runs.
+    /// The class library's notifications: the font, colour, text or visibility changed. A font
+    /// change repaints (later); children that take their parent's font have already taken the
+    /// new one when it runs.
     virtual void FontChanged() { Invalidate(); }
     virtual void ColorChanged() { Invalidate(); }
     virtual void TextChanged() {}
     virtual void VisibleChanged() { Invalidate(); }
-    // The parent's client area changed size; an aligned control keeps its place in it.
+    /// The parent's client area changed size; an aligned control keeps its place in it.
     virtual void ParentClientResized() {}
-    // Takes colour, font and 3-D setting from the parent where the Parent* flags say so.
+    /// Takes colour, font and 3-D setting from the parent where the Parent* flags say so.
     void TakeParentProperties();
-    // A framed control's 3-D frame is the parent's to draw: the parent repaints when the
-    // control moves, shows, hides or turns its 3-D setting.
+    /// A framed control's 3-D frame is the parent's to draw: the parent repaints when the
+    /// control moves, shows, hides or turns its 3-D setting.
     void FrameChanged();
     friend class TWinControl;
 

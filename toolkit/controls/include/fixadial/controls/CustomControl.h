@@ -7,14 +7,14 @@
 
 namespace fxd {
 
-// A windowed control that paints itself, through Canvas.
+/// A windowed control that paints itself, through Canvas.
 class FIXADIAL_EXPORT TCustomControl : public TWinControl {
 public:
     explicit TCustomControl(TComponent* owner);
     ~TCustomControl() override;
 
-    // Draws on the client surface: during a paint into the picture being made, outside a paint
-    // straight onto the window (shown at once). Without a window it draws nothing.
+    /// Draws on the client surface: during a paint into the picture being made, outside a paint
+    /// straight onto the window (shown at once). Without a window it draws nothing.
     TCanvas& Canvas() {
         RestoreSurface();
         return FCanvas;

@@ -10,8 +10,8 @@
 
 namespace fxd {
 
-// A control without a window of its own, painted by its parent into the parent's surface and
-// given mouse input by it.
+/// A control without a window of its own, painted by its parent into the parent's surface and
+/// given mouse input by it.
 class FIXADIAL_EXPORT TGraphicControl : public TControl {
 public:
     explicit TGraphicControl(TComponent* owner);
@@ -19,18 +19,18 @@ public:
 
     void SetBounds(int left, int top, int width, int height) override;
     void SetParent(TWinControl* parent) override;
-    // Repaints the parent (later).
+    /// Repaints the parent (later).
     void Invalidate() override;
 
-    // Draws on the control's own picture while it paints; what it leaves is then copied onto
-    // the parent's surface. Made when a paint begins (or when asked for before one) and let go
-    // when the paint ends, with the picture: each paint starts from a new canvas's brush, pen
-    // and font, and a control costs no canvas between paints.
+    /// Draws on the control's own picture while it paints; what it leaves is then copied onto
+    /// the parent's surface. Made when a paint begins (or when asked for before one) and let go
+    /// when the paint ends, with the picture: each paint starts from a new canvas's brush, pen
+    /// and font, and a control costs no canvas between paints.
     TCanvas& Canvas();
 
 protected:
-    // The picture starts as the part of the parent under the control, so a control may leave
-    // pixels alone to let the parent show through.
+    /// The picture starts as the part of the parent under the control, so a control may leave
+    /// pixels alone to let the parent show through.
     virtual void Paint() {}
 
 private:

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A flat button without a window of its own, painted by its parent, that reports the press and
-// release of every mouse button through OnMouseDown and OnMouseUp. After a press it keeps the
-// mouse until every button is up, so a release is reported by it wherever the pointer is.
+/// @file
+/// A flat button without a window of its own, painted by its parent, that reports the press and
+/// release of every mouse button through OnMouseDown and OnMouseUp. After a press it keeps the
+/// mouse until every button is up, so a release is reported by it wherever the pointer is.
 #include "fixadial/graphics/Canvas.h"
 #include "fixadial/controls/GraphicControl.h"
 #include "fixadial/Export.h"
@@ -13,26 +14,26 @@ class FIXADIAL_EXPORT TSpeedButton : public TGraphicControl {
 public:
     explicit TSpeedButton(TComponent* owner);
 
-    // The picture on the face. Assignment copies it; its bottom-left pixel gives the
-    // transparent colour, which is not drawn. A glyph whose width is a whole multiple (2 to 4)
-    // of its height is a strip of images: up, disabled, pressed, (down); any other is one image.
+    /// The picture on the face. Assignment copies it; its bottom-left pixel gives the
+    /// transparent colour, which is not drawn. A glyph whose width is a whole multiple (2 to 4)
+    /// of its height is a strip of images: up, disabled, pressed, (down); any other is one image.
     const TBitmap& Glyph() const { return FGlyph; }
     void SetGlyph(const TBitmap& glyph);
     int NumGlyphs() const;
 
-    // Shown pressed: exactly while the left button that pressed it is held and the pointer is
-    // over it. Dragged off it shows released, dragged back on pressed again.
+    /// Shown pressed: exactly while the left button that pressed it is held and the pointer is
+    /// over it. Dragged off it shows released, dragged back on pressed again.
     bool ShownPressed() const { return FLeftHeld && FPointerOver; }
 
-    // The state is updated first, so OnMouseDown and OnMouseUp see the button as it now shows.
+    /// The state is updated first, so OnMouseDown and OnMouseUp see the button as it now shows.
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
 
 protected:
-    // A face in clBtnFace with a one-pixel 3-D edge (light above and left, dark below and right;
-    // the other way round while pressed) and the glyph centred on it, one pixel right and down
-    // while pressed.
+    /// A face in clBtnFace with a one-pixel 3-D edge (light above and left, dark below and right;
+    /// the other way round while pressed) and the glyph centred on it, one pixel right and down
+    /// while pressed.
     void Paint() override;
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// TWinControl: a control that can have a window, children, focus and keys.
+/// @file
+/// TWinControl: a control that can have a window, children, focus and keys.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,8 +25,8 @@ public:
 
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool v) { FTabStop = v; }
-    // Tab moves through the controls of a parent by ascending TabOrder; equal values keep the
-    // order in which the controls were put on the parent.
+    /// Tab moves through the controls of a parent by ascending TabOrder; equal values keep the
+    /// order in which the controls were put on the parent.
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int v) { FTabOrder = v; }
 
@@ -36,68 +37,68 @@ public:
     // A control has a window only between its creation and its destruction; this is the one
     // test of whether it exists.
     bool HandleAllocated() const { return FHandle != 0; }
-    // The window, 0 while there is none. Reading it creates nothing.
+    /// The window, 0 while there is none. Reading it creates nothing.
     TWindowId Handle() const { return FHandle; }
-    // Creates the window if there is none: the parent's first (which creates this one too),
-    // then this one, then the windows of the windowed children. Without a backend nothing is
-    // created.
+    /// Creates the window if there is none: the parent's first (which creates this one too),
+    /// then this one, then the windows of the windowed children. Without a backend nothing is
+    /// created.
     void HandleNeeded();
     void CreateHandle();
-    // Destroys the windows of the children, then this control's own.
+    /// Destroys the windows of the children, then this control's own.
     void DestroyHandle();
-    // Destroys the window and creates it again (with new creation parameters), if there is one.
-    // A control that had the focus leaves it first and takes it again afterwards.
+    /// Destroys the window and creates it again (with new creation parameters), if there is one.
+    /// A control that had the focus leaves it first and takes it again afterwards.
     void RecreateWnd();
-    // A control without a parent may live in a window of the host program instead of on a
-    // form: its window is then made inside that one (TWindowKind::Hosted). The host window is
-    // opaque here; the backend knows what it is. Setting another destroys the window there is
-    // (HandleNeeded makes the new one); 0 ends hosting. A parent, while there is one, decides.
+    /// A control without a parent may live in a window of the host program instead of on a
+    /// form: its window is then made inside that one (TWindowKind::Hosted). The host window is
+    /// opaque here; the backend knows what it is. Setting another destroys the window there is
+    /// (HandleNeeded makes the new one); 0 ends hosting. A parent, while there is one, decides.
     THostWindow HostWindow() const { return FHostWindow; }
     void SetHostWindow(THostWindow host);
-    // Whether the window there is was made inside a host program's window.
+    /// Whether the window there is was made inside a host program's window.
     bool Hosted() const { return HandleAllocated() && FWindowKind == TWindowKind::Hosted; }
-    // The window style the window was created with (WS_* bits), 0 while there is none.
+    /// The window style the window was created with (WS_* bits), 0 while there is none.
     std::uint32_t WindowStyle() const { return FWindowStyle; }
-    // The size less the border while a window exists.
+    /// The size less the border while a window exists.
     int ClientWidth() const override;
     int ClientHeight() const override;
-    // The client area's pixels, as the last paint and direct drawing left them (empty without
-    // a window). They cover the client area from its top-left corner as far as it can show
-    // (SurfaceExtent); drawing beyond is dropped. When its memory cannot be had, the surface
-    // stays empty, the error is reported (once) and the next paint tries again; nothing is
-    // thrown.
-    // At a device pixel ratio other than 1 it holds PixelRatio() pixels to a logical pixel each
-    // way; SurfaceSize() is its size in logical pixels.
-    // Where the window system keeps a copy of what was shown (IWindowEvents::WindowPictureKept),
-    // a window drawn only by its paints lets its surface go once shown (it is empty then) and
-    // paints it anew when asked to, or before it is drawn on outside a paint (RestoreSurface).
+    /// The client area's pixels, as the last paint and direct drawing left them (empty without
+    /// a window). They cover the client area from its top-left corner as far as it can show
+    /// (SurfaceExtent); drawing beyond is dropped. When its memory cannot be had, the surface
+    /// stays empty, the error is reported (once) and the next paint tries again; nothing is
+    /// thrown.
+    /// At a device pixel ratio other than 1 it holds PixelRatio() pixels to a logical pixel each
+    /// way; SurfaceSize() is its size in logical pixels.
+    /// Where the window system keeps a copy of what was shown (IWindowEvents::WindowPictureKept),
+    /// a window drawn only by its paints lets its surface go once shown (it is empty then) and
+    /// paints it anew when asked to, or before it is drawn on outside a paint (RestoreSurface).
     const TPixelImage& Surface() const { return FSurface; }
     TSize SurfaceSize() const { return FSurfaceSize; }
-    // The screen's pixels to a logical pixel where the window shows (IBackend::WindowPixelRatio):
-    // the control works in logical pixels and its surface is drawn at this ratio. 1 until the
-    // first window is made; the last window's ratio is kept after it goes.
+    /// The screen's pixels to a logical pixel where the window shows (IBackend::WindowPixelRatio):
+    /// the control works in logical pixels and its surface is drawn at this ratio. 1 until the
+    /// first window is made; the last window's ratio is kept after it goes.
     double PixelRatio() const { return GetDeviceScale(*FSurfaceDC); }
-    // The client area as far as it can show: no more than a screenful (IBackend::ScreenSize),
-    // and for a child no further right or down than its parent's surface reaches. A window
-    // larger than the screen, or a child reaching out of its parent, costs no more than that.
+    /// The client area as far as it can show: no more than a screenful (IBackend::ScreenSize),
+    /// and for a child no further right or down than its parent's surface reaches. A window
+    /// larger than the screen, or a child reaching out of its parent, costs no more than that.
     TSize SurfaceExtent() const;
 
     void Invalidate() override;
 
     // ---- Focus ----
     bool Focused() const;
-    // A window, visible and enabled up to the top: it can take the focus.
+    /// A window, visible and enabled up to the top: it can take the focus.
     bool CanFocus() const;
-    // Gives the control the keyboard focus (its focus-enter handling runs now); does nothing
-    // when it cannot take it.
+    /// Gives the control the keyboard focus (its focus-enter handling runs now); does nothing
+    /// when it cannot take it.
     void SetFocus();
-    // The outermost parent (the form), or the control itself.
+    /// The outermost parent (the form), or the control itself.
     TWinControl* TopLevel();
-    // Every windowed control inside this one in Tab order: a control, then those inside it.
+    /// Every windowed control inside this one in Tab order: a control, then those inside it.
     std::vector<TWinControl*> TabOrderList() const;
-    // Moves the focus to the next (or previous) control of the Tab order inside this one after
-    // `current`, wrapping around, among those that can take the focus (and have TabStop when
-    // checkTabStop). Answers whether the focus moved.
+    /// Moves the focus to the next (or previous) control of the Tab order inside this one after
+    /// `current`, wrapping around, among those that can take the focus (and have TabStop when
+    /// checkTabStop). Answers whether the focus moved.
     bool SelectNext(TWinControl* current, bool forward, bool checkTabStop);
 
     // ---- Events ----
@@ -112,27 +113,27 @@ public:
     const TKeyEvent& OnKeyUp() const { return FKeyHandlers.Get().OnKeyUp; }
     void SetOnKeyUp(TKeyEvent e) { FKeyHandlers.Edit().OnKeyUp = std::move(e); }
 
-    // Keyboard input and focus changes, as the toolkit dispatches them. Each raises its
-    // published event first; an override does its own work after, on the key as the event
-    // handler left it. A key set to 0 by KeyDown is consumed.
-    //
-    // Before the focused control gets an arrow key, Tab, Enter or Escape going down, it is asked
-    // for its dialog code (WMGetDlgCode). A key it does not ask for is offered to the top-level
-    // control (DialogKey) first: Tab and Shift+Tab move the focus through the Tab order there
-    // (in a hosted window, on to the host program's next or previous widget), and an arrow key not
-    // asked for moves nothing and reaches no control. Enter and Escape go on to the control when
-    // the top level does not use them. A typed Tab character reaches the control only when it asks
-    // for Tab; other characters are offered to the top level as dialog characters (DialogChar)
-    // first. Key-ups always reach the control.
+    /// Keyboard input and focus changes, as the toolkit dispatches them. Each raises its
+    /// published event first; an override does its own work after, on the key as the event
+    /// handler left it. A key set to 0 by KeyDown is consumed.
+    ///
+    /// Before the focused control gets an arrow key, Tab, Enter or Escape going down, it is asked
+    /// for its dialog code (WMGetDlgCode). A key it does not ask for is offered to the top-level
+    /// control (DialogKey) first: Tab and Shift+Tab move the focus through the Tab order there
+    /// (in a hosted window, on to the host program's next or previous widget), and an arrow key not
+    /// asked for moves nothing and reaches no control. Enter and Escape go on to the control when
+    /// the top level does not use them. A typed Tab character reaches the control only when it asks
+    /// for Tab; other characters are offered to the top level as dialog characters (DialogChar)
+    /// first. Key-ups always reach the control.
     virtual void KeyDown(std::uint16_t& key, TShiftState shift);
     virtual void KeyPress(char& key);
     virtual void KeyUp(std::uint16_t& key, TShiftState shift);
     virtual void DoEnter();
     virtual void DoExit();
 
-    // A turn of the mouse wheel over the window (IWindowEvents::WindowMouseWheel), in client
-    // coordinates: answers whether the control used it. The default uses none, so the wheel
-    // goes on to the parent window.
+    /// A turn of the mouse wheel over the window (IWindowEvents::WindowMouseWheel), in client
+    /// coordinates: answers whether the control used it. The default uses none, so the wheel
+    /// goes on to the parent window.
     virtual bool MouseWheel(TShiftState shift, int delta, int x, int y);
 
     // ---- Assistive technology ----
@@ -141,53 +142,53 @@ public:
     // stores it.
     const std::string& AccessibleName() const { return FAccessibleName.Get(); }
     void SetAccessibleName(std::string_view name);
-    // What the window tells assistive technology now (the backend asks whenever it is asked):
-    // its name, and the backend's own role for a window of its kind. A control that holds a
-    // value overrides it to say so.
+    /// What the window tells assistive technology now (the backend asks whenever it is asked):
+    /// its name, and the backend's own role for a window of its kind. A control that holds a
+    /// value overrides it to say so.
     virtual TAccessibleState AccessibleState() const;
 
-    // The dialog-code question: which keys the control wants for itself (DLGC_* bits).
+    /// The dialog-code question: which keys the control wants for itself (DLGC_* bits).
     virtual unsigned WMGetDlgCode() { return 0; }
-    // The erase-background question, asked at the start of every paint: answers whether the
-    // background counts as erased. The default fills the client area with Color.
+    /// The erase-background question, asked at the start of every paint: answers whether the
+    /// background counts as erased. The default fills the client area with Color.
     virtual bool WMEraseBkgnd();
 
 protected:
-    // Window creation, as the class library runs it: CreateParams fills the parameters (an
-    // override adds to what the inherited one gave), CreateWnd makes the window from them (an
-    // override runs the inherited creation first, then its own work, with the window there),
-    // DestroyWnd destroys it.
+    /// Window creation, as the class library runs it: CreateParams fills the parameters (an
+    /// override adds to what the inherited one gave), CreateWnd makes the window from them (an
+    /// override runs the inherited creation first, then its own work, with the window there),
+    /// DestroyWnd destroys it.
     virtual void CreateParams(TCreateParams& params);
     virtual void CreateWnd();
     virtual void DestroyWnd();
 
-    // Draws the client area during a paint, after the background; then the windowless children
-    // are painted over it.
+    /// Draws the client area during a paint, after the background; then the windowless children
+    /// are painted over it.
     virtual void PaintWindow() {}
-    // The top level's part in dialog keys and characters: answers whether it used the key.
+    /// The top level's part in dialog keys and characters: answers whether it used the key.
     virtual bool DialogKey(std::uint16_t key, TShiftState shift);
     virtual bool DialogChar(char key);
-    // The user asked to close this (top-level) window.
+    /// The user asked to close this (top-level) window.
     virtual void CloseRequested() {}
 
     void VisibleChanged() override;
     void TextChanged() override;
 
-    // The context drawing on the client surface; drawing through it outside a paint shows at
-    // once, after RestoreSurface.
+    /// The context drawing on the client surface; drawing through it outside a paint shows at
+    /// once, after RestoreSurface.
     TDeviceContext& SurfaceDC() { return *FSurfaceDC; }
-    // Before drawing on the surface outside a paint: a surface let go is painted anew.
+    /// Before drawing on the surface outside a paint: a surface let go is painted anew.
     void RestoreSurface();
-    // The window's pixel ratio changed (it moved to a screen of another density, or was made):
-    // a control that keeps pictures of its own draws them again at PixelRatio(). The surface is
-    // repainted whole anyway.
+    /// The window's pixel ratio changed (it moved to a screen of another density, or was made):
+    /// a control that keeps pictures of its own draws them again at PixelRatio(). The surface is
+    /// repainted whole anyway.
     virtual void PixelRatioChanged() {}
 
-    // An assistive technology writes the value of a control whose AccessibleState has one;
-    // others ignore it.
+    /// An assistive technology writes the value of a control whose AccessibleState has one;
+    /// others ignore it.
     virtual void SetAccessibleValue(double value) { (void)value; }
-    // The value AccessibleState tells, or its text, has changed: assistive technology hears of
-    // it through the backend while there is a window.
+    /// The value AccessibleState tells, or its text, has changed: assistive technology hears of
+    /// it through the backend while there is a window.
     void AccessibleValueChanged();
 
 private:

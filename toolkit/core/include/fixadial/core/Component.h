@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The root of the class library: objects, persistent objects and owned components.
+/// @file
+/// The root of the class library: objects, persistent objects and owned components.
 #include <string>
 #include <vector>
 
@@ -20,9 +21,9 @@ public:
 
 class FIXADIAL_EXPORT TPersistent : public TObject {};
 
-// A component is freed by its owner: destroying a component destroys every component it owns,
-// the most recently added first. Destroying an owned component on its own takes it off its
-// owner's list.
+/// A component is freed by its owner: destroying a component destroys every component it owns,
+/// the most recently added first. Destroying an owned component on its own takes it off its
+/// owner's list.
 class FIXADIAL_EXPORT TComponent : public TPersistent {
 public:
     explicit TComponent(TComponent* owner);
@@ -38,15 +39,15 @@ public:
     long Tag() const { return FTag; }
     void SetTag(long tag) { FTag = tag; }
 
-    // True while the component's stored properties are being read from a form description.
+    /// True while the component's stored properties are being read from a form description.
     bool Loading() const { return FLoading; }
     virtual void BeginLoading() { FLoading = true; }
-    // Called once every stored property of the component (and of the whole form) is written.
+    /// Called once every stored property of the component (and of the whole form) is written.
     virtual void Loaded() { FLoading = false; }
 
 protected:
-    // An owned component leaves the list (it is being freed, or given to another owner). It
-    // runs from the owned component's destructor, so only its identity may be used.
+    /// An owned component leaves the list (it is being freed, or given to another owner). It
+    /// runs from the owned component's destructor, so only its identity may be used.
     virtual void ComponentRemoved(TComponent&) {}
 
 private:

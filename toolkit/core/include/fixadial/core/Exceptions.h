@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The class library's exceptions. An exception that escapes an event handler is reported
-// by the application object with its Message(), and the event loop goes on.
+/// @file
+/// The class library's exceptions. An exception that escapes an event handler is reported
+/// by the application object with its Message(), and the event loop goes on.
 #include <stdexcept>
 #include <string>
 #include "fixadial/Export.h"
@@ -14,7 +15,7 @@ public:
     std::string Message() const { return what(); }
 };
 
-// A text that does not convert to a number.
+/// A text that does not convert to a number.
 class FIXADIAL_EXPORT EConvertError : public Exception {
 public:
     using Exception::Exception;

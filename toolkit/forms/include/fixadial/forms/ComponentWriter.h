@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Writing a component back as a form description: its class and name, and the properties that
-// a description stores (those that differ from their declared defaults, by the rules of its
-// class's table), in property-list order. A form's components follow as child objects, in
-// creation order, each inside the object of its parent.
+/// @file
+/// Writing a component back as a form description: its class and name, and the properties that
+/// a description stores (those that differ from their declared defaults, by the rules of its
+/// class's table), in property-list order. A form's components follow as child objects, in
+/// creation order, each inside the object of its parent.
 #include <string>
 
 #include "fixadial/core/Component.h"
@@ -12,8 +13,8 @@
 
 namespace fxd {
 
-// Throws an EFormError when the class of the component, or of one on the form, is not
-// registered.
+/// Throws an EFormError when the class of the component, or of one on the form, is not
+/// registered.
 FIXADIAL_EXPORT TFormObject WriteComponent(const TComponent& component);
 FIXADIAL_EXPORT std::string WriteComponentText(const TComponent& component);
 

@@ -1,23 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A stored form description as a plain tree of objects and properties, which the reader
-// (FormReader.h) makes from text and the text writer (FormTextWriter.h) turns back into text.
-// Nothing here knows component classes; the loader walks the tree, and reports its own errors
-// at the positions kept here.
-//
-//   object DemoForm: TDemoForm
-//     Caption = 'Fixadial Demo'
-//     Font.Style = [fsBold]
-//     object Memo1: TMemo
-//       Lines.Strings = (
-//         'first line'
-//         'does'#39'nt')
-//     end
-//   end
-//
-// Descriptions come from files, so the reader trusts nothing: input size, nesting depth and the
-// lengths of identifiers, strings and numbers are bounded, and every error is an EFormError with
-// the line and column where the text went wrong.
+/// @file
+/// A stored form description as a plain tree of objects and properties, which the reader
+/// (FormReader.h) makes from text and the text writer (FormTextWriter.h) turns back into text.
+/// Nothing here knows component classes; the loader walks the tree, and reports its own errors
+/// at the positions kept here.
+///
+///   object DemoForm: TDemoForm
+///     Caption = 'Fixadial Demo'
+///     Font.Style = [fsBold]
+///     object Memo1: TMemo
+///       Lines.Strings = (
+///         'first line'
+///         'does'#39'nt')
+///     end
+///   end
+///
+/// Descriptions come from files, so the reader trusts nothing: input size, nesting depth and the
+/// lengths of identifiers, strings and numbers are bounded, and every error is an EFormError with
+/// the line and column where the text went wrong.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,21 +30,21 @@
 
 namespace fxd {
 
-inline constexpr std::size_t kFormMaxInput = 4u * 1024 * 1024; // bytes of text
-inline constexpr std::size_t kFormMaxDepth = 32;               // objects inside objects
-inline constexpr std::size_t kFormMaxIdent = 255;              // also a whole dotted name
-inline constexpr std::size_t kFormMaxString = 64u * 1024;      // bytes after decoding
-inline constexpr std::size_t kFormMaxNumber = 64;              // characters of number text
+inline constexpr std::size_t kFormMaxInput = 4u * 1024 * 1024; ///< bytes of text
+inline constexpr std::size_t kFormMaxDepth = 32;               ///< objects inside objects
+inline constexpr std::size_t kFormMaxIdent = 255;              ///< also a whole dotted name
+inline constexpr std::size_t kFormMaxString = 64u * 1024;      ///< bytes after decoding
+inline constexpr std::size_t kFormMaxNumber = 64;              ///< characters of number text
 
-// 1-based line and column of an item in the text; columns count bytes. Line 0 means the item
-// was not read from text (built by a program).
+/// 1-based line and column of an item in the text; columns count bytes. Line 0 means the item
+/// was not read from text (built by a program).
 struct FIXADIAL_EXPORT TFormPos {
     int Line = 0;
     int Column = 0;
     friend bool operator==(const TFormPos&, const TFormPos&) = default;
 };
 
-// Message: "line 3, column 12: unterminated string" (just the reason when Line is 0).
+/// Message: "line 3, column 12: unterminated string" (just the reason when Line is 0).
 class FIXADIAL_EXPORT EFormError : public Exception {
   public:
     EFormError(TFormPos pos, std::string reason);
@@ -57,30 +58,30 @@ class FIXADIAL_EXPORT EFormError : public Exception {
     std::string FReason;
 };
 
-// For the loader: "line 7, column 5: unknown property 'Foo' of TFixadial".
+/// For the loader: "line 7, column 5: unknown property 'Foo' of TFixadial".
 [[noreturn]] void ThrowAt(const TFormPos& pos, std::string reason);
 
 enum class TFormValueKind {
-    Integer, // 439, -10000
-    Float,   // 0.001, 2145.23, 1E-5 (a '.' or an exponent makes a number a float)
-    String,  // 'abc', 'does'#39'nt', 'a' + 'b'; 8-bit bytes
-    Ident,   // True, clSilver, bsSingle (may be dotted)
-    Set,     // [biSystemMenu, biMinimize], []
-    Strings, // ('line 1' 'line 2'), ()
+    Integer, ///< 439, -10000
+    Float,   ///< 0.001, 2145.23, 1E-5 (a '.' or an exponent makes a number a float)
+    String,  ///< 'abc', 'does'#39'nt', 'a' + 'b'; 8-bit bytes
+    Ident,   ///< True, clSilver, bsSingle (may be dotted)
+    Set,     ///< [biSystemMenu, biMinimize], []
+    Strings, ///< ('line 1' 'line 2'), ()
 };
 
-// "an integer", "a floating-point number", "a string", ...
+/// "an integer", "a floating-point number", "a string", ...
 FIXADIAL_EXPORT const char* FormValueKindName(TFormValueKind kind);
 
-// One property value. The As... accessors check the kind and throw an EFormError at the value's
-// position ("expected a number, found a string"), so a loader gets its kind errors for free.
+/// One property value. The As... accessors check the kind and throw an EFormError at the value's
+/// position ("expected a number, found a string"), so a loader gets its kind errors for free.
 class FIXADIAL_EXPORT TFormValue {
   public:
-    TFormValue() = default; // the integer 0
+    TFormValue() = default; ///< the integer 0
 
     static TFormValue Integer(std::int64_t value, TFormPos pos = {});
-    // The text is written back as it is when it reads to the same double; otherwise (or when
-    // left out) the shortest text that reads back to the same double is written.
+    /// The text is written back as it is when it reads to the same double; otherwise (or when
+    /// left out) the shortest text that reads back to the same double is written.
     static TFormValue Float(double value, TFormPos pos = {});
     static TFormValue Float(double value, std::string text, TFormPos pos = {});
     static TFormValue String(std::string value, TFormPos pos = {});
@@ -92,19 +93,19 @@ class FIXADIAL_EXPORT TFormValue {
     TFormPos Pos() const { return FPos; }
 
     std::int64_t AsInteger() const;
-    int AsInt() const;       // AsInteger within the range of int ("integer out of range")
-    double AsDouble() const; // an integer or a float
+    int AsInt() const;       ///< AsInteger within the range of int ("integer out of range")
+    double AsDouble() const; ///< an integer or a float
     const std::string& AsString() const;
     const std::string& AsIdent() const;
-    bool AsBoolean() const; // the identifiers True and False, in any case
+    bool AsBoolean() const; ///< the identifiers True and False, in any case
     const std::vector<std::string>& AsSet() const;
     const std::vector<std::string>& AsStrings() const;
 
-    // A float's text exactly as read (or as given); an integer's decimal text.
+    /// A float's text exactly as read (or as given); an integer's decimal text.
     std::string NumberText() const;
 
-    // Content only: kind and value (a float by its bits, so -0.0 differs from 0.0); neither
-    // the position nor a float's text take part.
+    /// Content only: kind and value (a float by its bits, so -0.0 differs from 0.0); neither
+    /// the position nor a float's text take part.
     friend bool operator==(const TFormValue& a, const TFormValue& b);
 
   private:
@@ -124,29 +125,29 @@ class FIXADIAL_EXPORT TFormValue {
 };
 
 struct FIXADIAL_EXPORT TFormProperty {
-    std::string Name; // dotted for a property of a property: "Font.Height"
+    std::string Name; ///< dotted for a property of a property: "Font.Height"
     TFormValue Value;
-    TFormPos Pos; // of the name
+    TFormPos Pos; ///< of the name
 
-    // Positions do not take part.
+    /// Positions do not take part.
     friend bool operator==(const TFormProperty& a, const TFormProperty& b);
 };
 
-// One `object Name: TClass ... end`. An object may have no name (`object TClass`). Objects
-// written among properties are read into Children in their order; the writer puts all
-// properties first, then the children.
+/// One `object Name: TClass ... end`. An object may have no name (`object TClass`). Objects
+/// written among properties are read into Children in their order; the writer puts all
+/// properties first, then the children.
 struct FIXADIAL_EXPORT TFormObject {
     std::string Name;
     std::string ClassName;
-    TFormPos Pos;      // of the word 'object'
-    TFormPos ClassPos; // of the class name
+    TFormPos Pos;      ///< of the word 'object'
+    TFormPos ClassPos; ///< of the class name
     std::vector<TFormProperty> Properties;
     std::vector<TFormObject> Children;
 
-    const TFormProperty* FindProperty(std::string_view name) const; // first match or nullptr
+    const TFormProperty* FindProperty(std::string_view name) const; ///< first match or nullptr
     const TFormObject* FindChild(std::string_view name) const;
 
-    // Content only, children included; positions do not take part.
+    /// Content only, children included; positions do not take part.
     friend bool operator==(const TFormObject& a, const TFormObject& b);
 };
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Building a class's property table (ClassRegistry.h): the conversions between description
-// values and property types, the identifier lists of the class library's types, and
-// TPropertyTable, which turns a getter and a write operation into a table entry.
+/// @file
+/// Building a class's property table (ClassRegistry.h): the conversions between description
+/// values and property types, the identifier lists of the class library's types, and
+/// TPropertyTable, which turns a getter and a write operation into a table entry.
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -19,8 +20,8 @@
 
 namespace fxd {
 
-// An identifier of an enumeration or a set member, with its value (a set member's value is its
-// bit).
+/// An identifier of an enumeration or a set member, with its value (a set member's value is its
+/// bit).
 struct FIXADIAL_EXPORT TIdent {
     const char* Name;
     int Value;
@@ -28,30 +29,30 @@ struct FIXADIAL_EXPORT TIdent {
 
 // ---- Description value -> property type. Each throws an EFormError at the value's position.
 FIXADIAL_EXPORT int IntegerOf(const TFormValue& v, std::int64_t min = INT_MIN, std::int64_t max = INT_MAX);
-double DoubleOf(const TFormValue& v); // an integer or a float
+double DoubleOf(const TFormValue& v); ///< an integer or a float
 FIXADIAL_EXPORT bool BooleanOf(const TFormValue& v);
-char CharOf(const TFormValue& v); // a string of exactly one character
+char CharOf(const TFormValue& v); ///< a string of exactly one character
 FIXADIAL_EXPORT const std::string& StringOf(const TFormValue& v);
 FIXADIAL_EXPORT const std::vector<std::string>& StringsOf(const TFormValue& v);
-// One of the identifiers (without regard to case).
+/// One of the identifiers (without regard to case).
 FIXADIAL_EXPORT int EnumOf(const TFormValue& v, std::span<const TIdent> idents, std::string_view typeName);
-// An identifier of the list or an integer from min to max (colours, cursors, character sets).
+/// An identifier of the list or an integer from min to max (colours, cursors, character sets).
 FIXADIAL_EXPORT int IdentOrIntegerOf(const TFormValue& v, std::span<const TIdent> idents, std::string_view typeName,
                      std::int64_t min, std::int64_t max);
-// The bits of the members named.
+/// The bits of the members named.
 FIXADIAL_EXPORT unsigned SetOf(const TFormValue& v, std::span<const TIdent> members, std::string_view typeName);
 
 // ---- Property type -> description value.
 FIXADIAL_EXPORT TFormValue FromInteger(std::int64_t value);
-// A whole number (below 2^53 in size) is written as an integer, as a description written by
-// hand would have it; any other as a float.
+/// A whole number (below 2^53 in size) is written as an integer, as a description written by
+/// hand would have it; any other as a float.
 FIXADIAL_EXPORT TFormValue FromDouble(double value);
 FIXADIAL_EXPORT TFormValue FromBoolean(bool value);
 FIXADIAL_EXPORT TFormValue FromChar(char value);
 FIXADIAL_EXPORT TFormValue FromString(std::string value);
 FIXADIAL_EXPORT TFormValue FromStrings(std::vector<std::string> lines);
 FIXADIAL_EXPORT TFormValue FromEnum(int value, std::span<const TIdent> idents);
-// The identifier when one has the value, else the integer.
+/// The identifier when one has the value, else the integer.
 FIXADIAL_EXPORT TFormValue FromIdentOrInteger(int value, std::span<const TIdent> idents);
 FIXADIAL_EXPORT TFormValue FromSet(unsigned bits, std::span<const TIdent> members);
 
@@ -62,7 +63,7 @@ FIXADIAL_EXPORT std::span<const TIdent> CursorIdents();
 FIXADIAL_EXPORT std::span<const TIdent> DragModeIdents();
 FIXADIAL_EXPORT std::span<const TIdent> FontStyleIdents();
 
-// How an entry is stored: with a declared default written as description text, or by a rule.
+/// How an entry is stored: with a declared default written as description text, or by a rule.
 struct FIXADIAL_EXPORT TStorage {
     TStoreRule Rule;
     std::string_view DefaultText;
@@ -74,15 +75,15 @@ inline constexpr TStorage StoredAlways{TStoreRule::Always, {}};
 inline constexpr TStorage StoredUnlessZero{TStoreRule::UnlessZero, {}};
 inline constexpr TStorage NotStored{TStoreRule::Never, {}};
 
-// The entries of class C in the order they are added. A getter is called with a const C& and
-// a write operation with a C& and the converted value, through std::invoke: a lambda or a
-// member-function pointer (&C::Decimals, &C::SetDecimals) alike. A write operation may be
-// nullptr for a property a description cannot set. The component handed to an entry is always
-// a C (the registry finds a table by the component's exact class).
+/// The entries of class C in the order they are added. A getter is called with a const C& and
+/// a write operation with a C& and the converted value, through std::invoke: a lambda or a
+/// member-function pointer (&C::Decimals, &C::SetDecimals) alike. A write operation may be
+/// nullptr for a property a description cannot set. The component handed to an entry is always
+/// a C (the registry finds a table by the component's exact class).
 template <class C> class TPropertyTable {
   public:
-    // get answers a TFormValue or a std::optional<TFormValue>; set takes the TFormValue as it
-    // stands.
+    /// get answers a TFormValue or a std::optional<TFormValue>; set takes the TFormValue as it
+    /// stands.
     template <class G, class S>
     TPropertyTable& Add(std::string name, TStorage storage, G get, S set) {
         TPropertyInfo p;
@@ -101,7 +102,7 @@ template <class C> class TPropertyTable {
         FList.push_back(std::move(p));
         return *this;
     }
-    // The entry added last is stored only while pred holds.
+    /// The entry added last is stored only while pred holds.
     TPropertyTable& When(std::function<bool(const C&)> pred) {
         FList.back().StoredIf = [pred = std::move(pred)](const TComponent& c) {
             return pred(static_cast<const C&>(c));
@@ -115,8 +116,8 @@ template <class C> class TPropertyTable {
         return Convert(std::move(name), storage, get, set, FromInteger,
                        [min, max](const TFormValue& v) { return IntegerOf(v, min, max); });
     }
-    // A position, size or font height: a description outside -kMaxExtent..kMaxExtent
-    // (Types.h) is refused, where a program's write is brought into the range.
+    /// A position, size or font height: a description outside -kMaxExtent..kMaxExtent
+    /// (Types.h) is refused, where a program's write is brought into the range.
     template <class G, class S>
     TPropertyTable& Extent(std::string name, TStorage storage, G get, S set) {
         return Integer(std::move(name), storage, get, set, -kMaxExtent, kMaxExtent);
@@ -143,7 +144,7 @@ template <class C> class TPropertyTable {
     TPropertyTable& Strings(std::string name, TStorage storage, G get, S set) {
         return Convert(std::move(name), storage, get, set, FromStrings, StringsOf);
     }
-    // An enumeration: get answers the enumerator, set takes it.
+    /// An enumeration: get answers the enumerator, set takes it.
     template <class G, class S>
     TPropertyTable& Enum(std::string name, TStorage storage, std::span<const TIdent> idents,
                          std::string_view typeName, G get, S set) {
@@ -155,7 +156,7 @@ template <class C> class TPropertyTable {
                 return static_cast<E>(EnumOf(v, idents, typeName));
             });
     }
-    // A number that has identifiers for some values (colours, cursors, character sets).
+    /// A number that has identifiers for some values (colours, cursors, character sets).
     template <class G, class S>
     TPropertyTable& IdentOrInteger(std::string name, TStorage storage,
                                    std::span<const TIdent> idents, std::string_view typeName,
@@ -178,7 +179,7 @@ template <class C> class TPropertyTable {
         return IdentOrInteger(std::move(name), storage, CursorIdents(), "TCursor", INT16_MIN,
                               INT16_MAX, get, set);
     }
-    // A set: get answers the bits, set takes them.
+    /// A set: get answers the bits, set takes them.
     template <class G, class S>
     TPropertyTable& Set(std::string name, TStorage storage, std::span<const TIdent> members,
                         std::string_view typeName, G get, S set) {
@@ -190,18 +191,18 @@ template <class C> class TPropertyTable {
                 return static_cast<T>(SetOf(v, members, typeName));
             });
     }
-    // An event: never stored. Our forms publish no methods, so a description naming a handler
-    // cannot be bound and is refused.
+    /// An event: never stored. Our forms publish no methods, so a description naming a handler
+    /// cannot be bound and is refused.
     TPropertyTable& Event(std::string name);
 
     std::vector<TPropertyInfo> Take() { return std::move(FList); }
 
   private:
-    // What getter G answers for a C.
+    /// What getter G answers for a C.
     template <class G> using ValueOf = std::remove_cvref_t<std::invoke_result_t<G, const C&>>;
 
-    // An entry whose getter's answer goes through `from` into a description value, and whose
-    // write operation takes what `to` makes of one.
+    /// An entry whose getter's answer goes through `from` into a description value, and whose
+    /// write operation takes what `to` makes of one.
     template <class G, class S, class From, class To>
     TPropertyTable& Convert(std::string name, TStorage storage, G get, S set, From from, To to) {
         auto read = [get, from](const C& c) { return from(std::invoke(get, c)); };
@@ -216,7 +217,7 @@ template <class C> class TPropertyTable {
     std::vector<TPropertyInfo> FList;
 };
 
-// The setter of an event or component reference that a description cannot bind.
+/// The setter of an event or component reference that a description cannot bind.
 [[noreturn]] void RefuseReference(const TFormValue& v, std::string_view what);
 
 template <class C> TPropertyTable<C>& TPropertyTable<C>::Event(std::string name) {
@@ -227,8 +228,8 @@ template <class C> TPropertyTable<C>& TPropertyTable<C>::Event(std::string name)
 
 // ---- Entries of the class library's controls, shared by the tables of every control class.
 
-// Name, Tag, Left, Top, Width, Height, Cursor, Hint, HelpContext. A form stores its client size
-// instead of Width and Height, hence the choice.
+/// Name, Tag, Left, Top, Width, Height, Cursor, Hint, HelpContext. A form stores its client size
+/// instead of Width and Height, hence the choice.
 template <class C>
 void PublishAncestors(TPropertyTable<C>& t, TStorage sizeStorage = StoredAlways) {
     t.String("Name", NotStored, &C::Name, nullptr);
@@ -242,7 +243,7 @@ void PublishAncestors(TPropertyTable<C>& t, TStorage sizeStorage = StoredAlways)
     t.Integer("HelpContext", DefaultIs("0"), &C::HelpContext, &C::SetHelpContext);
 }
 
-// Color, stored only while the control does not take its parent's.
+/// Color, stored only while the control does not take its parent's.
 template <class C> void PublishColor(TPropertyTable<C>& t, TStorage storage) {
     t.Color("Color", storage, &C::Color, &C::SetColor).When([](const C& c) {
         return !c.ParentColor();
@@ -265,8 +266,8 @@ template <class C> void PublishEnabled(TPropertyTable<C>& t) {
     t.Boolean("Enabled", DefaultIs("True"), &C::Enabled, &C::SetEnabled);
 }
 
-// Font.Charset, Font.Color, Font.Height, Font.Name, Font.Style: all five whenever the font is
-// the control's own. A form has no parent to take a font from, so its font always is.
+/// Font.Charset, Font.Color, Font.Height, Font.Name, Font.Style: all five whenever the font is
+/// the control's own. A form has no parent to take a font from, so its font always is.
 template <class C> void PublishFont(TPropertyTable<C>& t, bool topLevel = false) {
     std::function<bool(const C&)> own = [topLevel](const C& c) {
         return topLevel || !c.ParentFont();
@@ -312,15 +313,15 @@ template <class C> void PublishParentShowHint(TPropertyTable<C>& t) {
     t.Boolean("ParentShowHint", DefaultIs("True"), &C::ParentShowHint, &C::SetParentShowHint);
 }
 
-// There are no popup menus in the class library, so nothing can be assigned.
+/// There are no popup menus in the class library, so nothing can be assigned.
 template <class C> void PublishPopupMenu(TPropertyTable<C>& t) {
     t.Add(
         "PopupMenu", NotStored, [](const C&) { return std::optional<TFormValue>(); },
         [](C&, const TFormValue& v) { RefuseReference(v, "a popup menu"); });
 }
 
-// ShowHint, stored only while the control does not take its parent's; a form has none to take,
-// and stores it when it differs from False.
+/// ShowHint, stored only while the control does not take its parent's; a form has none to take,
+/// and stores it when it differs from False.
 template <class C> void PublishShowHint(TPropertyTable<C>& t, bool topLevel = false) {
     t.Boolean("ShowHint", topLevel ? DefaultIs("False") : StoredAlways, &C::ShowHint,
               &C::SetShowHint);
@@ -336,13 +337,13 @@ template <class C> void PublishVisible(TPropertyTable<C>& t) {
     t.Boolean("Visible", DefaultIs("True"), &C::Visible, &C::SetVisible);
 }
 
-// Registers class C with its table, created by `new C(&owner)`.
+/// Registers class C with its table, created by `new C(&owner)`.
 template <class C>
 void RegisterComponentClass(std::string name, std::vector<TPropertyInfo> properties) {
     TClassInfo info;
     info.Name = std::move(name);
     info.Type = typeid(C);
-    // The owner frees it.
+    /// The owner frees it.
     info.Create = [](TComponent& owner) -> TComponent& { return *new C(&owner); };
     info.Properties = std::move(properties);
     RegisterClass(std::move(info));

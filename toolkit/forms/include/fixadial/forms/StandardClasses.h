@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The class library's classes that a form description names: TForm, TLabel and TMemo.
+/// @file
+/// The class library's classes that a form description names: TForm, TLabel and TMemo.
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -12,14 +13,14 @@
 
 namespace fxd {
 
-// Registers TForm, TLabel and TMemo; later calls do nothing. Loading calls it itself.
+/// Registers TForm, TLabel and TMemo; later calls do nothing. Loading calls it itself.
 FIXADIAL_EXPORT void RegisterStandardClasses();
 
-// TForm's property table, which every form class shares.
+/// TForm's property table, which every form class shares.
 FIXADIAL_EXPORT std::vector<TPropertyInfo> FormProperties();
 
-// Registers form class F under name with TForm's table. The program constructs a form (and
-// the form loads its description), so loading never creates one.
+/// Registers form class F under name with TForm's table. The program constructs a form (and
+/// the form loads its description), so loading never creates one.
 template <class F> void RegisterFormClass(std::string name) {
     static_assert(std::is_base_of_v<TForm, F>);
     TClassInfo info;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A font description: name, height, style, colour and character set. It only describes; the
-// backend resolves it to a face that measures and draws text (FontFace.h).
+/// @file
+/// A font description: name, height, style, colour and character set. It only describes; the
+/// backend resolves it to a face that measures and draws text (FontFace.h).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,7 +23,7 @@ using TFontCharset = std::uint8_t;
 inline constexpr TFontCharset ANSI_CHARSET = 0;
 inline constexpr TFontCharset DEFAULT_CHARSET = 1;
 
-// What a font describes. Fonts with the same attributes may share one (TFont).
+/// What a font describes. Fonts with the same attributes may share one (TFont).
 struct FIXADIAL_EXPORT TFontAttributes {
     std::string Name;
     int Height = 0;
@@ -34,8 +35,8 @@ struct FIXADIAL_EXPORT TFontAttributes {
 
 class FIXADIAL_EXPORT TFont : public TPersistent {
 public:
-    // Every new font, and so the font of a new control, is Arial with a character height of
-    // 11 pixels (Height -11: 8 points at 96 pixels per inch), regular, in the window text colour.
+    /// Every new font, and so the font of a new control, is Arial with a character height of
+    /// 11 pixels (Height -11: 8 points at 96 pixels per inch), regular, in the window text colour.
     static constexpr int DefaultHeight = -11;
     static constexpr const char* DefaultName = "Arial";
 
@@ -43,9 +44,9 @@ public:
 
     const std::string& Name() const { return FAttributes->Name; }
     void SetName(const std::string& name);
-    // Positive: the cell height in pixels (ascent plus descent). Negative: minus the
-    // character height (cell height less the internal leading). A write is brought into
-    // -kMaxExtent..kMaxExtent (Types.h).
+    /// Positive: the cell height in pixels (ascent plus descent). Negative: minus the
+    /// character height (cell height less the internal leading). A write is brought into
+    /// -kMaxExtent..kMaxExtent (Types.h).
     int Height() const { return FAttributes->Height; }
     void SetHeight(int height);
     TFontStyles Style() const { return FAttributes->Style; }
@@ -55,11 +56,11 @@ public:
     TFontCharset Charset() const { return FAttributes->Charset; }
     void SetCharset(TFontCharset charset);
 
-    // Copies every attribute, raising OnChange once when anything differed.
+    /// Copies every attribute, raising OnChange once when anything differed.
     void Assign(const TFont& source);
     bool SameAs(const TFont& other) const;
-    // The attributes, shared with fonts assigned from this one or this one from: they never
-    // change, a write gives the font attributes of its own.
+    /// The attributes, shared with fonts assigned from this one or this one from: they never
+    /// change, a write gives the font attributes of its own.
     const std::shared_ptr<const TFontAttributes>& Attributes() const { return FAttributes; }
 
     const TNotifyEvent& OnChange() const { return FOnChange; }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A font face: what a backend gives for a TFont to measure and draw text. Faces are shared and
-// immutable once made; a context or canvas keeps the one it resolved.
+/// @file
+/// A font face: what a backend gives for a TFont to measure and draw text. Faces are shared and
+/// immutable once made; a context or canvas keeps the one it resolved.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -16,29 +17,29 @@ class TFont;
 class FIXADIAL_EXPORT TFontFace {
 public:
     TFontFace() = default;
-    // A copy is the same face; the faces made for other ratios are made again when asked for.
+    /// A copy is the same face; the faces made for other ratios are made again when asked for.
     TFontFace(const TFontFace&) {}
     TFontFace& operator=(const TFontFace&) { return *this; }
     virtual ~TFontFace();
-    // The advance of text in pixels.
+    /// The advance of text in pixels.
     virtual int TextWidth(std::string_view text) const = 0;
-    // The cell height (ascent plus descent) in pixels, whatever the text.
+    /// The cell height (ascent plus descent) in pixels, whatever the text.
     virtual int TextHeight(std::string_view text) const = 0;
-    // Draws the glyphs of text with its cell's top-left at (x, y), in color, touching only
-    // pixels inside clip and the image. The background is left as it is.
+    /// Draws the glyphs of text with its cell's top-left at (x, y), in color, touching only
+    /// pixels inside clip and the image. The background is left as it is.
     virtual void DrawText(TPixelImage& image, int x, int y, std::string_view text, TRGB color,
                           const TRect& clip) const = 0;
 
-    // The face that draws this one's text on a target of `scale` target pixels to a pixel
-    // (DeviceContext.h): itself at 1, else made on first use and kept while this face lives, for
-    // the last ratio asked. It draws each character where this face's advance, times the
-    // ratio, puts it.
+    /// The face that draws this one's text on a target of `scale` target pixels to a pixel
+    /// (DeviceContext.h): itself at 1, else made on first use and kept while this face lives, for
+    /// the last ratio asked. It draws each character where this face's advance, times the
+    /// ratio, puts it.
     const TFontFace& AtScale(double scale) const;
 
 protected:
-    // Makes the face for a ratio other than 1. By default each pixel of this face's glyphs is
-    // drawn as the block of target pixels it covers, which suits faces of solid pixels (the cell
-    // faces); a face with smooth edges renders its glyphs at the ratio instead.
+    /// Makes the face for a ratio other than 1. By default each pixel of this face's glyphs is
+    /// drawn as the block of target pixels it covers, which suits faces of solid pixels (the cell
+    /// faces); a face with smooth edges renders its glyphs at the ratio instead.
     virtual std::unique_ptr<TFontFace> MakeScaled(double scale) const;
 
 private:
@@ -48,15 +49,15 @@ private:
 
 using TFontResolver = std::function<std::shared_ptr<const TFontFace>(const TFont&)>;
 
-// The backend installs its resolver at start-up; an empty one uninstalls it. Single-threaded,
-// like the rest of the user interface.
+/// The backend installs its resolver at start-up; an empty one uninstalls it. Single-threaded,
+/// like the rest of the user interface.
 FIXADIAL_EXPORT void SetFontResolver(TFontResolver resolver);
-// The resolver installed now (empty when none), so that whoever replaces it can put it back.
+/// The resolver installed now (empty when none), so that whoever replaces it can put it back.
 FIXADIAL_EXPORT const TFontResolver& FontResolver();
-// Never null: without a resolver, or when it answers null, the face is the default cell table
-// (TableFontFace.h), so the class library measures and draws without any backend.
+/// Never null: without a resolver, or when it answers null, the face is the default cell table
+/// (TableFontFace.h), so the class library measures and draws without any backend.
 FIXADIAL_EXPORT std::shared_ptr<const TFontFace> ResolveFontFace(const TFont& font);
-// Counts resolver changes, so that whoever keeps a resolved face knows when to ask again.
+/// Counts resolver changes, so that whoever keeps a resolved face knows when to ask again.
 FIXADIAL_EXPORT unsigned FontResolverGeneration();
 
 } // namespace fxd

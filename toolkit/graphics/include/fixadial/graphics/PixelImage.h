@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A 32-bit RGB pixel image, colour resolution and rectangle arithmetic: what every drawing of the
-// class library ends in.
+/// @file
+/// A 32-bit RGB pixel image, colour resolution and rectangle arithmetic: what every drawing of the
+/// class library ends in.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -14,7 +15,7 @@
 
 namespace fxd {
 
-// A resolved colour. Pixels store it packed as 0x00RRGGBB (TPixel).
+/// A resolved colour. Pixels store it packed as 0x00RRGGBB (TPixel).
 struct FIXADIAL_EXPORT TRGB {
     std::uint8_t R = 0;
     std::uint8_t G = 0;
@@ -24,9 +25,9 @@ struct FIXADIAL_EXPORT TRGB {
 
 inline constexpr TRGB RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return {r, g, b}; }
 
-// One pixel: 0x00RRGGBB. The top byte of a pixel in an image is always zero.
+/// One pixel: 0x00RRGGBB. The top byte of a pixel in an image is always zero.
 using TPixel = std::uint32_t;
-// What reading outside an image answers: not a colour any image can hold.
+/// What reading outside an image answers: not a colour any image can hold.
 inline constexpr TPixel kPixelOutside = 0xFFFFFFFFu;
 
 inline constexpr TPixel PixelOf(TRGB c) {
@@ -36,16 +37,16 @@ inline constexpr TRGB RGBOf(TPixel p) {
     return {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)};
 }
 
-// System colours resolve to the classic scheme (face 192, shadow 128, highlight and window
-// white, texts and frame black; an unknown index is black). A plain colour is its low 24 bits
-// read as 0x00BBGGRR; the flag bits above them (clNone among others) are ignored.
+/// System colours resolve to the classic scheme (face 192, shadow 128, highlight and window
+/// white, texts and frame black; an unknown index is black). A plain colour is its low 24 bits
+/// read as 0x00BBGGRR; the flag bits above them (clNone among others) are ignored.
 FIXADIAL_EXPORT TRGB ColorToRGB(TColor color);
 inline TPixel ColorToPixel(TColor color) { return PixelOf(ColorToRGB(color)); }
-// The plain TColor (0x00BBGGRR) of a pixel; kPixelOutside gives clNone.
+/// The plain TColor (0x00BBGGRR) of a pixel; kPixelOutside gives clNone.
 FIXADIAL_EXPORT TColor PixelToColor(TPixel pixel);
 
-// Room for pixels that is not written when it is made: an image writes (or settles) every pixel
-// before it is read, and a surface filled whole right after it is made need not be written twice.
+/// Room for pixels that is not written when it is made: an image writes (or settles) every pixel
+/// before it is read, and a surface filled whole right after it is made need not be written twice.
 template <class T> class TUnwrittenAllocator : public std::allocator<T> {
 public:
     template <class U> struct rebind {
@@ -59,22 +60,22 @@ public:
 };
 using TPixelStorage = std::vector<TPixel, TUnwrittenAllocator<TPixel>>;
 
-// A width x height image of TPixel, row after row from the top. Reads outside answer
-// kPixelOutside; writes outside are dropped.
-//
-// A fill of the whole image, or a new size, writes no pixel: the rows read as the fill until
-// first drawn on, and only those drawn on are written (a band of rows from the first to the
-// last). A window's background under its child windows is never written that way, and a row
-// drawn on after a fill is written once.
+/// A width x height image of TPixel, row after row from the top. Reads outside answer
+/// kPixelOutside; writes outside are dropped.
+///
+/// A fill of the whole image, or a new size, writes no pixel: the rows read as the fill until
+/// first drawn on, and only those drawn on are written (a band of rows from the first to the
+/// last). A window's background under its child windows is never written that way, and a row
+/// drawn on after a fill is written once.
 class FIXADIAL_EXPORT TPixelImage {
 public:
     TPixelImage() = default;
-    // A negative size counts as zero.
+    /// A negative size counts as zero.
     TPixelImage(int width, int height, TPixel fill = 0);
-    // The same, in storage an earlier image gave up (ReleaseStorage): no allocation when it is
-    // large enough, and no pixel written yet.
+    /// The same, in storage an earlier image gave up (ReleaseStorage): no allocation when it is
+    /// large enough, and no pixel written yet.
     TPixelImage(int width, int height, TPixel fill, TPixelStorage&& storage);
-    // Gives up the pixels' storage for another image to reuse; this image becomes empty.
+    /// Gives up the pixels' storage for another image to reuse; this image becomes empty.
     TPixelStorage ReleaseStorage();
 
     int Width() const { return FWidth; }
@@ -83,11 +84,11 @@ public:
     TRect Bounds() const { return {0, 0, FWidth, FHeight}; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < FWidth && y < FHeight; }
 
-    // Every pixel, written.
+    /// Every pixel, written.
     std::span<const TPixel> Pixels() const { return Pixels(0, FHeight); }
     std::span<TPixel> Pixels() { return Pixels(0, FHeight); }
-    // Every pixel, of which only those of rows [top, bottom) are sure to be written: for a
-    // drawing that reads or writes no other row.
+    /// Every pixel, of which only those of rows [top, bottom) are sure to be written: for a
+    /// drawing that reads or writes no other row.
     std::span<const TPixel> Pixels(int top, int bottom) const {
         WriteRows(top, bottom);
         return FPixels;
@@ -107,16 +108,16 @@ public:
         FPixels[Index(x, y)] = pixel & 0x00FFFFFFu;
     }
     void Fill(TPixel pixel);
-    // Fills the part of rect inside the image; answers the part filled.
+    /// Fills the part of rect inside the image; answers the part filled.
     TRect Fill(const TRect& rect, TPixel pixel);
-    // The value of every pixel of row y while that row has not been drawn on since the image
-    // was last filled whole or given a size; nothing otherwise (and outside).
+    /// The value of every pixel of row y while that row has not been drawn on since the image
+    /// was last filled whole or given a size; nothing otherwise (and outside).
     std::optional<TPixel> RowFill(int y) const {
         if (y < 0 || y >= FHeight || RowWritten(y)) return std::nullopt;
         return FUnwrittenFill;
     }
-    // Changes the size, keeping the pixels of the part both sizes share and giving the new part
-    // the fill value.
+    /// Changes the size, keeping the pixels of the part both sizes share and giving the new part
+    /// the fill value.
     void SetSize(int width, int height, TPixel fill = 0);
 
     friend bool operator==(const TPixelImage& a, const TPixelImage& b);
@@ -142,12 +143,12 @@ private:
     TPixel FUnwrittenFill = 0;
 };
 
-// The intersection of two rectangles; an empty result is {0, 0, 0, 0}.
+/// The intersection of two rectangles; an empty result is {0, 0, 0, 0}.
 FIXADIAL_EXPORT TRect IntersectRect(const TRect& a, const TRect& b);
 inline bool IsRectEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
-// The smallest rectangle holding both; an empty one adds nothing.
+/// The smallest rectangle holding both; an empty one adds nothing.
 FIXADIAL_EXPORT TRect UnionRect(const TRect& a, const TRect& b);
-// A rectangle given in 64-bit corners, cut down to the image.
+/// A rectangle given in 64-bit corners, cut down to the image.
 FIXADIAL_EXPORT TRect ClipToImage(const TPixelImage& image, long long l, long long t, long long r, long long b);
 
 } // namespace fxd

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// How a window describes itself to assistive technology (screen readers, magnifiers, test
-// robots). The window's owner implements IAccessibleWindow and hands it to the backend with the
-// window's creation parameters (TCreateParams::Accessible); it tells the backend of changes
-// (IBackend::AccessibleChanged). A backend turns the description into what its platform's
-// accessibility interface asks for; one without such an interface ignores it. Nothing here
-// knows of any window system.
+/// @file
+/// How a window describes itself to assistive technology (screen readers, magnifiers, test
+/// robots). The window's owner implements IAccessibleWindow and hands it to the backend with the
+/// window's creation parameters (TCreateParams::Accessible); it tells the backend of changes
+/// (IBackend::AccessibleChanged). A backend turns the description into what its platform's
+/// accessibility interface asks for; one without such an interface ignores it. Nothing here
+/// knows of any window system.
 #include <cstdint>
 #include <string>
 #include "fixadial/Export.h"
@@ -13,26 +14,26 @@
 namespace fxd {
 
 enum class TAccessibleRole : std::uint8_t {
-    // Whatever the backend makes of a plain window of its kind (a form, a panel, a memo).
+    /// Whatever the backend makes of a plain window of its kind (a form, a panel, a memo).
     Default,
-    // A number the user steps up and down or types: it has a value, limits and a step.
+    /// A number the user steps up and down or types: it has a value, limits and a step.
     SpinBox,
 };
 
-// Whether a role carries a value (TAccessibleState's Value to ValueText).
+/// Whether a role carries a value (TAccessibleState's Value to ValueText).
 constexpr bool RoleHasValue(TAccessibleRole role) {
     return role == TAccessibleRole::SpinBox;
 }
 
-// What a window tells at one moment. Text is 8-bit (Latin-1), as every text of the class
-// library.
+/// What a window tells at one moment. Text is 8-bit (Latin-1), as every text of the class
+/// library.
 struct FIXADIAL_EXPORT TAccessibleState {
     TAccessibleRole Role = TAccessibleRole::Default;
-    // What a screen reader calls the window; empty when it has none of its own (a backend may
-    // then take one from around it, such as a host program's label).
+    /// What a screen reader calls the window; empty when it has none of its own (a backend may
+    /// then take one from around it, such as a host program's label).
     std::string Name;
-    // For a role with a value: the number, the least and greatest it can take, the step of one
-    // press, and the number as the window shows it.
+    /// For a role with a value: the number, the least and greatest it can take, the step of one
+    /// press, and the number as the window shows it.
     double Value = 0;
     double Minimum = 0;
     double Maximum = 0;
@@ -45,16 +46,16 @@ class FIXADIAL_EXPORT IAccessibleWindow {
   public:
     virtual ~IAccessibleWindow() = default;
     virtual TAccessibleState AccessibleState() const = 0;
-    // An assistive technology writes the value (a role with a value): the window takes it as
-    // a value written by program code, limits and change notification included. Called on the
-    // user-interface thread, from the event loop, like the window's events.
+    /// An assistive technology writes the value (a role with a value): the window takes it as
+    /// a value written by program code, limits and change notification included. Called on the
+    /// user-interface thread, from the event loop, like the window's events.
     virtual void SetAccessibleValue(double value) = 0;
 };
 
-// What the owner tells the backend has changed.
+/// What the owner tells the backend has changed.
 enum class TAccessibleChange : std::uint8_t {
     Name,
-    // The value or the text it shows.
+    /// The value or the text it shows.
     Value,
 };
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A timer component. It runs only while it is enabled, has a non-zero interval and has an
-// OnTimer handler. A new interval, enabling it or a new handler restarts the count; writing the
-// interval it already has, or Enabled with the value it has, changes nothing. The backend
-// schedules the ticks; without a backend a timer schedules nothing.
+/// @file
+/// A timer component. It runs only while it is enabled, has a non-zero interval and has an
+/// OnTimer handler. A new interval, enabling it or a new handler restarts the count; writing the
+/// interval it already has, or Enabled with the value it has, changes nothing. The backend
+/// schedules the ticks; without a backend a timer schedules nothing.
 #include "fixadial/platform/Backend.h"
 #include "fixadial/core/Component.h"
 #include "fixadial/core/Sparse.h"
@@ -24,9 +25,9 @@ public:
     void SetOnTimer(TNotifyEvent handler);
 
     bool Running() const { return FEnabled && FInterval != 0 && static_cast<bool>(OnTimer()); }
-    // Whether a count is under way with the backend.
+    /// Whether a count is under way with the backend.
     bool Scheduled() const { return FScheduleId != 0; }
-    // One tick: raises OnTimer with the timer as sender, if it is running.
+    /// One tick: raises OnTimer with the timer as sender, if it is running.
     void Tick();
 
 private:

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Identifiers (names of components, classes, properties and their values) are compared
-// without regard to case, ASCII letters only.
+/// @file
+/// Identifiers (names of components, classes, properties and their values) are compared
+/// without regard to case, ASCII letters only.
 #include <string_view>
 #include "fixadial/Export.h"
 

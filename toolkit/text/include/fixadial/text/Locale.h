@@ -8,8 +8,8 @@
 namespace fxd {
 FIXADIAL_EXPORT char DecimalSeparator();
 FIXADIAL_EXPORT void SetDecimalSeparator(char separator);
-// Reads the separator of the process's numeric locale (the environment's LC_ALL, LC_NUMERIC,
-// LANG) without changing the process's own locale.
+/// Reads the separator of the process's numeric locale (the environment's LC_ALL, LC_NUMERIC,
+/// LANG) without changing the process's own locale.
 FIXADIAL_EXPORT char ReadSystemDecimalSeparator();
 
 } // namespace fxd
