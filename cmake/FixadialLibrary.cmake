@@ -208,6 +208,11 @@ function(fixadial_pkg_config_file target)
     # Only a static library brings its private dependencies to the program's link.
     list(JOIN ARG_REQUIRES_PRIVATE " " PC_REQUIRES_PRIVATE)
   endif()
+  set(PC_LINK_OPTIONS "")
+  if(FIXADIAL_SANITIZE)
+    # A program linking a sanitized library needs the sanitizers' run-time.
+    set(PC_LINK_OPTIONS " -fsanitize=address,undefined")
+  endif()
   set(out ${CMAKE_BINARY_DIR}/pkgconfig/${ARG_NAME}.pc)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/fixadial.pc.in ${out} @ONLY)
   install(FILES ${out} DESTINATION ${pc_dir} COMPONENT Development)

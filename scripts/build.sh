@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Configures and builds one build folder, warnings as errors (our own builds):
-#   scripts/build.sh DIR [extra cmake options...]
+#   scripts/build.sh DIR [cmake options...] [--target TARGET...]
+# Without --target, everything the configuration holds is built.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1; shift
-cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFIXADIAL_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+options=()
+targets=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --target) targets+=(--target "$2"); shift 2 ;;
+    *) options+=("$1"); shift ;;
+  esac
+done
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DFIXADIAL_WARNINGS_AS_ERRORS=ON "${options[@]}" >/dev/null
+cmake --build "$dir" -j "$(nproc)" "${targets[@]}"

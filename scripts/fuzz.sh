@@ -24,7 +24,8 @@ targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_form_text fuzz_form_load fuzz_number_text)
 
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DFIXADIAL_FUZZ=ON -DFIXADIAL_SANITIZE=ON -DFIXADIAL_WITH_QT=OFF -DFIXADIAL_BENCH=OFF >/dev/null
+  -DFIXADIAL_FUZZ=ON -DFIXADIAL_SANITIZE=ON -DFIXADIAL_WITH_QT=OFF -DFIXADIAL_BENCH=OFF \
+  -DFIXADIAL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$dir" --target fuzz -j "$(nproc)"
 [ $build_only = 1 ] && exit 0
 

@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs, with apt-get, every Debian package the build, the tests and the demo need,
-# and only those that are missing.
+# Installs, with apt-get, the Debian packages a task needs, and only those that are missing:
+#   scripts/install-deps.sh demo   what building and running the demo needs (./run.sh)
+#   scripts/install-deps.sh        everything: the demo's, and what every build, test,
+#                                  benchmark, package and document needs (./test.sh)
 set -euo pipefail
 
-PACKAGES=(
-  cmake ninja-build g++ pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-qpa-plugins libx11-dev
-  qt6-tools-dev  # the Qt Designer plugin interface (designer/)
-  xvfb xauth fonts-liberation fontconfig xdotool x11-utils imagemagick
-  clang libclang-rt-dev valgrind
-  time  # /usr/bin/time for bench/startup.sh
-  at-spi2-core python3-pyatspi dbus-x11  # the accessibility check on X (tests/e2e)
+DEMO_PACKAGES=(
+  cmake ninja-build g++
+  qt6-base-dev qt6-qpa-plugins libx11-dev fonts-liberation fontconfig
+  # Without a display, the demo runs on a virtual X server and is photographed.
+  xvfb xauth xdotool x11-utils imagemagick
 )
+TEST_PACKAGES=(
+  pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-tools-dev libqt6opengl6-dev  # the Qt Designer plugin and QUiLoader (designer/, tests)
+  clang libclang-rt-dev valgrind   # the fuzz targets, leak checks
+  time                             # /usr/bin/time for bench/startup.sh
+  at-spi2-core python3-pyatspi dbus-x11  # the accessibility check on X (tests/e2e)
+  doxygen                          # the API documentation (docs/)
+  dpkg-dev lintian                 # the Debian packages and their check (tests/package)
+)
+
+case "${1:-all}" in
+  demo) PACKAGES=("${DEMO_PACKAGES[@]}") ;;
+  all) PACKAGES=("${DEMO_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  *) echo "usage: $0 [demo|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -39,6 +39,24 @@ check_library() {
 check_library libfixadial.so libfixadial.so.1 FIXADIAL_1
 check_library libfixadial-widget.so libfixadial-widget.so.1 FIXADIAL_WIDGET_1
 
+# And the other way round: a function or variable of fxd:: outside any class that the layers
+# define (not inline) and keep hidden, while the installed headers declare it, is one a program
+# could not link against (a free function, or an operator declared as a friend, without its
+# export mark).
+code=$work/code.txt
+find "$include" -name '*.h' -exec sed 's://.*$::' {} + >"$code"
+layers=$(find "$source_dir"/toolkit "$source_dir"/control "$source_dir"/widget -name CMakeLists.txt |
+  sed -E "s|^$source_dir/(.*)/CMakeLists.txt$|\1|")
+hidden=$(for folder in $layers; do
+    find "$build/$folder" -maxdepth 1 -name 'lib*.a' -exec readelf -sW --demangle {} + 2>/dev/null
+  done | awk '$5 == "GLOBAL" && $6 == "HIDDEN" && $7 != "UND" { $1 = $2 = $3 = $4 = $5 = $6 = $7 = ""; print }' |
+  sed -nE 's/^ *fxd::(operator[^(]*|[A-Za-z_][A-Za-z0-9_]*)(\(.*|$)/\1/p' | sort -u)
+missing=$(for name in $hidden; do
+    if grep -q -w -F -- "$name" "$code"; then echo "$name"; fi
+  done)
+[ -z "$missing" ] || fail "declared in the installed headers but not exported:"$'\n'"$missing"
+ok "every function and variable of fxd:: the installed headers declare is exported"
+
 # The Designer plugin uses the widget library, so that a widget it makes is the program's own
 # class: it defines nothing of the widget or the class library itself.
 plugin=$(find "$prefix" -name 'libfixadial_designer.so')

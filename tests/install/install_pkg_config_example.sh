@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The package as a build without CMake takes it (make, qmake, Meson): installed into a
 # temporary prefix, the receiver example compiled and linked by hand with what
-# `pkg-config fixadial-widget` says, and a program of the class library alone with what
-# `pkg-config fixadial` says; both run.
+# `pkg-config fixadial-widget` says and through qmake's PKGCONFIG, and a program of the class
+# library alone with what `pkg-config fixadial` says; each runs.
 #   install_pkg_config_example.sh BUILD_DIR SOURCE_DIR CXX
 set -euo pipefail
 source "$(dirname "$0")/install_lib.sh" "$1" "$2"
@@ -56,3 +56,20 @@ shown=$("$work/control") || fail "the control's program failed ($?)"
 [ "$shown" = "1,234.50" ] || fail "the control shows '$shown', not 1,234.50"
 if ldd "$work/control" | grep -q -i qt; then fail "a program of the control alone links Qt"; fi
 ok "a program of the control alone builds with pkg-config fixadial, needs no Qt, and shows $shown"
+
+# qmake, through its pkg-config support: CONFIG += link_pkgconfig, PKGCONFIG += fixadial-widget.
+mkdir -p "$work/qmake"
+cp "$source_dir"/examples/receiver/*.cpp "$source_dir"/examples/receiver/*.h "$work/qmake/"
+cat >"$work/qmake/receiver.pro" <<PRO
+QT += widgets
+CONFIG += c++20 link_pkgconfig
+PKGCONFIG += fixadial-widget
+SOURCES += main.cpp ReceiverWindow.cpp
+HEADERS += ReceiverWindow.h
+PRO
+# qmake never asks pkg-config for a static library's own dependencies: name them.
+if [ "$shared" = 0 ]; then echo 'PKGCONFIG += x11' >>"$work/qmake/receiver.pro"; fi
+(cd "$work/qmake" && qmake6 receiver.pro && make -j"$(nproc)") >"$work/qmake.log" 2>&1 ||
+  { cat "$work/qmake.log" >&2; fail "building the example with qmake"; }
+ok "the example builds with qmake and PKGCONFIG += fixadial-widget"
+check_receiver_window "$work/qmake/receiver"

@@ -17,6 +17,9 @@
 
 namespace fxd {
 
+/// The measured cells of one display text, in client pixels (every coordinate kept within the
+/// range of int). The control measures its own again at every LocateActiveDigit with a window;
+/// until the first Measure it holds an empty text ending at x 0.
 class FIXADIAL_EXPORT TDigitLayout {
 public:
     /// Measures the layout of a text right-aligned at textRight, its cells zeroHeight high from
@@ -30,8 +33,12 @@ public:
     void Measure(std::string_view text, int decimals, char separatorChar, TMeasure&& width,
                  int zeroHeight, int textRight, int textTop);
 
+    /// The x of the text's left end: the first character's left edge, or TextRight for an empty
+    /// text.
     int TextLeft() const { return FEdges.empty() ? FTextRight : FEdges.front(); }
+    /// The textRight of the last Measure: the x just right of the text's last column.
     int TextRight() const { return FTextRight; }
+    /// How many characters the last Measure took, placeholders included.
     int Length() const { return static_cast<int>(FShown.size()); }
 
     /// The cell of the character at 1-based index, Right and Bottom being its last column and

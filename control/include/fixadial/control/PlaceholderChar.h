@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+/// @file
+/// PlaceholderChar, the character that pads the display text where an active digit lies left
+/// of the leading digit.
 
 namespace fxd {
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+/// @file
+/// The mouse wheel's arithmetic: deltas in eighths of a degree added up into whole notches, one
+/// step of the active digit each, and the times and limits of a burst of them.
 #include "fixadial/Export.h"
-// The mouse wheel's arithmetic: deltas in eighths of a degree added up into whole notches, one
-// step of the active digit each.
 namespace fxd {
 
 /// One notch of a common wheel. High-resolution wheels and touchpads send parts of it.
@@ -22,6 +23,8 @@ class FIXADIAL_EXPORT TWheelNotches {
     /// Adds a delta; answers the whole notches it completes (positive away from the user) and
     /// keeps the rest for the next delta.
     int Add(int delta);
+    /// Forgets the part notch kept, so that the next delta starts a new count: what the end of
+    /// a burst does.
     void Reset() { FPending = 0; }
     /// The part notch kept, signed.
     int Pending() const { return FPending; }

@@ -10,9 +10,13 @@
 
 namespace fxd {
 
+/// The application: owner of the program's forms, with the main form among them, and the one
+/// that runs the event loop. A program uses the one object Application.
 class FIXADIAL_EXPORT TApplication : public TComponent {
 public:
+    /// An application without an owner, forms or main form.
     TApplication() : TComponent(nullptr) {}
+    /// Frees the components it still owns (DestroyComponents).
     ~TApplication() override { DestroyComponents(); }
 
     /// Takes what the program needs from the system before any form: the locale's decimal
@@ -31,7 +35,10 @@ public:
     /// Shows the main form and runs the backend's event loop until Terminate (or, headless, as
     /// the backend documents).
     void Run();
+    /// Ends Run: Terminated becomes true and the backend is asked to leave its event loop.
+    /// Closing the main form calls it.
     void Terminate();
+    /// Whether Terminate has run since Run last began (Run clears it); false at first.
     bool Terminated() const { return FTerminated; }
     /// Frees every component the application owns, newest first: its forms and, through their
     /// ownership, everything on them. The program does this while the backend still exists.

@@ -17,35 +17,47 @@
 
 namespace fxd {
 
+/// The icons a form's frame asks for (TForm::BorderIcons): a set of the bi* bits below.
 using TBorderIcons = std::uint8_t;
+/// The system menu: the form's window is created with WS_SYSMENU in its style.
 inline constexpr TBorderIcons biSystemMenu = 1 << 0;
+/// A minimise box, and a maximise box: kept and stored, but they change nothing about the window
+/// (the backend's frame decides which boxes it shows).
+///@{
 inline constexpr TBorderIcons biMinimize = 1 << 1;
 inline constexpr TBorderIcons biMaximize = 1 << 2;
+///@}
 
 /// A form's border. Scoped, because bsNone and bsSingle already name a control's border.
+/// Only the two fixed-size styles change the window (a frame that cannot be resized, with only a
+/// close button); the others are kept and stored, and the window gets the ordinary frame.
 enum class TFormBorderStyle : std::uint8_t {
-    bsNone,
+    bsNone, ///< no border of its own; the window is framed as for bsSizeable
     bsSingle, ///< fixed size
-    bsSizeable,
+    bsSizeable, ///< a frame the user can resize (a new form's)
     bsDialog, ///< fixed size
-    bsToolWindow,
-    bsSizeToolWin,
+    bsToolWindow, ///< a tool window's; framed as for bsSizeable
+    bsSizeToolWin, ///< a sizeable tool window's; framed as for bsSizeable
 };
 
 /// Where a form appears when first shown.
 enum TPosition : std::uint8_t {
     poDesigned, ///< at its stored Left and Top
-    poDefault,
-    poDefaultPosOnly,
-    poDefaultSizeOnly,
-    poScreenCenter,
+    poDefault, ///< kept and stored; placed as for poDesigned
+    poDefaultPosOnly, ///< kept and stored; placed as for poDesigned
+    poDefaultSizeOnly, ///< kept and stored; placed as for poDesigned
+    poScreenCenter, ///< centred on the screen; the stored Left and Top are superseded
 };
 
+/// A top-level window holding a program's controls: a caption, and a frame the window system
+/// draws outside the client area. A program's form class derives from it, declares a TField for
+/// each component of its description and loads the description in its constructor.
 class FIXADIAL_EXPORT TForm : public TWinControl {
   public:
     /// A form with the class library's defaults: caption from its name, border sizeable with
     /// all three border icons, button-face colour, its own font (not a parent's), hidden.
     explicit TForm(TComponent* owner);
+    /// Destroys the form's windows and frees the controls on it and the components it owns.
     ~TForm() override;
 
     /// Showing a form creates its windows (its own, a top-level one, and those of its controls)
@@ -53,33 +65,56 @@ class FIXADIAL_EXPORT TForm : public TWinControl {
     /// has it already. A form is not shown until Show (or the application's Run, for the main
     /// form).
     void Show();
+    /// Hides the form (Visible off). Its windows stay, hidden, and show again with Show.
     void Hide();
     /// What the close button does: hides the form, unless a close action is set, which then
     /// runs instead (the application's main form ends the event loop that way).
     void Close();
+    /// Sets what Close runs instead of hiding the form; an empty function brings hiding back.
+    /// The application sets one on its main form.
     void SetCloseAction(std::function<void()> action) { FCloseAction = std::move(action); }
 
+    /// The form's caption, which is its Text: 8-bit, at most 255 characters (a longer one is
+    /// cut), shown in the title bar of its window. A new form's follows its name until written.
+    ///@{
     const std::string& Caption() const { return Text(); }
     void SetCaption(std::string_view caption) { SetText(caption); }
+    ///@}
+    /// The icons the frame asks for (all three for a new form). Read when the window is made:
+    /// a change shows with the next window.
+    ///@{
     TBorderIcons BorderIcons() const { return FBorderIcons; }
     void SetBorderIcons(TBorderIcons icons) { FBorderIcons = icons; }
+    ///@}
+    /// The form's border (bsSizeable for a new form). Read when the window is made: a change
+    /// shows with the next window.
+    ///@{
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TFormBorderStyle style) { FBorderStyle = style; }
+    ///@}
+    /// Where the form appears when its window is made (poDesigned for a new form).
+    ///@{
     TPosition Position() const { return FPosition; }
     void SetPosition(TPosition position) { FPosition = position; }
+    ///@}
     /// No scaling to the screen's resolution is done; the three are kept as the description
     /// gives them.
+    /// They say whether the form is to be scaled, the screen resolution it was designed at (in
+    /// pixels per inch) and the height of its font's text then (in pixels); a new form has Scaled
+    /// on, 96 and 0. Any value is taken.
+    ///@{
     bool Scaled() const { return FScaled; }
     void SetScaled(bool scaled) { FScaled = scaled; }
     int PixelsPerInch() const { return FPixelsPerInch; }
     void SetPixelsPerInch(int ppi) { FPixelsPerInch = ppi; }
     int TextHeight() const { return FTextHeight; }
     void SetTextHeight(int height) { FTextHeight = height; }
+    ///@}
 
     /// What loading knows of a member reference of a form class.
     struct TFieldInfo {
-        std::string Name;
-        std::type_index Type;
+        std::string Name;     ///< the member's name, which is the name of its component
+        std::type_index Type; ///< the member's component class (T of TField<T>)
         /// Points the member at the component and answers true, or answers false when the
         /// component is not of the member's class; null clears the member.
         std::function<bool(TComponent*)> Bind;
@@ -96,6 +131,8 @@ class FIXADIAL_EXPORT TForm : public TWinControl {
     /// by name; from then on it is used as a pointer to the component.
     template <class T> class TField {
       public:
+        /// Adds the member to the field list of `form` (the form it is a member of) under
+        /// `name`, unbound.
         TField(TForm* form, std::string name) {
             form->FFields.push_back(
                 {std::move(name), typeid(T), [this](TComponent* c) { return Bind(c); }});
@@ -104,10 +141,15 @@ class FIXADIAL_EXPORT TForm : public TWinControl {
         TField(const TField&) = delete;
         TField& operator=(const TField&) = delete;
 
+        /// The bound component: null until loading binds it (and after a load that cleared
+        /// it), and operator* must not be used then. The component is its owner's, not the
+        /// member's.
+        ///@{
         T* get() const { return FComponent; }
         T* operator->() const { return FComponent; }
         T& operator*() const { return *FComponent; }
         operator T*() const { return FComponent; }
+        ///@}
 
       private:
         bool Bind(TComponent* c) {
@@ -126,7 +168,12 @@ class FIXADIAL_EXPORT TForm : public TWinControl {
     /// frame fixed-size with only a close button; poScreenCenter centres it on the screen, so
     /// that Left and Top are superseded.
     void CreateParams(TCreateParams& params) override;
+    /// Shown, the form makes its windows if it has none (not while its description is being
+    /// read), which shows them; otherwise its window is shown or hidden to match. Once shown with
+    /// a window, it gives the focus to the first Tab stop of its Tab order unless a control of it
+    /// has it.
     void VisibleChanged() override;
+    /// The user's request to close the window (its close button) runs Close.
     void CloseRequested() override { Close(); }
 
   private:

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+/// @file
+/// TGraphicControl: the base of a control without a window of its own, which its parent paints
+/// onto its surface and gives mouse input to.
 #include <memory>
 
 #include "fixadial/controls/Control.h"
@@ -14,10 +17,15 @@ namespace fxd {
 /// given mouse input by it.
 class FIXADIAL_EXPORT TGraphicControl : public TControl {
 public:
+    /// Makes the control as TControl does (owned by owner, no parent yet); it has no picture
+    /// until it paints.
     explicit TGraphicControl(TComponent* owner);
+    /// Repaints the parent (later), where the control showed.
     ~TGraphicControl() override;
 
+    /// As TControl::SetBounds; when the bounds change, the parent repaints (later).
     void SetBounds(int left, int top, int width, int height) override;
+    /// As TControl::SetParent; the old parent and the new one repaint (later).
     void SetParent(TWinControl* parent) override;
     /// Repaints the parent (later).
     void Invalidate() override;

@@ -15,27 +15,53 @@
 
 namespace fxd {
 
+/// A control that can have a window of its own: it holds other controls (its children), takes
+/// the keyboard focus and gets keys, and paints its client area onto a surface of pixels that the
+/// backend shows. Windowless children (TGraphicControl) are painted onto that surface; windowed
+/// ones have windows of their own inside this one's.
 class FIXADIAL_EXPORT TWinControl : public TControl {
 public:
+    /// A control without a window, a parent or children; `owner` (may be null) frees it.
     explicit TWinControl(TComponent* owner);
+    /// Destroys the windows (the children's, then its own; the focus just goes, no exit handling
+    /// runs), then frees every child still on the control, the last put on first, whoever owns it.
     ~TWinControl() override;
 
+    /// The controls whose Parent this one is, in the order they were put on it. A child leaves
+    /// the list when it is freed or given another parent; the control frees those still on it
+    /// when it is destroyed.
     const std::vector<TControl*>& Controls() const { return FControls; }
+    /// How many controls Controls holds.
     int ControlCount() const { return static_cast<int>(FControls.size()); }
 
+    /// Whether Tab and Shift+Tab stop at the control (off for a new one); a control without it
+    /// is skipped, though it can still take the focus otherwise. The window is created with
+    /// WS_TABSTOP when it is on; a change reaches WindowStyle only with the next window.
+    ///@{
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool v) { FTabStop = v; }
+    ///@}
     /// Tab moves through the controls of a parent by ascending TabOrder; equal values keep the
     /// order in which the controls were put on the parent.
+    /// Any value is taken as it is (nothing is renumbered); a new control has -1.
+    ///@{
     int TabOrder() const { return FTabOrder; }
     void SetTabOrder(int v) { FTabOrder = v; }
+    ///@}
 
+    /// Puts the control on `parent` (null: on none), taking it off the parent it had; nothing
+    /// happens when it is there already. The parent does not own it, but frees it if it is still
+    /// there when the parent is destroyed. A window the control has is destroyed, and made anew
+    /// under the new parent when that has a window. The control takes the parent's colour, font
+    /// and 3-D setting where its Parent* flags say so (while loading, once loading has ended).
     void SetParent(TWinControl* parent) override;
+    /// As TControl::SetBounds; with a window, the window is moved and sized too and painted
+    /// anew. When the client size changes, the children hear of it (aligned ones keep their place).
     void SetBounds(int left, int top, int width, int height) override;
 
     // ---- The window ----
-    // A control has a window only between its creation and its destruction; this is the one
-    // test of whether it exists.
+    /// Whether the control has a window now. A control has a window only between its creation
+    /// and its destruction; this is the one test of whether it exists.
     bool HandleAllocated() const { return FHandle != 0; }
     /// The window, 0 while there is none. Reading it creates nothing.
     TWindowId Handle() const { return FHandle; }
@@ -43,6 +69,11 @@ public:
     /// then this one, then the windows of the windowed children. Without a backend nothing is
     /// created.
     void HandleNeeded();
+    /// The step HandleNeeded runs, and the same: makes the window unless there is one, the
+    /// control is being destroyed, there is no backend, or the parent's window cannot be made
+    /// (a child asks its parent's first). Once made, and its windowed children's with it, the
+    /// window is shown if the control is Visible. A backend that makes no window leaves the
+    /// control without one; nothing is thrown.
     void CreateHandle();
     /// Destroys the windows of the children, then this control's own.
     void DestroyHandle();
@@ -53,15 +84,21 @@ public:
     /// form: its window is then made inside that one (TWindowKind::Hosted). The host window is
     /// opaque here; the backend knows what it is. Setting another destroys the window there is
     /// (HandleNeeded makes the new one); 0 ends hosting. A parent, while there is one, decides.
+    ///@{
     THostWindow HostWindow() const { return FHostWindow; }
     void SetHostWindow(THostWindow host);
+    ///@}
     /// Whether the window there is was made inside a host program's window.
     bool Hosted() const { return HandleAllocated() && FWindowKind == TWindowKind::Hosted; }
     /// The window style the window was created with (WS_* bits), 0 while there is none.
     std::uint32_t WindowStyle() const { return FWindowStyle; }
     /// The size less the border while a window exists.
+    /// A window with WS_BORDER loses one pixel on each side (never below 0); without a window, or
+    /// without a border, it is the size itself.
+    ///@{
     int ClientWidth() const override;
     int ClientHeight() const override;
+    ///@}
     /// The client area's pixels, as the last paint and direct drawing left them (empty without
     /// a window). They cover the client area from its top-left corner as far as it can show
     /// (SurfaceExtent); drawing beyond is dropped. When its memory cannot be had, the surface
@@ -73,6 +110,8 @@ public:
     /// a window drawn only by its paints lets its surface go once shown (it is empty then) and
     /// paints it anew when asked to, or before it is drawn on outside a paint (RestoreSurface).
     const TPixelImage& Surface() const { return FSurface; }
+    /// The size of Surface in logical pixels: SurfaceExtent when the surface was last sized, and
+    /// 0 x 0 while there is no window or the surface is empty (let go, or its memory not had).
     TSize SurfaceSize() const { return FSurfaceSize; }
     /// The screen's pixels to a logical pixel where the window shows (IBackend::WindowPixelRatio):
     /// the control works in logical pixels and its surface is drawn at this ratio. 1 until the
@@ -83,9 +122,13 @@ public:
     /// larger than the screen, or a child reaching out of its parent, costs no more than that.
     TSize SurfaceExtent() const;
 
+    /// Asks the backend to paint the whole window anew (later, in a paint of its own); does
+    /// nothing without a window.
     void Invalidate() override;
 
     // ---- Focus ----
+    /// Whether the control's window has the keyboard focus now, as the backend tells; false
+    /// without a window or a backend.
     bool Focused() const;
     /// A window, visible and enabled up to the top: it can take the focus.
     bool CanFocus() const;
@@ -102,16 +145,27 @@ public:
     bool SelectNext(TWinControl* current, bool forward, bool checkTabStop);
 
     // ---- Events ----
+    /// The focus events, raised with the control as sender by DoEnter when its window takes the
+    /// keyboard focus (OnEnter) and by DoExit when it loses it (OnExit). Setting one replaces
+    /// the handler there was; an empty one removes it.
+    ///@{
     const TNotifyEvent& OnEnter() const { return FKeyHandlers.Get().OnEnter; }
     void SetOnEnter(TNotifyEvent e) { FKeyHandlers.Edit().OnEnter = std::move(e); }
     const TNotifyEvent& OnExit() const { return FKeyHandlers.Get().OnExit; }
     void SetOnExit(TNotifyEvent e) { FKeyHandlers.Edit().OnExit = std::move(e); }
+    ///@}
+    /// The key events, raised with the control as sender by KeyDown, KeyPress and KeyUp before
+    /// the control's own handling. The key comes by reference: what a handler leaves in it is
+    /// what that handling gets, and a key set to 0 is consumed. Setting one replaces the handler
+    /// there was; an empty one removes it.
+    ///@{
     const TKeyEvent& OnKeyDown() const { return FKeyHandlers.Get().OnKeyDown; }
     void SetOnKeyDown(TKeyEvent e) { FKeyHandlers.Edit().OnKeyDown = std::move(e); }
     const TKeyPressEvent& OnKeyPress() const { return FKeyHandlers.Get().OnKeyPress; }
     void SetOnKeyPress(TKeyPressEvent e) { FKeyHandlers.Edit().OnKeyPress = std::move(e); }
     const TKeyEvent& OnKeyUp() const { return FKeyHandlers.Get().OnKeyUp; }
     void SetOnKeyUp(TKeyEvent e) { FKeyHandlers.Edit().OnKeyUp = std::move(e); }
+    ///@}
 
     /// Keyboard input and focus changes, as the toolkit dispatches them. Each raises its
     /// published event first; an override does its own work after, on the key as the event
@@ -125,11 +179,16 @@ public:
     /// the top level does not use them. A typed Tab character reaches the control only when it asks
     /// for Tab; other characters are offered to the top level as dialog characters (DialogChar)
     /// first. Key-ups always reach the control.
+    ///
+    /// A control that cannot take input (CanReceiveInput) gets no keys at all. DoEnter runs when
+    /// the control's window takes the keyboard focus, DoExit when it loses it.
+    ///@{
     virtual void KeyDown(std::uint16_t& key, TShiftState shift);
     virtual void KeyPress(char& key);
     virtual void KeyUp(std::uint16_t& key, TShiftState shift);
     virtual void DoEnter();
     virtual void DoExit();
+    ///@}
 
     /// A turn of the mouse wheel over the window (IWindowEvents::WindowMouseWheel), in client
     /// coordinates: answers whether the control used it. The default uses none, so the wheel
@@ -137,11 +196,14 @@ public:
     virtual bool MouseWheel(TShiftState shift, int delta, int x, int y);
 
     // ---- Assistive technology ----
-    // What a screen reader calls the control: 8-bit text, cut at kMaxTextLength like every text
-    // of a control; empty, it has no name of its own. Set by program code; no form description
-    // stores it.
+    /// What a screen reader calls the control: 8-bit text, cut at kMaxTextLength like every text
+    /// of a control; empty, it has no name of its own. Set by program code; no form description
+    /// stores it. A new name is told to assistive technology at once while there is a window;
+    /// writing the name it has changes nothing.
+    ///@{
     const std::string& AccessibleName() const { return FAccessibleName.Get(); }
     void SetAccessibleName(std::string_view name);
+    ///@}
     /// What the window tells assistive technology now (the backend asks whenever it is asked):
     /// its name, and the backend's own role for a window of its kind. A control that holds a
     /// value overrides it to say so.
@@ -158,20 +220,38 @@ protected:
     /// override adds to what the inherited one gave), CreateWnd makes the window from them (an
     /// override runs the inherited creation first, then its own work, with the window there),
     /// DestroyWnd destroys it.
+    ///
+    /// The inherited CreateParams asks for a Child window at the control's bounds in its parent's
+    /// window, with Text as caption and WS_TABSTOP when TabStop is on, or for a Hosted one when
+    /// the control has no parent but a HostWindow. CreateWnd keeps the style and kind it got
+    /// and, once the window is made, sizes the surface; a backend that makes none leaves the
+    /// control without a window. DestroyWnd destroys only this control's window (DestroyHandle
+    /// takes the children's first): a focused control not being destroyed leaves the focus (its
+    /// exit handling runs), the caret it owns goes, and the surface is emptied. An override of
+    /// DestroyWnd that needs the window does its work before the inherited one.
+    ///@{
     virtual void CreateParams(TCreateParams& params);
     virtual void CreateWnd();
     virtual void DestroyWnd();
+    ///@}
 
     /// Draws the client area during a paint, after the background; then the windowless children
     /// are painted over it.
     virtual void PaintWindow() {}
     /// The top level's part in dialog keys and characters: answers whether it used the key.
+    /// The inherited DialogKey uses Tab and Shift+Tab without Ctrl or Alt (the focus moves on or
+    /// back through the Tab stops, wrapping around; a hosted window hands it to the host program)
+    /// and the arrow keys (they do nothing); the inherited DialogChar uses no character.
+    ///@{
     virtual bool DialogKey(std::uint16_t key, TShiftState shift);
     virtual bool DialogChar(char key);
+    ///@}
     /// The user asked to close this (top-level) window.
     virtual void CloseRequested() {}
 
+    /// Shows or hides the window, when there is one, to match Visible.
     void VisibleChanged() override;
+    /// While the window is a top-level one (a form's), its caption follows the text.
     void TextChanged() override;
 
     /// The context drawing on the client surface; drawing through it outside a paint shows at

@@ -16,6 +16,8 @@ namespace fxd {
 /// Throws an EFormError when the class of the component, or of one on the form, is not
 /// registered.
 FIXADIAL_EXPORT TFormObject WriteComponent(const TComponent& component);
+/// The same as description text (FormTextWriter.h), which also raises an EFormError for a tree
+/// the text writer refuses.
 FIXADIAL_EXPORT std::string WriteComponentText(const TComponent& component);
 
 } // namespace fxd

@@ -23,7 +23,12 @@ namespace fxd {
 /// components created so far are freed and the member references cleared. What was already
 /// written to the form itself stays written, so a form class loads from its constructor, and an
 /// error there frees the whole form.
+///
+/// The text is read first (FormReader.h); a tree is loaded as it stands, and one that a program
+/// built has no positions, so its errors carry only the reason.
+///@{
 FIXADIAL_EXPORT void LoadForm(TForm& form, std::string_view text);
 FIXADIAL_EXPORT void LoadForm(TForm& form, const TFormObject& root);
+///@}
 
 } // namespace fxd

@@ -13,6 +13,7 @@
 
 namespace fxd {
 
+/// What kind of thing a window is, as assistive technology names it.
 enum class TAccessibleRole : std::uint8_t {
     /// Whatever the backend makes of a plain window of its kind (a form, a panel, a memo).
     Default,
@@ -28,23 +29,32 @@ constexpr bool RoleHasValue(TAccessibleRole role) {
 /// What a window tells at one moment. Text is 8-bit (Latin-1), as every text of the class
 /// library.
 struct FIXADIAL_EXPORT TAccessibleState {
+    /// What kind of window it is; Default unless the window says otherwise.
     TAccessibleRole Role = TAccessibleRole::Default;
     /// What a screen reader calls the window; empty when it has none of its own (a backend may
     /// then take one from around it, such as a host program's label).
     std::string Name;
     /// For a role with a value: the number, the least and greatest it can take, the step of one
     /// press, and the number as the window shows it.
+    ///@{
     double Value = 0;
     double Minimum = 0;
     double Maximum = 0;
     double Step = 0;
     std::string ValueText;
+    ///@}
     friend bool operator==(const TAccessibleState&, const TAccessibleState&) = default;
 };
 
+/// The description of one window, implemented by the window's owner (every TWinControl has
+/// one) and asked by the backend. Both calls come on the user-interface thread.
 class FIXADIAL_EXPORT IAccessibleWindow {
   public:
+    /// The owner frees it; the backend never does.
     virtual ~IAccessibleWindow() = default;
+    /// The window as it is now. The backend may ask at any time, as often as assistive
+    /// technology asks it; the answer must be cheap and must not raise (a control's error here
+    /// is reported and a plain description answered).
     virtual TAccessibleState AccessibleState() const = 0;
     /// An assistive technology writes the value (a role with a value): the window takes it as
     /// a value written by program code, limits and change notification included. Called on the
@@ -54,6 +64,7 @@ class FIXADIAL_EXPORT IAccessibleWindow {
 
 /// What the owner tells the backend has changed.
 enum class TAccessibleChange : std::uint8_t {
+    /// The name (TAccessibleState::Name).
     Name,
     /// The value or the text it shows.
     Value,

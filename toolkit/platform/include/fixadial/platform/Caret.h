@@ -16,17 +16,25 @@ namespace fxd {
 /// hidden. Answers false, changing nothing, for window 0. A negative size counts as zero.
 FIXADIAL_EXPORT bool CreateCaret(TWindowId window, int width, int height);
 /// Answers false when there is no caret.
+/// Otherwise removes the caret, whoever owns it, and answers true.
 FIXADIAL_EXPORT bool DestroyCaret();
 /// Moves the caret (in its owner's client coordinates); false when there is no caret.
+/// Logical pixels, taken as given; a move to where it is already tells the backend nothing.
 FIXADIAL_EXPORT bool SetCaretPos(int x, int y);
 /// Window 0 stands for the caret's owner. Both answer false, changing nothing, when there is no
 /// caret or another window owns it. ShowCaret on a caret that is not hidden changes nothing and
 /// answers false.
+/// Otherwise HideCaret adds a hide and ShowCaret takes one away; the caret is visible while
+/// none is left, and each change is told to the backend.
+///@{
 FIXADIAL_EXPORT bool ShowCaret(TWindowId window);
 FIXADIAL_EXPORT bool HideCaret(TWindowId window);
+///@}
 
 /// The caret as it is now (Owner 0 when there is none), and how many shows it still needs.
+///@{
 FIXADIAL_EXPORT TCaretState CaretState();
 FIXADIAL_EXPORT int CaretHideCount();
+///@}
 
 } // namespace fxd

@@ -9,9 +9,13 @@
 
 namespace fxd {
 
+/// The clipboard's text as 8-bit (Latin-1) characters, a character without one standing as
+/// '?'; empty when the clipboard holds no text.
 FIXADIAL_EXPORT std::string ClipboardText();
+/// Puts `text` (8-bit, Latin-1) on the clipboard in place of what it held.
 FIXADIAL_EXPORT void SetClipboardText(std::string_view text);
 /// Tells the user an input was refused, without a dialog to dismiss.
+/// The backend's short sound (IBackend::Beep).
 FIXADIAL_EXPORT void Beep();
 
 } // namespace fxd

@@ -8,6 +8,8 @@
 
 namespace fxd {
 
+/// Whether `a` and `b` are the same identifier: of equal length, and equal byte for byte once
+/// 'A'..'Z' are taken as 'a'..'z' (other bytes, accented letters among them, must match exactly).
 FIXADIAL_EXPORT bool SameIdent(std::string_view a, std::string_view b);
 
 } // namespace fxd
