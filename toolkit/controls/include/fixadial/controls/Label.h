@@ -26,7 +26,8 @@ FIXADIAL_EXPORT std::vector<std::string> SplitLines(std::string_view text);
 /// blanks into the longest runs of whole words that fit, the blanks at a break dropped and a
 /// line's trailing blanks left out. A word wider than the box stands alone on its line (and is
 /// clipped when drawn). Blanks at the start of a written line are kept.
-FIXADIAL_EXPORT std::vector<std::string> WrapText(std::string_view text, int width, const TTextMeasure& textWidth);
+FIXADIAL_EXPORT std::vector<std::string> WrapText(std::string_view text, int width,
+                                                  const TTextMeasure& textWidth);
 
 /// A windowless control showing a caption of one or more lines, which its parent paints onto its
 /// own surface. It takes no keys and no part in the Tab order.

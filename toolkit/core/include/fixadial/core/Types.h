@@ -53,7 +53,9 @@ constexpr int ClampExtent(long long v) {
 /// in the low byte, and are resolved to RGB by ColorToRGB (PixelImage.h).
 using TColor = std::int32_t;
 /// The TColor of system colour `index` (0..255): the top bit set, the index in the low byte.
-inline constexpr TColor SystemColor(int index) { return static_cast<TColor>(0x80000000u | unsigned(index)); }
+inline constexpr TColor SystemColor(int index) {
+    return static_cast<TColor>(0x80000000u | unsigned(index));
+}
 /// Plain colours, 0x00BBGGRR.
 ///@{
 inline constexpr TColor clBlack = 0x000000;

@@ -57,7 +57,8 @@ struct FIXADIAL_EXPORT TIdent {
 // ---- Description value -> property type. Each throws an EFormError at the value's position.
 /// An integer from min to max, which lie within the range of int; another kind, or a number
 /// outside, raises an EFormError ("integer 70000 is outside -32767 to 32767").
-FIXADIAL_EXPORT int IntegerOf(const TFormValue& v, std::int64_t min = INT_MIN, std::int64_t max = INT_MAX);
+FIXADIAL_EXPORT int IntegerOf(const TFormValue& v, std::int64_t min = INT_MIN,
+                              std::int64_t max = INT_MAX);
 FIXADIAL_EXPORT double DoubleOf(const TFormValue& v); ///< an integer or a float
 /// The identifier True or False, in any case; anything else raises an EFormError.
 FIXADIAL_EXPORT bool BooleanOf(const TFormValue& v);
@@ -67,12 +68,14 @@ FIXADIAL_EXPORT const std::string& StringOf(const TFormValue& v);
 /// A string list's lines (a reference into v); another kind raises an EFormError.
 FIXADIAL_EXPORT const std::vector<std::string>& StringsOf(const TFormValue& v);
 /// One of the identifiers (without regard to case).
-FIXADIAL_EXPORT int EnumOf(const TFormValue& v, std::span<const TIdent> idents, std::string_view typeName);
+FIXADIAL_EXPORT int EnumOf(const TFormValue& v, std::span<const TIdent> idents,
+                           std::string_view typeName);
 /// An identifier of the list or an integer from min to max (colours, cursors, character sets).
-FIXADIAL_EXPORT int IdentOrIntegerOf(const TFormValue& v, std::span<const TIdent> idents, std::string_view typeName,
-                     std::int64_t min, std::int64_t max);
+FIXADIAL_EXPORT int IdentOrIntegerOf(const TFormValue& v, std::span<const TIdent> idents,
+                                     std::string_view typeName, std::int64_t min, std::int64_t max);
 /// The bits of the members named.
-FIXADIAL_EXPORT unsigned SetOf(const TFormValue& v, std::span<const TIdent> members, std::string_view typeName);
+FIXADIAL_EXPORT unsigned SetOf(const TFormValue& v, std::span<const TIdent> members,
+                               std::string_view typeName);
 
 // ---- Property type -> description value.
 /// An integer, without a position.

@@ -199,8 +199,8 @@ FIXADIAL_EXPORT std::unique_ptr<TDeviceContext> CreateCompatibleDC(const TDevice
 /// A black bitmap of width x height logical pixels at the device pixel ratio of dc: its image
 /// holds DeviceEdge(*dc, width) x DeviceEdge(*dc, height) pixels (width x height with a null dc).
 /// A negative size counts as zero; a zero-sized bitmap is valid and draws nothing.
-FIXADIAL_EXPORT std::unique_ptr<TDeviceBitmap> CreateCompatibleBitmap(const TDeviceContext* dc, int width,
-                                                      int height);
+FIXADIAL_EXPORT std::unique_ptr<TDeviceBitmap> CreateCompatibleBitmap(const TDeviceContext* dc,
+                                                                      int width, int height);
 /// A context over an existing image (a window's surface), which must outlive it.
 FIXADIAL_EXPORT std::unique_ptr<TDeviceContext> CreateSurfaceDC(TPixelImage& surface);
 /// Destroys the bitmap and empties the pointer. Fails (false, nothing deleted) while the bitmap
@@ -218,8 +218,8 @@ FIXADIAL_EXPORT bool DeleteDC(std::unique_ptr<TDeviceContext>& dc);
 /// copied into the context.
 ///@{
 FIXADIAL_EXPORT TDeviceBitmap* SelectObject(TDeviceContext& dc, TDeviceBitmap* bitmap);
-FIXADIAL_EXPORT std::shared_ptr<const TFontFace> SelectObject(TDeviceContext& dc,
-                                              std::shared_ptr<const TFontFace> face);
+FIXADIAL_EXPORT std::shared_ptr<const TFontFace>
+SelectObject(TDeviceContext& dc, std::shared_ptr<const TFontFace> face);
 FIXADIAL_EXPORT TDevicePen SelectObject(TDeviceContext& dc, const TDevicePen& pen);
 FIXADIAL_EXPORT TDeviceBrush SelectObject(TDeviceContext& dc, const TDeviceBrush& brush);
 ///@}
@@ -247,7 +247,8 @@ FIXADIAL_EXPORT unsigned GetTextAlign(const TDeviceContext& dc);
 /// coordinates unchanged this way. SetViewportOrgEx answers the previous origin, also stored in
 /// *previous when that is not null; GetViewportOrgEx answers the present one.
 ///@{
-FIXADIAL_EXPORT TPoint SetViewportOrgEx(TDeviceContext& dc, int x, int y, TPoint* previous = nullptr);
+FIXADIAL_EXPORT TPoint SetViewportOrgEx(TDeviceContext& dc, int x, int y,
+                                        TPoint* previous = nullptr);
 FIXADIAL_EXPORT TPoint GetViewportOrgEx(const TDeviceContext& dc);
 ///@}
 
@@ -325,7 +326,7 @@ inline bool Polygon(TDeviceContext& dc, std::initializer_list<TPoint> points) {
 /// the answer is true. Pixels whose source or destination lies outside its image are left
 /// alone; src and dst may be the same context, overlapping blocks included. Between contexts of
 /// different ratios each target pixel takes the source pixel under its centre.
-FIXADIAL_EXPORT bool BitBlt(TDeviceContext& dst, int x, int y, int width, int height, const TDeviceContext& src,
-            int sx, int sy, std::uint32_t rop);
+FIXADIAL_EXPORT bool BitBlt(TDeviceContext& dst, int x, int y, int width, int height,
+                            const TDeviceContext& src, int sx, int sy, std::uint32_t rop);
 
 } // namespace fxd

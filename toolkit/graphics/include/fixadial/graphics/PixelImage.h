@@ -182,6 +182,7 @@ inline bool IsRectEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <
 FIXADIAL_EXPORT TRect UnionRect(const TRect& a, const TRect& b);
 /// A rectangle given in 64-bit corners, cut down to the image; {0, 0, 0, 0} when nothing of it
 /// is inside.
-FIXADIAL_EXPORT TRect ClipToImage(const TPixelImage& image, long long l, long long t, long long r, long long b);
+FIXADIAL_EXPORT TRect ClipToImage(const TPixelImage& image, long long l, long long t, long long r,
+                                  long long b);
 
 } // namespace fxd

@@ -30,7 +30,8 @@ FIXADIAL_EXPORT int KeyboardSpeedSetting();
 /// Writes the setting `action` asks for to *value and answers true; an unknown action or a null
 /// value answers false and writes nothing. `param` and `winIni` are not used by the two
 /// settings known.
-FIXADIAL_EXPORT bool SystemParametersInfoA(unsigned action, unsigned param, int* value, unsigned winIni);
+FIXADIAL_EXPORT bool SystemParametersInfoA(unsigned action, unsigned param, int* value,
+                                           unsigned winIni);
 
 /// Sets the number formatting's decimal separator (Locale.h) to the backend's; without a
 /// backend it stays as it is.

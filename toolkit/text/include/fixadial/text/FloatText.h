@@ -54,7 +54,8 @@ FIXADIAL_EXPORT TFixedDigits FixedNumberDigits(double value, int decimals) noexc
 /// `decimalSeparator`. Fixed is false (and nothing is written) when the magnitude rounds to
 /// 10^12 or more, or the value is not finite. `decimals` is taken into 0..18; `out` must hold
 /// kFloatTextCapacity characters.
-FIXADIAL_EXPORT TFloatText Fixed12Text(double value, int decimals, char decimalSeparator, char* out) noexcept;
+FIXADIAL_EXPORT TFloatText Fixed12Text(double value, int decimals, char decimalSeparator,
+                                       char* out) noexcept;
 
 /// Parses optional blanks, an optional sign, digits with an optional `decimalSeparator` and
 /// more digits, an optional exponent (E or e, optional sign, digits) and optional blanks.
@@ -64,7 +65,8 @@ FIXADIAL_EXPORT TFloatText Fixed12Text(double value, int decimals, char decimalS
 /// "5." and "5" are numbers, "." is not), and an exponent needs a digit. A number too small
 /// for a double gives a zero of its sign. Answers true and sets `result`; answers false, leaving
 /// `result` as it was, for any other text and for a magnitude too large for a double.
-FIXADIAL_EXPORT bool TryTextToFloat(std::string_view text, char decimalSeparator, double& result) noexcept;
+FIXADIAL_EXPORT bool TryTextToFloat(std::string_view text, char decimalSeparator,
+                                    double& result) noexcept;
 
 /// As TryTextToFloat, raising EConvertError "'<text>' is not a valid floating point value".
 /// It answers the number; the message holds the text as given.
