@@ -59,6 +59,7 @@ ok "every function and variable of fxd:: the installed headers declare is export
 
 # The Designer plugin uses the widget library, so that a widget it makes is the program's own
 # class: it defines nothing of the widget or the class library itself.
+[ "$(cache_value FIXADIAL_DESIGNER_PLUGIN)" = ON ] || exit 0
 plugin=$(find "$prefix" -name 'libfixadial_designer.so')
 [ -n "$plugin" ] || fail "the Designer plugin is not installed"
 objdump -p "$plugin" | grep -q 'NEEDED *libfixadial-widget.so.1$' ||
