@@ -124,6 +124,7 @@ function(fixadial_add_installed_library target)
     EXPORT_NAME ${ARG_EXPORT_NAME}
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR}
+    # Defined by the layers that go into it (BUILDING_LIBRARY), as its export header expects.
     DEFINE_SYMBOL ${target}_EXPORTS
     LIBRARY_OUTPUT_DIRECTORY ${FIXADIAL_LIBRARY_OUTPUT_DIR}
     ARCHIVE_OUTPUT_DIRECTORY ${FIXADIAL_LIBRARY_OUTPUT_DIR})
@@ -163,22 +164,23 @@ function(fixadial_add_installed_library target)
     REQUIRES ${ARG_PKG_CONFIG_REQUIRES} REQUIRES_PRIVATE ${ARG_PKG_CONFIG_REQUIRES_PRIVATE})
 endfunction()
 
-# fixadial_generated_header(LIBRARY TEMPLATE RELATIVE_PATH): a header configured from TEMPLATE
-# into the generated include root at RELATIVE_PATH (fixadial/Version.h), installed with
-# LIBRARY's headers.
-function(fixadial_generated_header library template path)
+# fixadial_generated_header(TEMPLATE RELATIVE_PATH): a header configured from TEMPLATE into the
+# generated include root at RELATIVE_PATH (fixadial/Version.h), installed with the headers.
+function(fixadial_generated_header template path)
   configure_file(${template} ${FIXADIAL_GENERATED_INCLUDE_DIR}/${path} @ONLY)
-  get_filename_component(dir ${path} DIRECTORY)
-  install(FILES ${FIXADIAL_GENERATED_INCLUDE_DIR}/${path}
-          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${dir} COMPONENT Development)
+  fixadial_install_generated_header(${path})
 endfunction()
 
 # fixadial_export_header(LIBRARY MACRO RELATIVE_PATH): the header defining MACRO (as
-# FIXADIAL_EXPORT), which marks what LIBRARY exports; installed with its headers.
+# FIXADIAL_EXPORT), which marks what LIBRARY exports; installed with the headers.
 function(fixadial_export_header library macro path)
   include(GenerateExportHeader)
   generate_export_header(${library} EXPORT_MACRO_NAME ${macro}
     EXPORT_FILE_NAME ${FIXADIAL_GENERATED_INCLUDE_DIR}/${path})
+  fixadial_install_generated_header(${path})
+endfunction()
+
+function(fixadial_install_generated_header path)
   get_filename_component(dir ${path} DIRECTORY)
   install(FILES ${FIXADIAL_GENERATED_INCLUDE_DIR}/${path}
           DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${dir} COMPONENT Development)
