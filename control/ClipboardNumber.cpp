@@ -82,6 +82,8 @@ TPastedNumber ReadPastedNumber(std::string_view text, char decimalSeparator, cha
     for (; i < end; ++i) {
         const char c = text[i];
         const std::size_t column = i + 1;
+        // Before the separators: a program may have made either of them the very character.
+        if (c == kCharBeyond8Bits) return Refused(TPasteFault::BeyondEightBits, column);
         if (IsDigit(c)) {
             plain.push_back(c);
             ++part.Digits;
@@ -135,6 +137,8 @@ const char* FaultReason(TPasteFault fault) {
         return "there are no digits";
     case TPasteFault::OutOfRange:
         return "the number is beyond the range of a double";
+    case TPasteFault::BeyondEightBits:
+        return "the character has no code in the control's 8-bit text";
     }
     return "";
 }

@@ -25,6 +25,7 @@ enum class TPasteFault : std::uint8_t {
     MisplacedGroupSeparator, // a thousand separator not between groups of three digits
     NoDigits,                // a sign or a separator alone
     OutOfRange,              // beyond the largest double
+    BeyondEightBits,         // a character the clipboard had and the 8-bit text has not
 };
 
 struct TPastedNumber {

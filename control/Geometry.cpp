@@ -108,7 +108,7 @@ void TFixadial::SetAutoSize(bool v) {
 }
 
 void TFixadial::SetBorderStyle(TBorderStyle v) {
-    if (v == FBorderStyle) return;
+    if (v == FBorderStyle || (v != bsNone && v != bsSingle)) return;
     FBorderStyle = v;
     // The border is a creation parameter: only a new window takes it.
     RecreateWnd();

@@ -14,6 +14,7 @@
 #include "PinnedState.h"
 #include "ClipboardNumber_p.h"
 #include "fixadial/control/Fixadial.h"
+#include "fixadial/platform/Clipboard.h"
 #include "ValueModel_p.h"
 #include "fixadial/text/Locale.h"
 
@@ -110,6 +111,9 @@ constexpr auto SecondPoint = TPasteFault::SecondDecimalSeparator;
 constexpr auto Group = TPasteFault::MisplacedGroupSeparator;
 constexpr auto NoDigits = TPasteFault::NoDigits;
 constexpr auto Range = TPasteFault::OutOfRange;
+constexpr auto Beyond = TPasteFault::BeyondEightBits;
+// "1€234" as the clipboard gives it: the euro sign has no 8-bit code.
+const std::string kEuroText = std::string("1") + kCharBeyond8Bits + "234";
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, PastedText,
@@ -167,7 +171,17 @@ INSTANTIATE_TEST_SUITE_P(
         Refused("PointAlone", " . ", '.', 0, NoDigits, 0),
         Refused("BeyondTheLargestDouble", "1" + std::string(309, '0'), '.', 0, Range, 0),
         Refused("NegativeBeyondTheLargestDouble", "-1" + std::string(309, '0') + ".5", '.', 0,
-                Range, 0)),
+                Range, 0),
+        // A character beyond 8 bits is refused where it stands, whatever the separators are,
+        // even when a program made one of them the character that stands for it.
+        Refused("BeyondEightBits", kEuroText, '.', 0, Beyond, 2),
+        Refused("BeyondEightBitsWhereTheGroupSeparatorIsAQuestionMark", kEuroText, '.', '?',
+                Beyond, 2),
+        Refused("BeyondEightBitsAsTheGroupSeparator", kEuroText, '.', kCharBeyond8Bits, Beyond, 2),
+        Refused("BeyondEightBitsAsTheDecimalSeparator", kEuroText, kCharBeyond8Bits, 0, Beyond,
+                2),
+        Refused("BeyondEightBitsAmongBlanks", std::string(" ") + kCharBeyond8Bits + " ", '.', 0,
+                Beyond, 2)),
     RowName<PastedRow>);
 
 TEST(PasteFaultMessage, SaysWhatWhereAndWhy) {

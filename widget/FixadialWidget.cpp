@@ -202,6 +202,11 @@ FixadialWidget::BorderStyle FixadialWidget::borderStyle() const {
 }
 
 void FixadialWidget::setBorderStyle(BorderStyle style) {
+    if (style != NoBorder && style != SingleBorder) {
+        qWarning("FixadialWidget: borderStyle %d names no BorderStyle; the border stays %s",
+                 static_cast<int>(style), borderStyle() == SingleBorder ? "SingleBorder" : "NoBorder");
+        return;
+    }
     d->Control->SetBorderStyle(style == SingleBorder ? bsSingle : bsNone);
 }
 

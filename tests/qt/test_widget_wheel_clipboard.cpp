@@ -203,6 +203,26 @@ TEST_F(WheelClipboardTest, TheClipboardKeysBeatTheHostsShortcuts) {
     EXPECT_EQ(copies.count(), 1);
 }
 
+// "1€234" stands for no number in 8 bits, whichever character groups the digits: Qt's text
+// crosses into the control's only where every character has its code.
+TEST_F(WheelClipboardTest, APasteWithACharacterBeyondLatin1IsRefusedWhateverTheSeparator) {
+    FocusControl();
+    QSignalSpy values(Fixadial, &FixadialWidget::valueChanged);
+    int beeps = 0;
+    for (const QChar separator : {QChar(u'?'), QChar(u','), QChar()}) {
+        SCOPED_TRACE(static_cast<int>(separator.unicode()));
+        Fixadial->setThousandSeparator(separator);
+        QGuiApplication::clipboard()->setText(QStringLiteral("1\u20AC234"));
+        QTest::keyClick(ControlWindow(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_DOUBLE_EQ(Fixadial->value(), 123.45);
+        EXPECT_EQ(values.count(), 0);
+        EXPECT_EQ(Backend().Beeps(), ++beeps);
+        const std::string& why = Control().PasteRejection();
+        EXPECT_NE(why.find("column 2"), std::string::npos) << why;
+        EXPECT_NE(why.find("8-bit"), std::string::npos) << why;
+    }
+}
+
 TEST_F(WheelClipboardTest, PasteTakesANumberFromTheQtClipboardAndRefusesText) {
     FocusControl();
     Fixadial->setThousandSeparator(QLatin1Char(','));

@@ -78,7 +78,7 @@ TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {
-    if (alignment == FAlignment) return;
+    if (alignment == FAlignment || alignment > taCenter) return;
     FAlignment = alignment;
     Invalidate();
 }

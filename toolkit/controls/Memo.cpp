@@ -40,7 +40,7 @@ void TMemo::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
 }
 
 void TMemo::SetAlign(TAlign align) {
-    if (align == FAlign) return;
+    if (align == FAlign || align > alClient) return;
     FAlign = align;
     if (!Loading()) ApplyAlign();
 }

@@ -31,7 +31,9 @@ void TFont::SetName(const std::string& name) { Write(&TFontAttributes::Name, nam
 
 void TFont::SetHeight(int height) { Write(&TFontAttributes::Height, ClampExtent(height)); }
 
-void TFont::SetStyle(TFontStyles style) { Write(&TFontAttributes::Style, style); }
+void TFont::SetStyle(TFontStyles style) {
+    if ((style & ~kAllFontStyles) == 0) Write(&TFontAttributes::Style, style);
+}
 
 void TFont::SetColor(TColor color) { Write(&TFontAttributes::Color, color); }
 

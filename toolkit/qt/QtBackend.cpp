@@ -23,6 +23,7 @@
 #include "QtFont_p.h"
 #include "QtSettings_p.h"
 #include "QtText_p.h"
+#include "fixadial/platform/Clipboard.h"
 #include "QtWindow_p.h"
 #include "QtWindowWidget_p.h"
 #include "X11Keyboard_p.h"
@@ -436,7 +437,7 @@ void TQtBackend::LocaleChanged() {
 // ---- Clipboard and signal ----
 
 std::string TQtBackend::ClipboardText() const {
-    return QStringToLatin1(QGuiApplication::clipboard()->text());
+    return QStringTo8Bit(QGuiApplication::clipboard()->text(), kCharBeyond8Bits);
 }
 
 void TQtBackend::SetClipboardText(const std::string& text) {

@@ -2,8 +2,10 @@
 #include "QtFont_p.h"
 
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -65,12 +67,29 @@ TQtFontChoice ChooseQtFont(const std::string& name, int height, TFontStyles styl
     return {font, height};
 }
 
+namespace {
+
+// The pixel size Qt shows the font at; where Qt gives none (a size far beyond what it renders),
+// the size the font asks for, in pixels at the screen's resolution.
+int PixelSizeShown(const QFont& font, const QFontInfo& shown) {
+    if (shown.pixelSize() > 0) return std::min(shown.pixelSize(), kMaxFontPixelSize);
+    if (font.pixelSize() > 0) return std::min(font.pixelSize(), kMaxFontPixelSize);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
+    // Taken into range as a double: the points may be any size.
+    const double pixels = std::clamp(font.pointSizeF() * dpi / 72.0, 1.0,
+                                     static_cast<double>(kMaxFontPixelSize));
+    return static_cast<int>(std::lround(pixels));
+}
+
+} // namespace
+
 void TakeQtFont(TFont& target, const QFont& font) {
     const QFontInfo shown(font);
     TFont taken;
     taken.Assign(target);
-    taken.SetName(shown.family().toLatin1().toStdString());
-    taken.SetHeight(-std::clamp(shown.pixelSize(), 1, kMaxFontPixelSize));
+    taken.SetName(QStringTo8Bit(shown.family(), '?'));
+    taken.SetHeight(-PixelSizeShown(font, shown));
     TFontStyles style = 0;
     if (font.weight() >= QFont::Bold) style |= fsBold;
     if (font.italic()) style |= fsItalic;

@@ -39,9 +39,11 @@ inline constexpr int kMaxFontPixelSize = 2048;
 TQtFontChoice ChooseQtFont(const std::string& name, int height, TFontStyles style);
 
 // Makes target describe a QFont (a host widget's font), raising its OnChange at most once: the
-// family Qt draws it with (in Latin-1), its pixel size as the character height (a negative
-// Height, which ChooseQtFont turns back into that pixel size), and its styles, bold from
-// QFont::Bold up. Colour and character set stay as they were.
+// family Qt draws it with (in Latin-1: a family named beyond it becomes '?'s, which no font is
+// called, so the default family draws), its pixel size as the character height (a negative
+// Height, which ChooseQtFont turns back into that pixel size; a size Qt gives none for, one
+// beyond what it renders, becomes the largest asked of Qt, kMaxFontPixelSize), and its styles,
+// bold from QFont::Bold up. Colour and character set stay as they were.
 void TakeQtFont(TFont& target, const QFont& font);
 
 class TQtFontFace final : public TFontFace {

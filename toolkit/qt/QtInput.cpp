@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "QtInput_p.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace fxd {
 
 namespace {
@@ -141,6 +144,15 @@ std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button) {
     default:
         return std::nullopt;
     }
+}
+
+QPoint BoundedPoint(const QPointF& point) {
+    const auto bounded = [](double v) {
+        if (std::isnan(v)) return 0;
+        const double extent = kMaxExtent;
+        return static_cast<int>(std::lround(std::clamp(v, -extent, extent)));
+    };
+    return QPoint(bounded(point.x()), bounded(point.y()));
 }
 
 } // namespace fxd

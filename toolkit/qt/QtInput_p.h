@@ -2,6 +2,8 @@
 #pragma once
 // Qt input in the class library's terms: virtual-key codes, shift states, typed 8-bit
 // characters. Plain functions of the event's fields, so tables of cases can check them.
+#include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <Qt>
 
@@ -33,5 +35,10 @@ bool IsClipboardKey(int qtKey, Qt::KeyboardModifiers modifiers);
 
 // The class library's button for a Qt button; none for the extra buttons it does not know.
 std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button);
+
+// A position Qt gives in doubles, in the class library's bound: each coordinate taken into
+// -kMaxExtent..kMaxExtent before it is rounded, so that no position, however far off (a drag
+// far outside the window, a widget placed at the ends of int), overflows an int.
+QPoint BoundedPoint(const QPointF& point);
 
 } // namespace fxd

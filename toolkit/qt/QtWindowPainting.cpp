@@ -195,6 +195,10 @@ bool TQtWindow::DrawSurfaceInPlace(QPainter& painter, const QRectF& shown,
         return false;
     const QRectF target = QRectF(part) & shown;
     const QRectF onDevice = toDevice.mapRect(target);
+    // Nothing of it lies in the image (a widget placed far off, where its device coordinates
+    // would not even fit an int): there is nothing to write. Otherwise the coordinates lie
+    // within a surface's size of the image, and convert.
+    if (!onDevice.intersects(QRectF(image->rect()))) return true;
     const QRectF source = SurfacePixelsUnder(target, shown);
     if (!IsWholeRect(onDevice) || !IsWholeRect(source)) return false;
     const QRect deviceRect = onDevice.toRect();

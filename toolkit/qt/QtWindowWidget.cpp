@@ -195,7 +195,7 @@ TQtWindow* TQtWindowWidget::MouseTarget(const QMouseEvent& event, QPoint point) 
 }
 
 void TQtWindowWidget::RouteMouse(QMouseEvent& event, bool doubleClick) {
-    const QPoint p = event.position().toPoint();
+    const QPoint p = BoundedPoint(event.position());
     // A memo's client area reports through its editor's viewport.
     if (FWindow->Kind() != TWindowKind::Memo || FWindow->OnBorder(p)) {
         TQtWindow* target = MouseTarget(event, p);
@@ -224,7 +224,7 @@ void TQtWindowWidget::wheelEvent(QWheelEvent* event) {
     // Only the vertical wheel; a horizontal turn goes on to the parent.
     bool used = false;
     if (event->angleDelta().y() != 0) {
-        const QPoint p = event->position().toPoint();
+        const QPoint p = BoundedPoint(event->position());
         // From the window under the pointer out to this widget's own: one that does not use
         // the turn passes it on to its parent, as a window system does.
         for (TQtWindow* w = FWindow->WindowAt(p); w && !used;
@@ -262,7 +262,7 @@ bool TQtWindowWidget::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
         if (watched == viewport) {
             const auto& mouse = static_cast<const QMouseEvent&>(*event);
-            const QPoint p = viewport->mapTo(this, mouse.position().toPoint());
+            const QPoint p = viewport->mapTo(this, BoundedPoint(mouse.position()));
             FWindow->MouseEvent(mouse, FWindow->ToClient(p),
                                 event->type() == QEvent::MouseButtonDblClick);
         }

@@ -51,7 +51,7 @@ public:
     ///@}
     /// The border: bsSingle (the default) a single line round the control, bsNone none. The
     /// border is a creation parameter, so a new value recreates the window if there is one;
-    /// writing the present value does nothing.
+    /// writing the present value, or a value that names no TBorderStyle, does nothing.
     ///@{
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle v);

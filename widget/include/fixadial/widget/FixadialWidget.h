@@ -59,8 +59,10 @@ class FIXADIAL_WIDGET_EXPORT FixadialWidget : public QWidget {
     Q_PROPERTY(bool editorEnabled READ editorEnabled WRITE setEditorEnabled)
 
   public:
-    /// The frame drawn around the widget.
-    enum BorderStyle {
+    /// The frame drawn around the widget. Its underlying type is int, so that any number written
+    /// to the property (setProperty, a .ui file) is a value of the type, which setBorderStyle()
+    /// refuses unless it names one of these.
+    enum BorderStyle : int {
         NoBorder,    ///< No frame (the default).
         SingleBorder ///< A one-pixel line around the widget.
     };
@@ -114,7 +116,8 @@ class FIXADIAL_WIDGET_EXPORT FixadialWidget : public QWidget {
     void setAutoSize(bool on);
     /// The frame drawn around the widget.
     BorderStyle borderStyle() const;
-    /// Draws that frame; the control's window is made anew for it.
+    /// Draws that frame; the control's window is made anew for it. A value that names no
+    /// BorderStyle is refused with a warning (qWarning), and the frame stays as it was.
     void setBorderStyle(BorderStyle style);
     /// Whether every step of a spin is reported.
     bool trackSpin() const;

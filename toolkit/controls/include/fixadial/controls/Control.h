@@ -218,10 +218,13 @@ public:
     TCursor DragCursor() const { return FDragCursor; }
     void SetDragCursor(TCursor c) { FDragCursor = c; }
     ///@}
-    /// How a drag of the control begins (dmManual when made); stored only.
+    /// How a drag of the control begins (dmManual when made); stored only. A value that names
+    /// no TDragMode is refused: the mode stays as it was.
     ///@{
     TDragMode DragMode() const { return FDragMode; }
-    void SetDragMode(TDragMode m) { FDragMode = m; }
+    void SetDragMode(TDragMode m) {
+        if (m == dmManual || m == dmAutomatic) FDragMode = m;
+    }
     ///@}
     /// A short help text for the control (empty when made, of any length); stored only: the
     /// class library shows no hints.

@@ -27,6 +27,8 @@ inline constexpr TBorderIcons biSystemMenu = 1 << 0;
 inline constexpr TBorderIcons biMinimize = 1 << 1;
 inline constexpr TBorderIcons biMaximize = 1 << 2;
 ///@}
+/// Every bit a TBorderIcons may hold.
+inline constexpr TBorderIcons kAllBorderIcons = biSystemMenu | biMinimize | biMaximize;
 
 /// A form's border. Scoped, because bsNone and bsSingle already name a control's border.
 /// Only the two fixed-size styles change the window (a frame that cannot be resized, with only a
@@ -81,21 +83,29 @@ class FIXADIAL_EXPORT TForm : public TWinControl {
     void SetCaption(std::string_view caption) { SetText(caption); }
     ///@}
     /// The icons the frame asks for (all three for a new form). Read when the window is made:
-    /// a change shows with the next window.
+    /// a change shows with the next window. A set with a bit no icon has is refused: the icons
+    /// stay as they were.
     ///@{
     TBorderIcons BorderIcons() const { return FBorderIcons; }
-    void SetBorderIcons(TBorderIcons icons) { FBorderIcons = icons; }
+    void SetBorderIcons(TBorderIcons icons) {
+        if ((icons & ~kAllBorderIcons) == 0) FBorderIcons = icons;
+    }
     ///@}
     /// The form's border (bsSizeable for a new form). Read when the window is made: a change
-    /// shows with the next window.
+    /// shows with the next window. A value that names no TFormBorderStyle is refused.
     ///@{
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
-    void SetBorderStyle(TFormBorderStyle style) { FBorderStyle = style; }
+    void SetBorderStyle(TFormBorderStyle style) {
+        if (style <= TFormBorderStyle::bsSizeToolWin) FBorderStyle = style;
+    }
     ///@}
-    /// Where the form appears when its window is made (poDesigned for a new form).
+    /// Where the form appears when its window is made (poDesigned for a new form). A value that
+    /// names no TPosition is refused.
     ///@{
     TPosition Position() const { return FPosition; }
-    void SetPosition(TPosition position) { FPosition = position; }
+    void SetPosition(TPosition position) {
+        if (position <= poScreenCenter) FPosition = position;
+    }
     ///@}
     /// No scaling to the screen's resolution is done; the three are kept as the description
     /// gives them.

@@ -38,7 +38,7 @@ class FIXADIAL_EXPORT TLabel : public TGraphicControl {
     explicit TLabel(TComponent* owner);
 
     /// How each line is placed across the box (taLeftJustify for a new label); a change
-    /// repaints. An auto-sized right-justified label keeps its right edge when it resizes.
+    /// repaints, a value that names no TAlignment is refused. An auto-sized right-justified label keeps its right edge when it resizes.
     ///@{
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment alignment);

@@ -59,7 +59,7 @@ class FIXADIAL_EXPORT TMemo : public TWinControl {
     /// full width at its own height; alLeft, alRight: the full height at its own width; alClient:
     /// all of it). Applied when written with a parent, and once loading has ended.
     /// The place is kept as the parent's client area changes size (not while loading); alNone
-    /// leaves the bounds alone.
+    /// leaves the bounds alone. A value that names no TAlign is refused.
     ///@{
     TAlign Align() const { return FAlign; }
     void SetAlign(TAlign align);

@@ -21,6 +21,8 @@ inline constexpr TFontStyles fsBold = 1 << 0;      ///< Bold.
 inline constexpr TFontStyles fsItalic = 1 << 1;    ///< Italic.
 inline constexpr TFontStyles fsUnderline = 1 << 2; ///< Underlined.
 inline constexpr TFontStyles fsStrikeOut = 1 << 3; ///< Struck out.
+/// Every bit a TFontStyles may hold.
+inline constexpr TFontStyles kAllFontStyles = fsBold | fsItalic | fsUnderline | fsStrikeOut;
 ///@}
 
 /// A character set number, as stored in form descriptions. The class library keeps it with the
@@ -72,7 +74,8 @@ public:
     int Height() const { return FAttributes->Height; }
     void SetHeight(int height);
     ///@}
-    /// The style bits (fsBold, fsItalic, fsUnderline, fsStrikeOut); 0 is regular.
+    /// The style bits (fsBold, fsItalic, fsUnderline, fsStrikeOut); 0 is regular. A set with
+    /// a bit no style has is refused: the style stays as it was.
     ///@{
     TFontStyles Style() const { return FAttributes->Style; }
     void SetStyle(TFontStyles style);

@@ -293,7 +293,8 @@ public:
     // ---- Clipboard and signal ---- A backend without a clipboard answers no text and drops a
     // write; one without sound stays silent.
     /// The clipboard's text, in the class library's 8-bit characters (a character it has none
-    /// for stands as '?'); empty when the clipboard holds no text. By default always empty.
+    /// for stands as kCharBeyond8Bits, Clipboard.h, so that a paste of it is refused); empty
+    /// when the clipboard holds no text. By default always empty.
     virtual std::string ClipboardText() const { return {}; }
     /// Puts `text` (8-bit, Latin-1) on the clipboard in place of what it held. By default the
     /// write goes nowhere.
