@@ -54,9 +54,10 @@ void TForm::VisibleChanged() {
 }
 
 const TForm::TFieldInfo* TForm::FindField(std::string_view name) const {
-    for (const TFieldInfo& f : FFields)
-        if (SameIdent(f.Name, name)) return &f;
-    return nullptr;
+    for (; FFieldsIndexed < FFields.size(); ++FFieldsIndexed)
+        FFieldIndex.emplace(FoldedIdent(FFields[FFieldsIndexed].Name), FFieldsIndexed);
+    const auto it = FFieldIndex.find(FoldedIdent(name));
+    return it == FFieldIndex.end() ? nullptr : &FFields[it->second];
 }
 
 } // namespace fxd

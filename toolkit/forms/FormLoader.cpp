@@ -2,11 +2,14 @@
 #include "fixadial/forms/FormLoader.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "fixadial/forms/ClassRegistry.h"
 #include "fixadial/forms/FormReader.h"
 #include "fixadial/forms/StandardClasses.h"
+#include "fixadial/text/Identifiers.h"
 
 namespace fxd {
 
@@ -20,15 +23,23 @@ std::string ClassNameOf(std::type_index type) {
 class TFormReaderState {
   public:
     explicit TFormReaderState(TForm& form, const TClassInfo& formClass)
-        : FForm(form), FFormClass(formClass) {}
+        : FForm(form), FFormClass(formClass) {
+        for (const TComponent* c : form.Components())
+            FNames.insert(FoldedIdent(c->Name()));
+        FNamedComponents = form.ComponentCount();
+    }
 
     void Load(const TFormObject& root) {
         if (!root.Name.empty()) FForm.SetName(root.Name);
         WriteProperties(FForm, FFormClass, root);
         for (const TFormObject& child : root.Children)
             LoadChild(FForm, child);
+        // Each field is bound once at most (two objects of one name are refused), so all are
+        // bound when there are as many bindings as fields.
+        if (FBound.size() == FForm.Fields().size()) return;
+        const std::unordered_set<const TForm::TFieldInfo*> bound(FBound.begin(), FBound.end());
         for (const TForm::TFieldInfo& field : FForm.Fields()) {
-            if (std::find(FBound.begin(), FBound.end(), &field) == FBound.end())
+            if (!bound.contains(&field))
                 ThrowAt(root.Pos, "no object for field '" + field.Name + "' of " + FFormClass.Name);
         }
     }
@@ -63,8 +74,13 @@ class TFormReaderState {
         }
     }
 
+    // The form's name, or a name of one of the form's components. Those are the ones it had
+    // when the load began and the ones the load made, whose names FNames holds; should a
+    // property's write have made or freed others (none of the class library's does), they are
+    // searched instead.
     bool NameTaken(std::string_view name) const {
         if (SameIdent(FForm.Name(), name)) return true;
+        if (FForm.ComponentCount() == FNamedComponents) return FNames.contains(FoldedIdent(name));
         return std::any_of(FForm.Components().begin(), FForm.Components().end(),
                            [name](const TComponent* c) { return SameIdent(c->Name(), name); });
     }
@@ -90,6 +106,9 @@ class TFormReaderState {
         FBound.push_back(field);
 
         WriteProperties(c, *cls, o);
+        // As its properties left it: a description may write its Name too.
+        FNames.insert(FoldedIdent(c.Name()));
+        ++FNamedComponents;
 
         if (o.Children.empty()) return;
         auto* container = dynamic_cast<TWinControl*>(&c);
@@ -104,6 +123,9 @@ class TFormReaderState {
     const TClassInfo& FFormClass;
     std::vector<TComponent*> FCreated;
     std::vector<const TForm::TFieldInfo*> FBound;
+    // The folded names of FNamedComponents of the form's components (NameTaken).
+    std::unordered_set<std::string> FNames;
+    int FNamedComponents = 0;
 };
 
 } // namespace

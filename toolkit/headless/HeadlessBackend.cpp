@@ -2,6 +2,7 @@
 #include "fixadial/headless/HeadlessBackend.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "fixadial/graphics/Font.h"
@@ -54,20 +55,34 @@ TWindowId THeadlessBackend::CreateNativeWindow(const TCreateParams& params,
     record.Events = events;
     record.Bounds = {params.X, params.Y, params.X + params.Width, params.Y + params.Height};
     record.Caption = params.Caption;
+    if (TWindowRecord* parent = Find(params.Parent)) parent->Children.insert(id);
     FCreationLog.push_back(id);
     return id;
 }
 
-void THeadlessBackend::DestroyNativeWindow(TWindowId window) {
-    if (!WindowExists(window)) return;
-    // A window system takes the children along.
-    std::vector<TWindowId> doomed{window};
-    for (std::size_t i = 0; i < doomed.size(); ++i) {
-        for (const auto& [id, record] : FWindows)
-            if (record.Params.Parent == doomed[i]) doomed.push_back(id);
+std::vector<TWindowId> THeadlessBackend::WindowAndInner(TWindowId window) const {
+    std::vector<TWindowId> found{window};
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const auto it = FWindows.find(found[i]);
+        if (it != FWindows.end())
+            found.insert(found.end(), it->second.Children.begin(), it->second.Children.end());
     }
-    for (TWindowId id : doomed) {
+    return found;
+}
+
+void THeadlessBackend::MarkPaintPending(TWindowId window, TWindowRecord& record) {
+    record.PaintPending = true;
+    FPaintsPending.insert(window);
+}
+
+void THeadlessBackend::DestroyNativeWindow(TWindowId window) {
+    const TWindowRecord* record = Find(window);
+    if (!record) return;
+    if (TWindowRecord* parent = Find(record->Params.Parent)) parent->Children.erase(window);
+    // A window system takes the children along.
+    for (TWindowId id : WindowAndInner(window)) {
         FWindows.erase(id);
+        FPaintsPending.erase(id);
         if (FFocused == id) FFocused = 0;
     }
 }
@@ -80,10 +95,18 @@ void THeadlessBackend::ShowWindow(TWindowId window, bool visible) {
     TWindowRecord* record = Find(window);
     if (!record || record->Visible == visible) return;
     record->Visible = visible;
-    // A window coming into view needs painting; so do the children it brings along.
-    if (!visible) return;
-    for (auto& [id, r] : FWindows)
-        if (IsWithin(id, window) && WindowShown(id)) r.PaintPending = true;
+    // A window coming into view needs painting; so do the children it brings along: those
+    // shown within it, down through shown windows only.
+    if (!visible || !WindowShown(window)) return;
+    std::vector<TWindowId> shown{window};
+    while (!shown.empty()) {
+        const TWindowId id = shown.back();
+        shown.pop_back();
+        TWindowRecord& r = FWindows.at(id);
+        MarkPaintPending(id, r);
+        for (TWindowId child : r.Children)
+            if (FWindows.at(child).Visible) shown.push_back(child);
+    }
 }
 
 void THeadlessBackend::SetWindowCaption(TWindowId window, const std::string& caption) {
@@ -110,7 +133,7 @@ bool THeadlessBackend::MoveHostFocus(TWindowId window, bool forward) {
 }
 
 void THeadlessBackend::InvalidateWindow(TWindowId window) {
-    if (TWindowRecord* record = Find(window)) record->PaintPending = true;
+    if (TWindowRecord* record = Find(window)) MarkPaintPending(window, *record);
 }
 
 void THeadlessBackend::PresentWindow(TWindowId window, const TPixelImage& clientSurface,
@@ -119,15 +142,33 @@ void THeadlessBackend::PresentWindow(TWindowId window, const TPixelImage& client
     if (!record) return;
     ++record->PresentCount;
     TPixelImage& shown = record->Presented;
-    if (shown.Width() != clientSurface.Width() || shown.Height() != clientSurface.Height()) {
-        shown = clientSurface;
-        return;
+    // A surface of a new size is new all over; otherwise only the changed part is new, and
+    // copying just that is what a real window system gets. Row by row, as a window system
+    // copies; a row the surface only filled is filled, and a new image starts as the fill of
+    // the surface's rows not drawn on, so that those need no copy at all.
+    const bool resized =
+        shown.Width() != clientSurface.Width() || shown.Height() != clientSurface.Height();
+    if (resized) {
+        std::optional<TPixel> fill;
+        for (int y = 0; y < clientSurface.Height() && !fill; ++y)
+            fill = clientSurface.RowFill(y);
+        shown = TPixelImage(clientSurface.Width(), clientSurface.Height(), fill.value_or(0));
     }
-    // Only the changed part is new; copying just that is what a real window system gets.
-    const TRect part = IntersectRect(changed, clientSurface.Bounds());
-    for (int y = part.Top; y < part.Bottom; ++y)
-        for (int x = part.Left; x < part.Right; ++x)
-            shown.SetPixel(x, y, clientSurface.Pixel(x, y));
+    const TRect part = IntersectRect(resized ? clientSurface.Bounds() : changed,
+                                     clientSurface.Bounds());
+    if (IsRectEmpty(part)) return;
+    const auto width = static_cast<std::size_t>(part.Right - part.Left);
+    for (int y = part.Top; y < part.Bottom; ++y) {
+        if (const std::optional<TPixel> fill = clientSurface.RowFill(y)) {
+            // A row that reads as that fill already needs nothing.
+            if (shown.RowFill(y) != fill) shown.Fill({part.Left, y, part.Right, y + 1}, *fill);
+            continue;
+        }
+        const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(shown.Width()) +
+                               static_cast<std::size_t>(part.Left);
+        std::copy_n(clientSurface.Pixels(y, y + 1).data() + at, width,
+                    shown.Pixels(y, y + 1).data() + at);
+    }
 }
 
 void THeadlessBackend::SetMemoLines(TWindowId window, const std::vector<std::string>& lines,
@@ -150,16 +191,6 @@ std::vector<TWindowId> THeadlessBackend::Windows() const {
     return ids;
 }
 
-bool THeadlessBackend::IsWithin(TWindowId window, TWindowId ancestor) const {
-    for (TWindowId id = window; id != 0;) {
-        if (id == ancestor) return true;
-        const auto it = FWindows.find(id);
-        if (it == FWindows.end()) return false;
-        id = it->second.Params.Parent;
-    }
-    return false;
-}
-
 bool THeadlessBackend::WindowShown(TWindowId window) const {
     // Parents are older than their children, so the walk ends.
     for (TWindowId id = window; id != 0;) {
@@ -178,14 +209,15 @@ bool THeadlessBackend::PaintPending(TWindowId window) const {
 void THeadlessBackend::ProcessPaints() {
     for (int round = 0; round < kMaxPaintRounds; ++round) {
         std::vector<TWindowId> due;
-        for (const auto& [id, record] : FWindows)
-            if (record.PaintPending && WindowShown(id)) due.push_back(id);
+        for (TWindowId id : FPaintsPending)
+            if (WindowShown(id)) due.push_back(id);
         if (due.empty()) return;
-        // Ids grow with creation, so the map's order puts parents first.
+        // Ids grow with creation, so the set's order puts parents first.
         for (TWindowId id : due) {
             TWindowRecord* record = Find(id);
             if (!record || !record->PaintPending) continue;
             record->PaintPending = false;
+            FPaintsPending.erase(id);
             ++record->PaintCount;
             record->Events->WindowPaint();
             // The paint may have destroyed the window.

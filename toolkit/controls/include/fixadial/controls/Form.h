@@ -10,6 +10,7 @@
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "fixadial/controls/WinControl.h"
@@ -193,6 +194,10 @@ class FIXADIAL_EXPORT TForm : public TWinControl {
     bool FScaled = true;
     int FPixelsPerInch = 96;
     int FTextHeight = 0;
+    // FFields by folded name (the first of a name), for FindField; fields join FFields as the
+    // members are made, and the index takes in those it has not seen at the next lookup.
+    mutable std::unordered_map<std::string, std::size_t> FFieldIndex;
+    mutable std::size_t FFieldsIndexed = 0;
     std::vector<TFieldInfo> FFields;
     std::function<void()> FCloseAction;
 };

@@ -15,6 +15,7 @@
 // event at a time.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ public:
         std::string Caption;
         bool PaintPending = false;
         int PaintCount = 0;
+        // The windows made inside it (Params.Parent is this one), oldest first.
+        std::set<TWindowId> Children;
         int PresentCount = 0;
         // What the window shows: the surface as last presented.
         TPixelImage Presented;
@@ -204,12 +207,15 @@ private:
     };
 
     TWindowRecord* Find(TWindowId window);
-    // Whether window is ancestor or lies inside it.
-    bool IsWithin(TWindowId window, TWindowId ancestor) const;
+    // The window and every window inside it, the window first.
+    std::vector<TWindowId> WindowAndInner(TWindowId window) const;
+    void MarkPaintPending(TWindowId window, TWindowRecord& record);
     // Runs an event of a window and then the idle step; false when the window does not exist.
     template <class TCall> bool Deliver(TWindowId window, TCall&& call);
 
     std::map<TWindowId, TWindowRecord> FWindows;
+    // The windows with PaintPending set, so that the idle step costs what it paints.
+    std::set<TWindowId> FPaintsPending;
     std::vector<TWindowId> FCreationLog;
     TWindowId FNextWindow = 1;
     TWindowId FFocused = 0;
