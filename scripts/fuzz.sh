@@ -6,8 +6,8 @@
 #
 #   scripts/fuzz.sh [--build-only] [SECONDS] [TARGET...]
 #
-# SECONDS defaults to 60 per target; TARGET to all three (fuzz_form_text, fuzz_form_load,
-# fuzz_number_text). Further libFuzzer options go in FUZZ_OPTIONS, e.g. FUZZ_OPTIONS="-jobs=2
+# SECONDS defaults to 60 per target; TARGET to all of them (fuzz_form_text, fuzz_form_load,
+# fuzz_number_text, fuzz_paste, fuzz_widget_properties). Further libFuzzer options go in FUZZ_OPTIONS, e.g. FUZZ_OPTIONS="-jobs=2
 # -workers=2". Each run's output is kept in build-fuzz/fuzz/<target>.log, and an input that
 # breaks something in build-fuzz/fuzz/artifacts/.
 set -euo pipefail
@@ -21,20 +21,23 @@ fi
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(fuzz_form_text fuzz_form_load fuzz_number_text)
+[ ${#targets[@]} -eq 0 ] && targets=(fuzz_form_text fuzz_form_load fuzz_number_text fuzz_paste fuzz_widget_properties)
 
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DFIXADIAL_FUZZ=ON -DFIXADIAL_SANITIZE=ON -DFIXADIAL_WITH_QT=OFF -DFIXADIAL_BENCH=OFF \
+  -DFIXADIAL_FUZZ=ON -DFIXADIAL_SANITIZE=ON -DFIXADIAL_DESIGNER_PLUGIN=OFF -DFIXADIAL_BENCH=OFF \
   -DFIXADIAL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$dir" --target fuzz -j "$(nproc)"
 [ $build_only = 1 ] && exit 0
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp
 status=0
 for target in "${targets[@]}"; do
   case $target in
     fuzz_number_text) dict=number.dict ;;
+    fuzz_paste) dict=paste.dict ;;
+    fuzz_widget_properties) dict=widget.dict ;;
     *) dict=form.dict ;;
   esac
   work=$dir/fuzz/corpus/$target

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPointer>
 
+#include <algorithm>
 #include <utility>
 
 #include "GuestBackend_p.h"
@@ -13,6 +14,16 @@
 using namespace fxd;
 
 namespace {
+
+// The widget's size within the class library's bound, read without the int arithmetic of
+// QRect::width(): a host may place the widget so that its edges lie at the ends of int.
+QSize BoundedSize(const QWidget& widget) {
+    const QRect r = widget.geometry();
+    const auto extent = [](long long first, long long last) {
+        return static_cast<int>(std::clamp(last - first + 1, 0LL, static_cast<long long>(kMaxExtent)));
+    };
+    return QSize(extent(r.left(), r.right()), extent(r.top(), r.bottom()));
+}
 
 // What the control tells the widget hosting it.
 class IControlHost {
@@ -49,7 +60,11 @@ class THostedFixadial final : public TFixadial {
 
     void SetBounds(int left, int top, int width, int height) override {
         if (!FFollowing && FHost) {
-            const QSize given = FHost->SizeAsked(width, height);
+            // Within the class library's bound, as the control would take it: the widget's
+            // hint never asks a layout for more (an auto-size of a huge font and wide limits
+            // would).
+            const QSize given =
+                FHost->SizeAsked(std::clamp(width, 0, kMaxExtent), std::clamp(height, 0, kMaxExtent));
             left = 0;
             top = 0;
             width = given.width();
@@ -74,7 +89,7 @@ class FixadialWidget::TPrivate final : public IControlHost {
             Hint = QSize(width, height);
             Widget.updateGeometry();
         }
-        return Widget.size();
+        return BoundedSize(Widget);
     }
 
     void Changed() override {
@@ -242,7 +257,7 @@ QSize FixadialWidget::minimumSizeHint() const {
 
 void FixadialWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    d->Control->FollowWidget(size());
+    d->Control->FollowWidget(BoundedSize(*this));
 }
 
 void FixadialWidget::changeEvent(QEvent* event) {

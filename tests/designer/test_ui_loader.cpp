@@ -96,4 +96,51 @@ TEST_F(UiLoaderTest, ItsControlAndTypedConnectionsWork) {
     EXPECT_EQ(control.Text(), "7.00");
 }
 
+// A form a hostile or careless hand wrote: a borderStyle no BorderStyle names, by number or by
+// a misspelt key, and a geometry at the ends of int. Each loads, the border stays as a new
+// widget has it, and the widget paints.
+TEST(UiLoaderHostileTest, AFormWithValuesTheWidgetDoesNotNameLoadsAndKeepsItsDefaults) {
+    const struct {
+        const char* Name;
+        const char* Property;
+    } rows[] = {
+        {"a number no BorderStyle names",
+         R"(<property name="borderStyle"><number>7</number></property>)"},
+        {"a negative number", R"(<property name="borderStyle"><number>-1</number></property>)"},
+        {"a misspelt key",
+         R"(<property name="borderStyle"><enum>FixadialWidget::Bogus</enum></property>)"},
+        {"a geometry at the ends of int",
+         R"(<property name="geometry"><rect><x>-2147483648</x><y>0</y>)"
+         R"(<width>2147483647</width><height>30</height></rect></property>)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        const QByteArray form = QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0"><class>Hostile</class>
+ <widget class="QWidget" name="Hostile">
+  <widget class="FixadialWidget" name="entry">)") +
+                                row.Property + R"(</widget>
+ </widget>
+ <customwidgets><customwidget><class>FixadialWidget</class><extends>QWidget</extends>
+  <header>fixadial/widget/FixadialWidget.h</header></customwidget></customwidgets>
+</ui>
+)";
+        QUiLoader loader;
+        loader.clearPluginPaths();
+        loader.addPluginPath(QStringLiteral(FIXADIAL_DESIGNER_PLUGIN_DIR));
+        QBuffer description;
+        description.setData(form);
+        ASSERT_TRUE(description.open(QIODevice::ReadOnly));
+        std::unique_ptr<QWidget> loaded(loader.load(&description));
+        ASSERT_NE(loaded, nullptr) << loader.errorString().toStdString();
+        auto* widget = loaded->findChild<FixadialWidget*>(QStringLiteral("entry"));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->borderStyle(), FixadialWidget::SingleBorder);
+        loaded->resize(300, 80);
+        loaded->show();
+        loaded->repaint();
+        EXPECT_FALSE(loaded->grab().isNull());
+    }
+}
+
 } // namespace

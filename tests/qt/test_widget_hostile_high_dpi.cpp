@@ -130,6 +130,13 @@ TEST_F(WidgetHostileTest, AWidgetAtTheEndsOfIntPaintsWithinBounds) {
         EXPECT_LE(Fixadial->control().Width(), kMaxExtent);
         EXPECT_LE(Fixadial->control().Height(), kMaxExtent);
     }
+    // Moved to the end of int and then widened, a QWidget's right edge wraps past INT_MAX (Qt
+    // stores it so): the widget still reads its size within the bound.
+    Fixadial->move(INT_MAX - 5, 0);
+    Fixadial->resize(100, 30);
+    Window.repaint();
+    EXPECT_LE(Fixadial->control().Width(), kMaxExtent);
+    EXPECT_GE(Fixadial->control().Width(), 0);
     // Back in the window, it shows its value as before.
     Fixadial->setGeometry(QRect(10, 10, 200, 30));
     const QImage inside = GrabImage(Fixadial);
@@ -169,6 +176,21 @@ TEST_F(WidgetHostileTest, MousePositionsFarOffAreTakenAtTheBound) {
     EXPECT_EQ(moves, expected);
     EXPECT_EQ(Fixadial->value(), valueBefore);
     EXPECT_TRUE(Fixadial->control().Focused());
+}
+
+// The auto-size of a huge font over wide limits asks for more than the bound: the widget's hint
+// is the bound, as the control's own size is.
+TEST_F(WidgetHostileTest, TheSizeHintStaysWithinTheBound) {
+    QFont huge = Fixadial->font();
+    huge.setPixelSize(kMaxFontPixelSize);
+    Fixadial->setFont(huge);
+    Fixadial->setMinimum(-1e15);
+    Fixadial->setMaximum(1e15);
+    Fixadial->setDecimals(18);
+    Fixadial->setAutoSize(true);
+    EXPECT_EQ(Fixadial->sizeHint().width(), kMaxExtent) << Fixadial->sizeHint().width() << "x" << Fixadial->sizeHint().height();
+    EXPECT_LE(Fixadial->sizeHint().height(), kMaxExtent);
+    EXPECT_EQ(Fixadial->minimumSizeHint(), Fixadial->sizeHint());
 }
 
 TEST_F(WidgetHostileTest, AFontBeyondAnyPixelSizeTakesTheLargestTheBoundAllows) {

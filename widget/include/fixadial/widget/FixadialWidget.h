@@ -63,8 +63,8 @@ class FIXADIAL_WIDGET_EXPORT FixadialWidget : public QWidget {
     /// to the property (setProperty, a .ui file) is a value of the type, which setBorderStyle()
     /// refuses unless it names one of these.
     enum BorderStyle : int {
-        NoBorder,    ///< No frame (the default).
-        SingleBorder ///< A one-pixel line around the widget.
+        NoBorder,    ///< No frame.
+        SingleBorder ///< A one-pixel line around the widget (the default).
     };
     Q_ENUM(BorderStyle)
 
