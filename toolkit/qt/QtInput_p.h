@@ -25,7 +25,8 @@ std::uint16_t VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers);
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons, int qtKey = 0);
 
 // The 8-bit characters a key press types, one WindowChar each: printable Latin-1 and
-// Backspace only, and nothing while Ctrl or Alt is held (those are commands, not text).
+// Backspace only, and nothing while Ctrl or Alt is held (those are commands, not text). A
+// character beyond Latin-1 has no 8-bit code and types nothing.
 std::string TypedCharacters(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
 
 // Whether a key press is one of the clipboard's keys (Ctrl+C, Ctrl+V, Ctrl+Insert,

@@ -21,7 +21,8 @@ int KeyboardDelaySettingOf(unsigned delayMs);
 // An interval of 0 is as fast as there is.
 int KeyboardSpeedSettingOf(unsigned intervalMs);
 
-// The separator as one 8-bit character: a single character up to U+00FF, else '.'.
+// The separator as one 8-bit character: a single character up to U+00FF, else (none, several,
+// or one beyond Latin-1, which has no 8-bit code) '.'.
 char DecimalSeparatorOf(const QString& decimalPoint);
 
 // Whether errors are shown in a message box: not on the offscreen platform (no one could
