@@ -4,7 +4,8 @@
 # again under AddressSanitizer and UndefinedBehaviorSanitizer; again as a Release build with
 # static libraries (as a packager would pick, and the static form of the package). Then, where
 # clang is installed (the install script installs it), runs each fuzz target for a few seconds.
-# Installs what is missing first.
+# Installs what is missing first. FIXADIAL_JOBS sets how many compilers and tests run at once
+# (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -14,7 +15,7 @@ run_suite() {
   echo "== build $dir"
   scripts/build.sh "$dir" "$@"
   echo "== test $dir"
-  (cd "$dir" && ctest --output-on-failure -j "$(nproc)")
+  (cd "$dir" && ctest --output-on-failure -j "${FIXADIAL_JOBS:-$(nproc)}")
 }
 
 everything=(-DBUILD_TESTING=ON -DFIXADIAL_DESIGNER_PLUGIN=ON)

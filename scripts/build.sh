@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Configures and builds one build folder, warnings as errors (our own builds):
 #   scripts/build.sh DIR [cmake options...] [--target TARGET...]
-# Without --target, everything the configuration holds is built.
+# Without --target, everything the configuration holds is built. FIXADIAL_JOBS sets how many
+# compilers run at once (all cores by default).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1; shift
@@ -16,4 +17,4 @@ while [ $# -gt 0 ]; do
 done
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DFIXADIAL_WARNINGS_AS_ERRORS=ON "${options[@]}" >/dev/null
-cmake --build "$dir" -j "$(nproc)" "${targets[@]}"
+cmake --build "$dir" -j "${FIXADIAL_JOBS:-$(nproc)}" "${targets[@]}"

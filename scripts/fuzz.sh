@@ -26,7 +26,7 @@ targets=("$@")
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DFIXADIAL_FUZZ=ON -DFIXADIAL_SANITIZE=ON -DFIXADIAL_DESIGNER_PLUGIN=OFF -DFIXADIAL_BENCH=OFF \
   -DFIXADIAL_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build "$dir" --target fuzz -j "$(nproc)"
+cmake --build "$dir" --target fuzz -j "${FIXADIAL_JOBS:-$(nproc)}"
 [ $build_only = 1 ] && exit 0
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
