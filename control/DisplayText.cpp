@@ -197,7 +197,7 @@ void TFixadial::SetThousandSeparator(char c) {
 void TFixadial::SetDecimals(int v) {
     FDecimals = v < 0 ? 0 : (v > 18 ? 18 : v);
     FormatValue();
-    SetAutoSize(FAutoSize);
+    RedoAutoSize();
     LocateActiveDigit();
     Invalidate();
     AnnounceValue();

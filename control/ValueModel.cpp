@@ -71,7 +71,7 @@ void TFixadial::SetMinValue(double x) {
     if (!accepted || *accepted == FMinValue) return;
     FMinValue = *accepted;
     ReapplyLimits();
-    SetAutoSize(FAutoSize);
+    RedoAutoSize();
 }
 
 void TFixadial::SetMaxValue(double x) {
@@ -79,7 +79,7 @@ void TFixadial::SetMaxValue(double x) {
     if (!accepted || *accepted == FMaxValue) return;
     FMaxValue = *accepted;
     ReapplyLimits();
-    SetAutoSize(FAutoSize);
+    RedoAutoSize();
 }
 
 void TFixadial::DoChange() {

@@ -57,7 +57,7 @@ public:
     std::function<void(const TRecordedEvent&)> OnEvent;
     // What WindowMouseWheel answers: whether the window used the wheel.
     bool UsesWheel = false;
-    // What WindowPictureKept answers: whether the surface is let go (it is then emptied here).
+    // What WindowLetSurfaceGo answers: whether the surface is let go (it is then emptied here).
     bool LetsSurfaceGo = false;
     int PicturesKept = 0;
 
@@ -94,7 +94,7 @@ public:
     void WindowFocusIn() override { Record({.Kind = "FocusIn"}); }
     void WindowFocusOut() override { Record({.Kind = "FocusOut"}); }
     void WindowCloseRequested() override { Record({.Kind = "CloseRequested"}); }
-    bool WindowPictureKept() override {
+    bool WindowLetSurfaceGo() override {
         ++PicturesKept;
         if (LetsSurfaceGo) Surface = TPixelImage();
         return LetsSurfaceGo;

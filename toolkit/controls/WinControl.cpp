@@ -91,7 +91,7 @@ public:
     void WindowCloseRequested() override {
         SafeDispatch([this] { FControl.CloseRequested(); });
     }
-    bool WindowPictureKept() override {
+    bool WindowLetSurfaceGo() override {
         bool letGo = false;
         SafeDispatch([&] { letGo = FControl.LetSurfaceGo(); });
         return letGo;

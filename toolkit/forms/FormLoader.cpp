@@ -20,9 +20,9 @@ std::string ClassNameOf(std::type_index type) {
     return info ? info->Name : type.name();
 }
 
-class TFormReaderState {
+class TLoaderState {
   public:
-    explicit TFormReaderState(TForm& form, const TClassInfo& formClass)
+    explicit TLoaderState(TForm& form, const TClassInfo& formClass)
         : FForm(form), FFormClass(formClass) {
         for (const TComponent* c : form.Components())
             FNames.insert(FoldedIdent(c->Name()));
@@ -144,7 +144,7 @@ void LoadForm(TForm& form, const TFormObject& root) {
         ThrowAt(root.ClassPos, "expected an object of class " + formClass->Name + ", found '" +
                                    root.ClassName + "'");
 
-    TFormReaderState state(form, *formClass);
+    TLoaderState state(form, *formClass);
     form.BeginLoading();
     try {
         state.Load(root);

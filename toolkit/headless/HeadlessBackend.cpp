@@ -222,7 +222,7 @@ void THeadlessBackend::ProcessPaints() {
             record->Events->WindowPaint();
             // The paint may have destroyed the window.
             if (FKeepsPictures && (record = Find(id)) != nullptr)
-                record->Events->WindowPictureKept();
+                record->Events->WindowLetSurfaceGo();
         }
     }
 }

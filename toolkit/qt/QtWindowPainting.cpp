@@ -164,7 +164,7 @@ void TQtWindow::LetShownGo() {
     // Qt's backing store now holds what was presented; a surface let go is painted anew at the
     // next paint (FShown null).
     bool letGo = false;
-    Send([&](IWindowEvents& events) { letGo = events.WindowPictureKept(); });
+    Send([&](IWindowEvents& events) { letGo = events.WindowLetSurfaceGo(); });
     if (letGo) FShown = nullptr;
 }
 

@@ -121,7 +121,7 @@ void TQtWindowWidget::paintEvent(QPaintEvent* event) {
 }
 
 void TQtWindowWidget::resizeEvent(QResizeEvent*) {
-    FWindow->Resized();
+    FWindow->MarkForPaint();
     FitMemo();
 }
 

@@ -113,8 +113,8 @@ class TQtWindow final {
     // within the window's visible rectangle). Asks for WindowPaint first where the surface is
     // not up to date.
     void Paint(QPainter& painter, const QRegion& area);
-    // The widget's size changed: the surface must be drawn anew.
-    void Resized() { FNeedsPaint = true; }
+    // The surface must be drawn anew (the widget's size changed).
+    void MarkForPaint() { FNeedsPaint = true; }
     void KeyPressed(const QKeyEvent& event);
     void KeyReleased(const QKeyEvent& event);
     // Sends a key release held back (see TPendingRelease) before anything that follows it.
@@ -178,7 +178,7 @@ class TQtWindow final {
 
     // The class library's surface, last presented (PresentWindow): read at each paint, never
     // copied whole, so a window holds no pixels of its own. Null before the first presentation,
-    // once the class library let it go (WindowPictureKept) and once detached; SurfaceSize()
+    // once the class library let it go (WindowLetSurfaceGo) and once detached; SurfaceSize()
     // and SurfaceRatio() still tell what was shown last.
     const TPixelImage* FShown = nullptr;
     QSize FShownSize;

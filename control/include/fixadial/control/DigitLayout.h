@@ -4,8 +4,9 @@
 /// Where the characters of the display text lie in pixels, measured once per layout: the cell of
 /// every character (a placeholder measured as "0"), the virtual "0" cells right of the text that
 /// an active digit beyond the last decimal takes, and the digit place a click at a given x
-/// chooses. The active cell and the caret, painting, the click hit test and the left-arrow room
-/// check all read it, so none of them measures on its own.
+/// chooses. The active cell, the caret (also where the text is cut) and the click hit test read
+/// it; painting measures the characters again as it draws them, and the left arrow's check that
+/// a negative value's sign stays in view measures the padded text it would show.
 #include <algorithm>
 #include <string>
 #include <string_view>

@@ -366,6 +366,9 @@ private:
     void StoreValue(double x);
     // Writes the present value again, so that new limits apply.
     void ReapplyLimits();
+    // The AutoSize write with the present setting, after a change of the limits or the
+    // decimals: with AutoSize on, the size is taken again; off, nothing happens.
+    void RedoAutoSize() { SetAutoSize(FAutoSize); }
     // The window's half of LocateActiveDigit: the digit layout of the display text, measured on
     // the window's canvas, and from it the active cell, the text's left end and the caret.
     void MeasureLayout();

@@ -106,7 +106,7 @@ public:
     /// thrown.
     /// At a device pixel ratio other than 1 it holds PixelRatio() pixels to a logical pixel each
     /// way; SurfaceSize() is its size in logical pixels.
-    /// Where the window system keeps a copy of what was shown (IWindowEvents::WindowPictureKept),
+    /// Where the window system keeps a copy of what was shown (IWindowEvents::WindowLetSurfaceGo),
     /// a window drawn only by its paints lets its surface go once shown (it is empty then) and
     /// paints it anew when asked to, or before it is drawn on outside a paint (RestoreSurface).
     const TPixelImage& Surface() const { return FSurface; }

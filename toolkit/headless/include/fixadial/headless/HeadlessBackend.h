@@ -190,7 +190,7 @@ public:
     // does when the user changes the number format.
     void SetLocaleDecimalSeparator(char separator);
     // Off by default. On: after each paint the backend offers to keep the picture itself
-    // (IWindowEvents::WindowPictureKept), as Qt's backing store does, so windows let their
+    // (IWindowEvents::WindowLetSurfaceGo), as Qt's backing store does, so windows let their
     // surfaces go; what was presented stays readable here either way.
     void SetKeepsPictures(bool keeps) { FKeepsPictures = keeps; }
 

@@ -3,8 +3,9 @@
 /// @file
 /// The narrow interface between the class library and a window system. Two implementations:
 /// the Qt 6 backend (toolkit/qt/) for real windows, and the headless backend (toolkit/headless/)
-/// with deterministic metrics, a manual clock and injected input for tests. Nothing outside
-/// toolkit/qt/ includes Qt; nothing in control/ or toolkit/ knows which backend runs.
+/// with deterministic metrics, a manual clock and injected input for tests. Of the class library
+/// only toolkit/qt/ includes Qt (the widget and its Designer plugin do too, on it); nothing in
+/// control/ or the rest of toolkit/ knows which backend runs.
 ///
 /// Every window shows a pixel image that the class library draws (TPixelImage, PixelImage.h):
 /// the backend only presents it, draws the caret over it and reports input. The one exception
@@ -130,9 +131,9 @@ public:
     /// destroy the window.
     virtual void WindowCloseRequested() = 0;
     /// The window system now holds its own copy of all that was presented (Qt's backing store)
-    /// and sends WindowPaint before it needs the window's pixels again. Answers whether the
-    /// class library let its surface go; the backend then reads it no more.
-    virtual bool WindowPictureKept() { return false; }
+    /// and sends WindowPaint before it needs the window's pixels again: the class library may
+    /// let the window's surface go. Answers whether it did; the backend then reads it no more.
+    virtual bool WindowLetSurfaceGo() { return false; }
 };
 
 /// The caret: one for the application, drawn by the backend over its owner window's surface.
@@ -210,7 +211,7 @@ public:
     /// that part. A backend may also keep the image itself and read it whenever the window
     /// system wants the window drawn, instead of copying it: the caller keeps it alive, at the
     /// same address, until the window is destroyed, presents another image or lets it go
-    /// (IWindowEvents::WindowPictureKept; a window's surface does, TWinControl::Surface), and
+    /// (IWindowEvents::WindowLetSurfaceGo; a window's surface does, TWinControl::Surface), and
     /// presents whatever it draws on it.
     virtual void PresentWindow(TWindowId window, const TPixelImage& clientSurface,
                                const TRect& changed) = 0;
