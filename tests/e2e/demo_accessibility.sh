@@ -4,28 +4,23 @@
 # X server. Its six controls are spin buttons named by their labels, with their values, limits,
 # steps and focus; a value written through the AT-SPI value interface shows on screen and reads
 # back, clamped to the control's limits.
-#   demo_accessibility.sh DEMO_BINARY
+#   demo_accessibility.sh DEMO_BINARY BOXES
 # With FIXADIAL_E2E_SHOTS set to a folder, the pictures of the checked states are saved there.
 # Exits 77 (skipped) only when what it stands on cannot be had: Python's AT-SPI binding
 # (pyatspi), or the session and accessibility buses (scripts/with-accessibility-bus.sh).
-set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-demo=$1
-if [ "${INSIDE_XVFB:-}" != 1 ]; then
+. "$(dirname "$0")/lib/demo_checks.sh"
+if ! inside_xvfb; then
   # Debian's binding belongs to the system's Python, whatever else is first on the PATH.
-  python=${FIXADIAL_PYTHON:-/usr/bin/python3}
-  if ! "$python" -c 'import pyatspi' 2>/dev/null; then
-    echo "SKIP: $python cannot import pyatspi (Debian package python3-pyatspi)" >&2
+  export FIXADIAL_PYTHON=${FIXADIAL_PYTHON:-/usr/bin/python3}
+  if ! "$FIXADIAL_PYTHON" -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIP: $FIXADIAL_PYTHON cannot import pyatspi (Debian package python3-pyatspi)" >&2
     exit 77
   fi
-  FIXADIAL_PYTHON=$python INSIDE_XVFB=1 exec "$root/scripts/with-xvfb.sh" \
-    "$root/scripts/with-accessibility-bus.sh" "$0" "$demo"
 fi
-reader() { "$FIXADIAL_PYTHON" "$root/tests/e2e/demo_accessibility.py" "$@"; }
-
-. "$root/tests/e2e/lib/demo_checks.sh"
+xvfb_wrapper=("$root/scripts/with-accessibility-bus.sh")
+start_demo "$@"
 shots_prefix=accessibility_
-start_demo "$demo"
+reader() { "$FIXADIAL_PYTHON" "$root/tests/e2e/demo_accessibility.py" "$@"; }
 
 # The reader's own checks, each line shown and counted.
 read_checks() {
@@ -39,10 +34,6 @@ read_checks() {
 # What the reader reads as a spin button's value.
 value_of() { reader value "$1"; }
 
-fixadial1=148x23+32+68
-fixadial1_text=148x16+32+68
-fixadial2=63x23+256+68
-fixadial5=107x37+232+188
 blue='rgb(0,0,255)'
 name2="A Fixadial with no decimals going from 0 to 65535"
 name5="Same as above, but with large font size"

@@ -1,23 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # End to end: real keys and clicks reach the demo's controls on a virtual X server.
-#   demo_input.sh DEMO_BINARY
-set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-demo=$1
-if [ "${INSIDE_XVFB:-}" != 1 ]; then
-  INSIDE_XVFB=1 exec "$root/scripts/with-xvfb.sh" "$0" "$demo"
-fi
-. "$root/tests/e2e/lib/demo_checks.sh"
-start_demo "$demo"
+#   demo_input.sh DEMO_BINARY BOXES
+. "$(dirname "$0")/lib/demo_checks.sh"
+start_demo "$@"
 
-# The controls' boxes; the *_text ones stop above its text's bottom rows, where the blinking
-# caret of the focused control may or may not be drawn when a picture is taken.
-fixadial1_text=148x16+32+68
-fixadial1=148x23+32+68
-fixadial2=63x23+256+68
-fixadial2_text=63x16+256+68
-fixadial3=104x23+424+68
 blue='rgb(0,0,255)'
 
 wait_for "the form draws the focused Fixadial1 with its blue box" has_colour $fixadial1 "$shot" $blue

@@ -2,16 +2,10 @@
 # SPDX-License-Identifier: MIT
 # End to end: a click gives the demo's memo the focus, the arrow keys then stay in the memo, and
 # its keys bring the last line into view, on a virtual X server.
-#   demo_memo.sh DEMO_BINARY
+#   demo_memo.sh DEMO_BINARY BOXES
 # With FIXADIAL_E2E_SHOTS set to a folder, the pictures of the checked states are saved there.
-set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-demo=$1
-if [ "${INSIDE_XVFB:-}" != 1 ]; then
-  INSIDE_XVFB=1 exec "$root/scripts/with-xvfb.sh" "$0" "$demo"
-fi
-. "$root/tests/e2e/lib/demo_checks.sh"
-start_demo "$demo"
+. "$(dirname "$0")/lib/demo_checks.sh"
+start_demo "$@"
 
 # Whether more pixels of a box differ between two pictures than a blinking caret makes: the
 # memo's text itself moved.
@@ -24,17 +18,13 @@ text_moved() {
 }
 text_in_place() { ! text_moved "$@"; }
 
-fixadial1=148x23+32+68
-# The controls above the memo, and the memo's first text lines.
-controls=612x240+0+0
-memo_top=600x50+4+266
 blue='rgb(0,0,255)'
 
 wait_for "the form draws the focused Fixadial1 with its blue box" has_colour $fixadial1 "$shot" $blue
 keep start
 
 # Near the memo's top left, on its first line.
-xdotool mousemove --window "$window" 40 275 click 1
+xdotool mousemove --window "$window" $memo_point click 1
 wait_for "a click on the memo takes the blue box from Fixadial1" lacks_colour $fixadial1 "$shot" $blue
 keep memo-clicked
 

@@ -2,16 +2,10 @@
 # SPDX-License-Identifier: MIT
 # End to end: a negative value keeps its minus sign in view while the left arrow pads it, and a
 # number too wide for its control shows the cut mark, on a virtual X server.
-#   demo_sign_and_cut.sh DEMO_BINARY
+#   demo_sign_and_cut.sh DEMO_BINARY BOXES
 # With FIXADIAL_E2E_SHOTS set to a folder, the pictures of the checked states are saved there.
-set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-demo=$1
-if [ "${INSIDE_XVFB:-}" != 1 ]; then
-  INSIDE_XVFB=1 exec "$root/scripts/with-xvfb.sh" "$0" "$demo"
-fi
-. "$root/tests/e2e/lib/demo_checks.sh"
-start_demo "$demo"
+. "$(dirname "$0")/lib/demo_checks.sh"
+start_demo "$@"
 
 # The ink of the font colour in a box, one "x y" line per near-black pixel (the blue box and
 # the white digit on it are not ink of the font colour).
@@ -36,16 +30,6 @@ starts_with_a_tip() {
     END { exit !(count[0] == 1 && count[1] == 3 && count[2] == 5) }'
 }
 
-# The controls' boxes. The *_area ones are the text areas (inside the border, left of the spin
-# buttons); the *_text ones stop above the text's bottom rows, where the blinking caret of the
-# focused control may or may not be drawn when a picture is taken.
-fixadial1=148x23+32+68
-fixadial3=104x23+424+68
-fixadial3_area=88x15+425+71
-fixadial3_left_edge=3x14+425+71
-fixadial6=65x17+448+188
-fixadial6_area=52x15+449+189
-fixadial6_text=52x10+449+189
 blue='rgb(0,0,255)'
 
 wait_for "the form draws the focused Fixadial1 with its blue box" has_colour $fixadial1 "$shot" $blue

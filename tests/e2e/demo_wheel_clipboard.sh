@@ -1,24 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # End to end: the mouse wheel and the clipboard keys on the demo's controls on a virtual X server.
-#   demo_wheel_clipboard.sh DEMO_BINARY
+#   demo_wheel_clipboard.sh DEMO_BINARY BOXES
 # With FIXADIAL_E2E_SHOTS set to a folder, the pictures of the checked states are saved there.
-set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-demo=$1
-if [ "${INSIDE_XVFB:-}" != 1 ]; then
-  INSIDE_XVFB=1 exec "$root/scripts/with-xvfb.sh" "$0" "$demo"
-fi
-. "$root/tests/e2e/lib/demo_checks.sh"
-start_demo "$demo"
+. "$(dirname "$0")/lib/demo_checks.sh"
+start_demo "$@"
 
-# The controls' boxes; the *_text ones stop above its text's bottom rows, where the blinking
-# caret of the focused control may or may not be drawn when a picture is taken.
-fixadial1_text=148x16+32+68
-fixadial1=148x23+32+68
-fixadial2=63x23+256+68
-fixadial2_text=63x16+256+68
-fixadial3=104x23+424+68
 blue='rgb(0,0,255)'
 
 wait_for "the form draws the focused Fixadial1 with its blue box" has_colour $fixadial1 "$shot" $blue
@@ -26,7 +13,7 @@ wait_for "the controls hold still" steady $fixadial1_text $fixadial2_text $fixad
 keep start
 
 # Over the focused Fixadial1 the wheel steps it: button 4 turns it away from the user, 5 back.
-xdotool mousemove --window "$window" 100 76
+xdotool mousemove --window "$window" $fixadial1_point
 xdotool click 4
 wait_for "a wheel turn up over the focused Fixadial1 changes it" \
   changed $fixadial1_text "$work/start.png" "$shot"
@@ -39,7 +26,7 @@ wait_for "a wheel turn down brings Fixadial1 back" unchanged $fixadial1_text "$w
 # Over Fixadial3, which has no focus, the wheel changes nothing. The Up key after it reaches the
 # focused Fixadial1 only once the wheel turns have been handled, so its change marks the moment
 # to look.
-xdotool mousemove --window "$window" 470 76
+xdotool mousemove --window "$window" $fixadial3_point
 xdotool click 4 click 4 click 5
 xdotool key --window "$window" Up
 wait_for "Up after the wheel over Fixadial3 changes Fixadial1" \

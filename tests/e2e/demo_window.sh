@@ -1,18 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # End to end: the demo binary on a virtual X server shows its form, and the form really drew.
-#   demo_window.sh DEMO_BINARY
-set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-demo=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+#   demo_window.sh DEMO_BINARY BOXES
+. "$(dirname "$0")/lib/demo_checks.sh"
+start_screenshots "$@"
 shot=$work/demo.png
 info=$work/window.txt
 SCREENSHOT_DEMO_INFO=$info "$root/scripts/screenshot-demo.sh" "$demo" "$shot" >/dev/null
 
-passed=0
-failed=0
 check() {  # check NAME ACTUAL EXPECTED
   if [ "$2" = "$3" ]; then
     echo "ok   $1"; passed=$((passed + 1))
@@ -28,32 +23,30 @@ pixel() { convert "$shot" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$
 darkest() { convert "$shot" -crop "$1" +repage -colorspace gray -format "%[fx:int(255*minima)]" info:; }
 is_dark() { [ "$(darkest "$1")" -lt 100 ] && echo dark || echo light; }
 # Whether a box WxH+X+Y holds a pixel of exactly the given colour.
-has_colour() {
-  [ "$(convert "$shot" -crop "$1" +repage -fill black +opaque "$2" -format "%[fx:maxima>0?1:0]" info:)" = 1 ] \
-    && echo yes || echo no
-}
+colour_shown() { has_colour "$1" "$shot" "$2" && echo yes || echo no; }
+# The form's client width and height.
+read -r form_width form_height <<<"$(box_width "$form") $(box_height "$form")"
 
 # The window, found by its caption: its own top-level window, all client area.
 check "caption" "$(fact name)" "Fixadial Demo"
-check "fixed size: smallest" "$(fact min_size)" "612x413"
-check "fixed size: largest" "$(fact max_size)" "612x413"
-check "centred across" "$(fact x)" "$((($(fact screen_width) - 612) / 2))"
-check "centred down" "$(fact y)" "$((($(fact screen_height) - 413) / 2))"
-check "client area in the screenshot" "$(identify -format '%wx%h' "$shot")" "612x413"
+check "fixed size: smallest" "$(fact min_size)" "${form_width}x$form_height"
+check "fixed size: largest" "$(fact max_size)" "${form_width}x$form_height"
+check "centred across" "$(fact x)" "$((($(fact screen_width) - form_width) / 2))"
+check "centred down" "$(fact y)" "$((($(fact screen_height) - form_height) / 2))"
+check "client area in the screenshot" "$(identify -format '%wx%h' "$shot")" "${form_width}x$form_height"
 # What the form drew.
 check "silver background" "$(pixel 5 5)" "192,192,192"
-check "silver between the labels" "$(pixel 195 40)" "192,192,192"
-check "text drawn inside Label1's box" "$(is_dark 161x49+24+16)" "dark"
-check "text drawn inside Label4's box" "$(is_dark 161x65+24+120)" "dark"
-check "nothing dark left of Label1" "$(is_dark 20x60+2+10)" "light"
-check "nothing dark between Label1 and Label2" "$(is_dark 20x49+186+16)" "light"
-check "sunken frame above Fixadial3: shadow" "$(pixel 470 67)" "128,128,128"
-check "no frame above Fixadial1" "$(pixel 100 67)" "192,192,192"
-check "memo text at the bottom" "$(is_dark 600x40+4+268)" "dark"
+check "silver between the labels" "$(pixel $between_labels_point)" "192,192,192"
+check "text drawn inside Label1's box" "$(is_dark $label1)" "dark"
+check "text drawn inside Label4's box" "$(is_dark $label4)" "dark"
+check "nothing dark left of Label1" "$(is_dark $left_of_label1)" "light"
+check "nothing dark between Label1 and Label2" "$(is_dark $between_labels)" "light"
+check "sunken frame above Fixadial3: shadow" "$(pixel $above_fixadial3)" "128,128,128"
+check "no frame above Fixadial1" "$(pixel $above_fixadial1)" "192,192,192"
+check "memo text at the bottom" "$(is_dark $memo_text)" "dark"
 # What the controls drew: the first one has the focus and shows its active digit in a blue box.
-check "Fixadial1's blue active digit" "$(has_colour 148x23+32+68 'rgb(0,0,255)')" "yes"
-check "Fixadial1's digits" "$(is_dark 148x23+32+68)" "dark"
-check "Fixadial4's aqua background" "$(has_colour 100x23+48+188 'rgb(0,255,255)')" "yes"
-check "no blue box in the unfocused Fixadial3" "$(has_colour 104x23+424+68 'rgb(0,0,255)')" "no"
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+check "Fixadial1's blue active digit" "$(colour_shown $fixadial1 'rgb(0,0,255)')" "yes"
+check "Fixadial1's digits" "$(is_dark $fixadial1)" "dark"
+check "Fixadial4's aqua background" "$(colour_shown $fixadial4 'rgb(0,255,255)')" "yes"
+check "no blue box in the unfocused Fixadial3" "$(colour_shown $fixadial3 'rgb(0,0,255)')" "no"
+finish

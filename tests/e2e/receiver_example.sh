@@ -5,24 +5,10 @@
 # new frequency, as the example reports them.
 #   receiver_example.sh RECEIVER_BINARY
 # With RECEIVER_SHOTS naming a folder, a picture of the window after each step is kept there.
-set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-receiver=$1
-if [ "${INSIDE_XVFB:-}" != 1 ]; then
-  INSIDE_XVFB=1 exec "$root/scripts/with-xvfb.sh" "$0" "$receiver"
-fi
-work=$(mktemp -d)
+. "$(dirname "$0")/lib/session.sh"
+begin_session "$@"
 report=$work/report.txt
-"$receiver" --report >"$report" &
-receiver_pid=$!
-cleanup() {
-  kill "$receiver_pid" 2>/dev/null || true
-  wait "$receiver_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Receiver$' | head -n 1 || true)
-[ -n "$window" ] || { echo "FAIL the window did not appear within 20 s" >&2; exit 1; }
+start_program "the window" Receiver "$report" "$1" --report
 # No window manager here: the window gets the keyboard focus from us.
 xdotool windowfocus "$window"
 

@@ -1,28 +1,37 @@
 # SPDX-License-Identifier: MIT
-# What the end-to-end scripts on the demo share, sourced once they run under the virtual X
-# server: start_demo starts the demo and finds its window; the rest takes pictures of the
-# window and checks boxes of them, counting and reporting each step.
+# What the end-to-end scripts on the demo share, sourced as their first line: each then starts
+# with start_demo (the demo driven on a virtual X server) or start_screenshots (pictures taken
+# by scripts/screenshot-demo.sh), given the script's arguments, DEMO_BINARY BOXES (BOXES: the
+# build's tests/e2e/demo_boxes.sh, where the demo's objects are). The rest takes pictures of the
+# window and checks boxes of them (lib/demo_boxes.sh names them), counting and reporting each
+# step.
 #
 # Each script keeps FIXADIAL_E2E_SHOTS in mind through keep: with it set to a folder, the
 # pictures of the checked states are saved there too (names begun with $shots_prefix, if set).
+. "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/demo_boxes.sh"
 
-# start_demo DEMO_BINARY: the demo running, its window in $window, a work folder in $work that
-# goes when the script ends (kept, and said so, when a step failed).
+# start_demo DEMO_BINARY BOXES: the script on its virtual X server, the demo running, its window
+# in $window, the boxes loaded, a work folder in $work that goes when the script ends (kept, and
+# said so, when a step failed).
 start_demo() {
-  work=$(mktemp -d)
-  keep_work=0
-  FIXADIAL_NO_MODAL_ERRORS=1 "$1" &
-  demo_pid=$!
-  trap stop_demo EXIT
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Fixadial Demo$' | head -n 1 || true)
-  [ -n "$window" ] || { echo "FAIL the demo window did not appear within 20 s" >&2; exit 1; }
+  demo_arguments "$@"
+  begin_session "$@"
+  start_program "the demo window" 'Fixadial Demo' - env FIXADIAL_NO_MODAL_ERRORS=1 "$demo"
   # The latest picture of the window.
   shot=$work/now.png
 }
-stop_demo() {
-  kill "$demo_pid" 2>/dev/null || true
-  wait "$demo_pid" 2>/dev/null || true
-  if [ "$keep_work" = 1 ]; then echo "pictures kept in $work" >&2; else rm -rf "$work"; fi
+# start_screenshots DEMO_BINARY BOXES: the boxes loaded and a work folder in $work that goes
+# when the script ends; scripts/screenshot-demo.sh "$demo" takes each picture on a virtual X
+# server of its own.
+start_screenshots() {
+  demo_arguments "$@"
+  new_work
+}
+demo_arguments() {
+  [ $# = 2 ] || { echo "usage: $0 DEMO_BINARY BOXES" >&2; exit 2; }
+  demo=$1
+  load_boxes "$2"
 }
 
 # How long the demo may take to show what a step expects; a loaded machine is slow.
