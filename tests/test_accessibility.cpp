@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FixadialFixture.h"
+#include "TableRows.h"
 #include "DisplayText_p.h"
 #include "ValueModel_p.h"
 #include "fixadial/controls/Form.h"
@@ -20,8 +21,13 @@
 #include "fixadial/core/Exceptions.h"
 
 using namespace fxd;
+// Rows declared outside the anonymous namespace are shown by their names too.
+using table_rows::PrintTo;
 
 namespace {
+
+// Each table's rows are shown by their names (in failures and in ctest's names).
+using table_rows::PrintTo;
 
 using TNotice = THeadlessBackend::TAccessibleNotice;
 
@@ -81,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WithoutPlaceholdersRow{"SeparatorsAndBlanksStay", "\x01 000 001.000",
                                              " 000 001.000"},
                       WithoutPlaceholdersRow{"EmptyStaysEmpty", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 // ---- The control as a spin box ----
 
@@ -148,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 << "the display text was to be padded";
                         },
                         5, -kLargestShownMagnitude, kLargestShownMagnitude, 1000, "5.00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 // Descriptions without a backend or a window.
 using AccessibleDescriptionTest = PinnedTest;
@@ -246,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
         AccessibleWriteRow{"WithoutLimitsAnyValue", 0, 0, 0, -987654.25, -987654.25, 1},
         AccessibleWriteRow{"WithoutLimitsInfinityIsTheWidestKept", 0, 0, 0,
                            std::numeric_limits<double>::infinity(), kLargestShownMagnitude, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(AccessibleFixadialTest, AWrittenValueShowsAtOnce) {
     control.SetMaxValue(65535);
@@ -338,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueNoticeRow{
             "AValueWrittenByAssistiveTechnology",
             [](TFixadial& c, THeadlessBackend& b) { b.SetAccessibleValue(c.Handle(), 7); }, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(AccessibleFixadialTest, SpinStepsAreToldAsTheyShowWhileOnChangeWaitsForTheEnd) {
     control.SetTrackSpin(false);

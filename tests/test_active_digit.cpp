@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "PinnedState.h"
+#include "TableRows.h"
 #include "ActiveDigit_p.h"
 #include "fixadial/control/DigitLayout.h"
 #include "fixadial/control/Fixadial.h"
@@ -21,8 +22,13 @@
 #include "fixadial/text/Locale.h"
 
 using namespace fxd;
+// Rows declared outside the anonymous namespace are shown by their names too.
+using table_rows::PrintTo;
 
 namespace {
+
+// Each table's rows are shown by their names (in failures and in ctest's names).
+using table_rows::PrintTo;
 
 // Tables write a placeholder as ▯; the control holds it as character code 1.
 constexpr std::string_view kBox = "\xE2\x96\xAF";
@@ -86,10 +92,6 @@ struct TProbe {
 // Number and text conversions read the locale's separator, which the pinned state holds at '.'.
 class ActiveDigit : public PinnedTest {};
 
-template <class Row> std::string RowName(const ::testing::TestParamInfo<Row>& info) {
-    return info.param.name;
-}
-
 } // namespace
 
 // ---- SetDigitPos ----
@@ -136,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         DigitPosRow{"EqualNonZeroLimitsNoUpperBound", 5, 5, 2, 9, 9, 1e9, true},
         DigitPosRow{"SamePositionUnchanged", 0, 0, 2, 0, 0, 1, false},
         DigitPosRow{"InvertedLimitsBoundByLarger", 1000, 5, 2, 9, 4, 10000, true}),
-    RowName<DigitPosRow>);
+    RowName);
 
 TEST_F(ActiveDigit, SetDigitPosReplacesAStepThatIsNoPowerOfTen) {
     TProbe fx;
@@ -199,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         PowerRow{"TenToTwentyTwo", 22, 1e22}, PowerRow{"TenToTwentyFive", 25, 0x1.08b2a2c28029p+83},
         PowerRow{"PastTheDoubleRange", 400, std::numeric_limits<double>::infinity()},
         PowerRow{"FarPastTheDoubleRange", INT_MAX, std::numeric_limits<double>::infinity()}),
-    RowName<PowerRow>);
+    RowName);
 
 TEST_F(ActiveDigit, SixthPowerIsTheLoopResultNotTheLiteral) {
     EXPECT_NE(DigitPower(-6), 1e-6);
@@ -242,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SameStepRow{"ZeroAgainstNegativeZero", 0, -0.0, true, true},
                       SameStepRow{"TinyAgainstZero", 1e-300, 0, false, false},
                       SameStepRow{"ZeroAgainstOne", 0, 1, false, false}),
-    RowName<SameStepRow>);
+    RowName);
 
 // ---- The Increment write ----
 
@@ -298,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
         IncrementRow{"PastTwoToTheHundredTwentyTakenAsLargest", 0, 0x1p121, 36,
                      kLargestShownMagnitude, true},
         IncrementRow{"JustBelowTwoToTheHundredTwentyKept", 0, 0x1p119, 35, 0x1p119, true}),
-    RowName<IncrementRow>);
+    RowName);
 
 TEST_F(ActiveDigit, IncrementWriteSetsPositionOutsideTheBounds) {
     TProbe fx;
@@ -473,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocateRow{"GroupedFractionFourth", 0, 8, ',', {}, "0.000,000,00", -4, 7, "0.000,000,00", 7},
         LocateRow{
             "GroupedFractionLast", 0, 8, ',', {}, "0.000,000,00", -8, 12, "0.000,000,00", 12}),
-    RowName<LocateRow>);
+    RowName);
 
 // ---- LocateActiveDigit, the pixel half, with fixed metrics ----
 
@@ -525,7 +527,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CellRow{"OnePastTheEnd", "0.00", 5, 72, {100, 3, 107, 18}},
                       CellRow{"TwoPastTheEnd", "0.00", 6, 72, {108, 3, 115, 18}},
                       CellRow{"PastTheEndOfEmptyText", "", 1, 100, {100, 3, 107, 18}}),
-    RowName<CellRow>);
+    RowName);
 
 TEST(ActiveCellMeasure, TakesAnyCallable) {
     const auto tenEach = [](std::string_view text) { return static_cast<int>(text.size()) * 10; };
@@ -593,7 +595,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "123456.78901200", 123456.789012},
         ZeroRow{"NegativeRoundingToZeroKeepsSign", -0.004, 2, -2, "-0.00", "-0.00", -0.0},
         ZeroRow{"TinyNegativeLosesSign", -0.0004, 2, -2, "0.00", "0.00", 0}),
-    RowName<ZeroRow>);
+    RowName);
 
 TEST_F(ActiveDigit, ZeroRightDigitsWritesValueWithClampingAndNotification) {
     TProbe fx;
@@ -667,7 +669,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SignRow{"TrimAfterSignToLeading", -5, 0, 2, 0, "-5.00", 2},
                       SignRow{"TrimGroupedToDigit", -1234.56, ',', 6, 2, "-1,234.56", 4},
                       SignRow{"TrimGroupedKeepsOne", -1234.56, ',', 6, 4, "-▯1,234.56", 2}),
-    RowName<SignRow>);
+    RowName);
 
 TEST_F(ActiveDigit, DigitTypedLeftOfNegativeLeadingDigitParses) {
     TProbe fx;

@@ -1,25 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The active digit's cell once the control has a window: measured in the control's font on its
 // canvas, with the caret following the active digit while the control has the focus.
-#include <memory>
-
+#include "FixadialFixture.h"
 #include "PinnedState.h"
 #include "fixadial/control/Fixadial.h"
 
 using namespace fxd;
 
-class ActiveCellOnWindow : public HeadlessTest {
+class ActiveCellOnWindow : public ControlOnHostTest<> {
 protected:
     void SetUp() override {
-        host = std::make_unique<TCustomControl>(nullptr);
-        host->SetBounds(0, 0, 300, 100);
-        control = new TFixadial(host.get());  // owned by host
-        control->SetParent(host.get());
+        PutOnHost(300, 100);
         control->SetThousandSeparator(',');
         control->SetValue(1234.56);
     }
-    std::unique_ptr<TCustomControl> host;
-    TFixadial* control = nullptr;
 };
 
 TEST_F(ActiveCellOnWindow, WithoutAWindowTheLayoutIsStale) {

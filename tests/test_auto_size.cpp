@@ -2,8 +2,12 @@
 // The AutoSize write without a window: the estimated width and the height of a control whose
 // font has not been measured.
 #include "FixadialFixture.h"
+#include "TableRows.h"
 
 using namespace fxd;
+
+// Each table's rows are shown by their names (in failures and in ctest's names).
+using table_rows::PrintTo;
 
 struct AutoSizeRow {
     const char* name;
@@ -32,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AutoSizeRow{"PositiveMax", 0, 65535, 0, 0, 5},
                       AutoSizeRow{"TieTakesMin", 5, 55, 2, 0, 4},
                       AutoSizeRow{"SeparatorsCount", -10000, 10000, 3, ' ', 11}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(FixadialTest, AutoSizeWithEqualLimitsKeepsWidth) {
     fx->SetBounds(5, 6, 104, 23);

@@ -9,10 +9,14 @@
 #include <string>
 
 #include "PinnedState.h"
+#include "TableRows.h"
 #include "ToolkitProbe.h"
 #include "fixadial/platform/Caret.h"
 
 using namespace fxd;
+
+// The tables' rows print as their names.
+using table_rows::PrintTo;
 
 class CaretTest : public HeadlessTest {
 protected:
@@ -76,7 +80,6 @@ struct HideRow {
     bool visible;
     int hideCount;
 };
-void PrintTo(const HideRow& row, std::ostream* os) { *os << row.name; }
 
 class HideNesting : public CaretTest, public ::testing::WithParamInterface<HideRow> {};
 
@@ -102,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HideRow{"ShowWhileShownIsNotBanked", "SSH", false, 1},
                       HideRow{"HideBeforeTheFirstShowNeedsTwo", "HS", false, 1},
                       HideRow{"HideBeforeTheFirstShowThenTwoShows", "HSS", true, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(CaretTest, OnlyTheOwnerShowsAndHidesWindowZeroMeaningTheOwner) {
     CreateCaret(window, 8, 2);

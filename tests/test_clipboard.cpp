@@ -12,6 +12,7 @@
 
 #include "FixadialFixture.h"
 #include "PinnedState.h"
+#include "TableRows.h"
 #include "ClipboardNumber_p.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/platform/Clipboard.h"
@@ -22,17 +23,8 @@ using namespace fxd;
 
 namespace {
 
-template <class Row>
-requires requires(const Row& row) {
-    row.name;
-}
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
-
-template <class Row> std::string RowName(const ::testing::TestParamInfo<Row>& info) {
-    return info.param.name;
-}
+// The rows print as their names.
+using table_rows::PrintTo;
 
 const std::string P(1, PlaceholderChar);
 
@@ -66,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CopiedRow{"NegativeBelowOne", -0.5, 3, ',', "-0,500"},
                       CopiedRow{"Zero", 0, 2, '.', "0.00"},
                       CopiedRow{"MillionsAreNotGrouped", 12345678.9, 1, '.', "12345678.9"}),
-    RowName<CopiedRow>);
+    RowName);
 
 // ---- Pasted texts read as numbers ----
 
@@ -182,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                 2),
         Refused("BeyondEightBitsAmongBlanks", std::string(" ") + kCharBeyond8Bits + " ", '.', 0,
                 Beyond, 2)),
-    RowName<PastedRow>);
+    RowName);
 
 TEST(PasteFaultMessage, SaysWhatWhereAndWhy) {
     const std::string text = "12a";
@@ -238,27 +230,19 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"CtrlShiftInsert", VK_INSERT, ssCtrl | ssShift, Neither},
         KeyRow{"AltInsert", VK_INSERT, ssAlt, Neither}, KeyRow{"CtrlX", 'X', ssCtrl, Neither},
         KeyRow{"CtrlZero", '0', ssCtrl, Neither}),
-    RowName<KeyRow>);
+    RowName);
 
 // ---- The control with the headless clipboard ----
 
-class ClipboardOnWindow : public HeadlessTest {
+class ClipboardOnWindow : public ControlOnHostTest<> {
   protected:
     void SetUp() override {
-        host = std::make_unique<TCustomControl>(nullptr);
-        host->SetBounds(0, 0, 300, 100);
-        control = new TFixadial(host.get()); // owned by host
-        control->SetParent(host.get());
+        PutOnHost(300, 100);
         control->SetBounds(10, 10, 150, 23);
         control->SetOnChange([this](TObject*) { ++changes; });
-        host->HandleNeeded();
-        control->SetFocus();
-        backend.ProcessPaints();
+        ShowHost(TFocus::Control);
     }
-    void TearDown() override { host.reset(); }
 
-    std::unique_ptr<TCustomControl> host;
-    TFixadial* control = nullptr;
     int changes = 0;
 };
 
@@ -313,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         CopyRow{"NegativeCommaLocale", ',', ' ', 1, -9876.5, 0, VK_INSERT, ssCtrl, "-9 876,5",
                 "-9876,5"},
         CopyRow{"NoDecimals", ',', 0, 0, -42, 0, 'C', ssCtrl | ssShift, "-42", "-42"}),
-    RowName<CopyRow>);
+    RowName);
 
 struct PasteRow {
     const char* name;
@@ -394,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1234.56, 0, true},
         PasteRow{"InfinityWord", '.', 0, true, true, "inf", 'V', ssCtrl, 1234.56, 0, true},
         PasteRow{"NotANumberWord", '.', 0, true, true, "nan", 'V', ssCtrl, 1234.56, 0, true}),
-    RowName<PasteRow>);
+    RowName);
 
 TEST_F(ClipboardOnWindow, ARefusalKeepsItsReasonUntilAPasteIsTaken) {
     backend.SetClipboardText("12x");

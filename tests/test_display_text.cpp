@@ -3,6 +3,7 @@
 // ThousandSeparator writes.
 #include "ExactNumberText.h"
 #include "FixadialFixture.h"
+#include "TableRows.h"
 #include "DisplayText_p.h"
 
 #include <cmath>
@@ -10,8 +11,13 @@
 #include <string>
 
 using namespace fxd;
+// Rows declared outside the anonymous namespace are shown by their names too.
+using table_rows::PrintTo;
 
 namespace {
+
+// Each table's rows are shown by their names (in failures and in ctest's names).
+using table_rows::PrintTo;
 std::string Display(double value, int decimals, char separator, char decimalSeparator = '.') {
     TWorkText text;
     FormatDisplayText(text, value, decimals, separator, decimalSeparator);
@@ -63,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayRow{"NegativeZero", -0.0, 2, ',', "-0.00"},
         DisplayRow{"ThreeDecimalsNoFractionSeparator", 1.5, 3, ',', "1.500"},
         DisplayRow{"PlaceholderCodeAsSeparator", 1234, 0, '\x01', "1\x01" "234"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST(DisplayText, CommaLocaleReplacesThePoint) {
     EXPECT_EQ(Display(1234.5, 2, 0, ','), "1234,50");
@@ -159,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReferenceBand{"MillionToTenToEighteen", 1e6, 1e18},
                       ReferenceBand{"TenToEighteenToTwoToHundredTwenty", 1e18, 0x1p120},
                       ReferenceBand{"JustBelowTwoToHundredTwenty", 0x1p119, 0x1p120}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 // ---- The ThousandSeparator write ----
 
@@ -191,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SeparatorRow{"CommaUnderCommaLocale", ',', ',', ' '},
                       SeparatorRow{"ControlCodeOneKept", '.', '\x01', '\x01'},
                       SeparatorRow{"Apostrophe", '.', '\'', '\''}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(FixadialTest, SameThousandSeparatorDoesNothingEvenAfterLocaleChange) {
     fx->SetThousandSeparator('.');
@@ -269,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "1 500 000 00", -2, '2', 1500000.02, "1 500 000 02"},
         LocaleChangeRow{"TheIntegerPartTypedInto", 2, ',', '.', ',', 1500000, "1 500 000,00", 3,
                         '9', 1509000, "1 509 000,00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(FixadialTest, ABlankMappedAfterALocaleChangeStaysWhenTheLocaleGoesBack) {
     fx->SetThousandSeparator(',');
@@ -308,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DecimalsRow{"EighteenKept", 18, 18, "2.500000000000000000"},
                       DecimalsRow{"ZeroKept", 0, 0, "3"},
                       DecimalsRow{"Four", 4, 4, "2.5000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(FixadialTest, SameDecimalsStillResizes) {
     fx->SetMaxValue(65535);

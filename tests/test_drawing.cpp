@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "PinnedState.h"
+#include "TableRows.h"
 #include "fixadial/graphics/Canvas.h"
 #include "fixadial/graphics/FontFace.h"
 #include "fixadial/graphics/DeviceContext.h"
@@ -19,15 +20,16 @@
 #include "fixadial/headless/HeadlessFont.h"
 
 using namespace fxd;
+// Rows declared outside the anonymous namespace are shown by their names too.
+using table_rows::PrintTo;
 
-// Readable values in failure messages.
-void PrintTo(const TPoint& p, std::ostream* os) { *os << "(" << p.X << ", " << p.Y << ")"; }
-void PrintTo(const TRect& r, std::ostream* os) {
-    *os << "(" << r.Left << ", " << r.Top << ")-(" << r.Right << ", " << r.Bottom << ")";
-}
+// Readable colours in failure messages (TableRows.h prints points and rectangles). In the
+// class library's namespace, where GoogleTest looks for it.
+namespace fxd {
 void PrintTo(const TRGB& c, std::ostream* os) {
     *os << "RGB(" << int(c.R) << ", " << int(c.G) << ", " << int(c.B) << ")";
 }
+} // namespace fxd
 
 namespace {
 
@@ -406,8 +408,8 @@ struct GlyphRow {
     int G;
     bool up;
 };
-
-void PrintTo(const GlyphRow& row, std::ostream* os) { *os << row.name; }
+// The rows print as their names.
+using table_rows::PrintTo;
 
 // What the glyph must look like: a solid black triangle on white. Up: row r (0..h) black from
 // h-r to h+r, row h+1 white. Down: row 0 white, row 1+j (0..h) black from j to G-j.
@@ -460,7 +462,7 @@ INSTANTIATE_TEST_SUITE_P(Glyphs, GlyphTriangle,
                                            GlyphRow{"Down11x7", 10, false},
                                            GlyphRow{"Up15x9", 14, true},
                                            GlyphRow{"Down15x9", 14, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 TEST_F(DrawingOnImage, PolygonFillsWithTheBrushAndClosesItsOutline) {
     struct Row {
@@ -1289,4 +1291,4 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TDeviceContext& dc, const TDeviceContext& source) {
                       BitBlt(dc, 12, 8, 20, 12, source, 9, 6, SRCCOPY);
                   }}),
-    [](const ::testing::TestParamInfo<OriginRow>& info) { return std::string(info.param.name); });
+    RowName);

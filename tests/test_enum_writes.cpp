@@ -10,6 +10,7 @@
 #include <string>
 
 #include "PinnedState.h"
+#include "TableRows.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/controls/Form.h"
 #include "fixadial/controls/Label.h"
@@ -22,15 +23,14 @@ namespace {
 // One property: a write of a named value other than the default, a write of a value beyond its
 // names, and what it reads as (as an int).
 struct TEnumWriteRow {
-    const char* Name;
+    const char* name;
     std::function<void(TForm&)> WriteNamed;
     std::function<void(TForm&)> WriteUnnamed;
     std::function<int(const TForm&)> Read;
 };
 
-void PrintTo(const TEnumWriteRow& row, std::ostream* out) {
-    *out << row.Name;
-}
+// The rows print as their names.
+using table_rows::PrintTo;
 
 class EnumWrites : public HeadlessTest, public ::testing::WithParamInterface<TEnumWriteRow> {};
 
@@ -87,6 +87,6 @@ INSTANTIATE_TEST_SUITE_P(
             "TFontStyles", [](TForm& f) { Child<TLabel>(f, 1).Font().SetStyle(fsBold); },
             [](TForm& f) { Child<TLabel>(f, 1).Font().SetStyle(fsItalic | (1 << 4)); },
             [](const TForm& f) { return int(Child<TLabel>(f, 1).Font().Style()); }}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    RowName);
 
 } // namespace

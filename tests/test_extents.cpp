@@ -10,14 +10,20 @@
 #include <string>
 
 #include "PinnedState.h"
+#include "TableRows.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/controls/Form.h"
 #include "fixadial/controls/Label.h"
 #include "fixadial/controls/SpeedButton.h"
 
 using namespace fxd;
+// Rows declared outside the anonymous namespace are shown by their names too.
+using table_rows::PrintTo;
 
 namespace {
+
+// Each table's rows are shown by their names (in failures and in ctest's names).
+using table_rows::PrintTo;
 
 // A bordered window, so that the client size is the size less two pixels each way.
 class TBorderedControl : public TCustomControl {
@@ -101,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [](TBorderedControl& c) { c.Font().SetHeight(300000000); },
                                {10, 20, 100, 50},
                                32767}),
-    [](const ::testing::TestParamInfo<ClampRow>& info) { return std::string(info.param.name); });
+    RowName);
 
 // Without a window the auto-size estimate is one font height per character, plus one: the
 // longest text at the tallest font stays far inside int, and the width asked for is bounded.
@@ -132,9 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, AutoSizeEstimate,
                              EstimateRow{"TallestFontIsCapped", 32767, 10000, 2, 32767},
                              EstimateRow{"MostNegativeFontIsCapped", INT_MIN, 10000, 2, 32767},
                              EstimateRow{"LongestTextTallestFont", 300000000, 1e35, 18, 32767}),
-                         [](const ::testing::TestParamInfo<EstimateRow>& info) {
-                             return std::string(info.param.name);
-                         });
+                         RowName);
 
 // ---- Shown windows ----
 
@@ -256,9 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, PartlyOutside,
                          ::testing::Values(PartRow{"LeftAndAbove", -25, -12},
                                            PartRow{"RightAndBelow", 70, 40},
                                            PartRow{"OnlyTheButton", -60, 0}),
-                         [](const ::testing::TestParamInfo<PartRow>& info) {
-                             return std::string(info.param.name);
-                         });
+                         RowName);
 
 // A label as wide as the bound, reaching in from far left: its right-justified text lands
 // where a small label's would.

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "PinnedState.h"
+#include "TableRows.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/FixadialProperties.h"
 #include "fixadial/forms/ClassRegistry.h"
@@ -31,6 +31,9 @@
 using namespace fxd;
 
 namespace {
+
+// Each table's rows are shown by their names (in failures and in ctest's names).
+using table_rows::PrintTo;
 
 // A form class with three member references, as a program's form unit declares them.
 class TTestForm : public TForm {
@@ -474,12 +477,7 @@ TEST_P(MalformedDescription, GivesLineColumnAndReasonAndLeavesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MalformedDescription, ::testing::ValuesIn(MalformedCases()),
-                         [](const ::testing::TestParamInfo<MalformedCase>& info) {
-                             std::string name;
-                             for (char ch : std::string(info.param.name))
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+                         RowName);
 
 TEST_F(FormLoadingTest, GeometryAtTheBoundLoadsAsWritten) {
     LoadForm(*form, Replace(9, "    Left = -32767\n    Top = 32767\n    AutoSize = False\n"

@@ -12,6 +12,7 @@
 
 #include "PinnedState.h"
 #include "PixelProbe.h"
+#include "TableRows.h"
 #include "ToolkitProbe.h"
 #include "fixadial/controls/Application.h"
 #include "fixadial/controls/Form.h"
@@ -19,6 +20,9 @@
 #include "fixadial/controls/Memo.h"
 
 using namespace fxd;
+
+// The tables' rows print as their names.
+using table_rows::PrintTo;
 
 namespace {
 
@@ -63,9 +67,6 @@ struct FormParamsRow {
     bool centred;
     std::uint32_t style;
 };
-void PrintTo(const FormParamsRow& row, std::ostream* os) {
-    *os << row.name;
-}
 
 class FormParams : public FormWindowTest, public ::testing::WithParamInterface<FormParamsRow> {};
 
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormParamsRow{"SizeableCentredWithoutSystemMenu", TFormBorderStyle::bsSizeable,
                       poScreenCenter, 0, false, true, 0},
         FormParamsRow{"NoBorder", TFormBorderStyle::bsNone, poDesigned, 0, false, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(FormWindowTest, NoWindowUntilShown) {
     TProbeControl* child = AddProbe(form.get(), "Child", {10, 10, 50, 30});
@@ -217,9 +218,6 @@ struct CloseRow {
     bool terminates;
     bool staysShown;
 };
-void PrintTo(const CloseRow& row, std::ostream* os) {
-    *os << row.name;
-}
 
 class CloseRequest : public FormWindowTest, public ::testing::WithParamInterface<CloseRow> {};
 
@@ -243,7 +241,7 @@ TEST_P(CloseRequest, EndsTheLoopForTheMainFormAndHidesAnyOther) {
 INSTANTIATE_TEST_SUITE_P(Table, CloseRequest,
                          ::testing::Values(CloseRow{"MainForm", true, true, true},
                                            CloseRow{"OtherForm", false, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 TEST_F(FormWindowTest, FreeingTheApplicationsFormsDestroysTheirWindows) {
     TForm* main = nullptr;
@@ -264,9 +262,6 @@ struct FrameRow {
     bool visible;
     bool framed;
 };
-void PrintTo(const FrameRow& row, std::ostream* os) {
-    *os << row.name;
-}
 
 class Frames : public FormWindowTest, public ::testing::WithParamInterface<FrameRow> {};
 
@@ -306,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Frames,
                                            FrameRow{"FramedWithout3D", true, false, true, false},
                                            FrameRow{"NotFramedWith3D", false, true, true, false},
                                            FrameRow{"FramedButHidden", true, true, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName);
 
 TEST_F(FormWindowTest, FrameFollowsItsControl) {
     TProbeControl* child = AddProbe(form.get(), "Child", {20, 30, 60, 45});

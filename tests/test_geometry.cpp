@@ -2,18 +2,24 @@
 // The control's shape: the spin buttons, their glyphs and the text's place as plain arithmetic,
 // then on a window of the headless backend (digits 8 px, '.' ',' '-' 4 px, cells 16 px high)
 // with the font measured, the size computed, the border and the caret.
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "FixadialFixture.h"
 #include "PinnedState.h"
+#include "TableRows.h"
 #include "fixadial/control/Fixadial.h"
 #include "Geometry_p.h"
 #include "fixadial/platform/Caret.h"
 
 using namespace fxd;
+// Rows declared outside the anonymous namespace are shown by their names too.
+using table_rows::PrintTo;
 
 namespace {
+
+// Each table's rows are shown by their names (in failures and in ctest's names).
+using table_rows::PrintTo;
 
 // A glyph as rows of '#' (black) and '.' (white); anything else shows as '?'.
 std::vector<std::string> GlyphRows(const TBitmap& bitmap) {
@@ -56,10 +62,6 @@ const LayoutRow kSpinLayouts[] = {
 };
 // clang-format on
 
-std::string RowName(const char* name) {
-    return name;
-}
-
 } // namespace
 
 // ---- Plain arithmetic ----
@@ -94,8 +96,7 @@ TEST_P(SpinLayoutArithmetic, FromCharacterAndClientSize) {
     EXPECT_EQ(down.Height(), row.glyphHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SpinLayoutArithmetic, ::testing::ValuesIn(kSpinLayouts),
-                         [](const auto& info) { return RowName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, SpinLayoutArithmetic, ::testing::ValuesIn(kSpinLayouts), RowName);
 
 TEST(SpinButtons, MeetWithoutOverlapAndReachPastTheClientArea) {
     for (int clientHeight : {0, 1, 20, 21, 35, 60}) {
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ButtonWidth,
                                            ButtonWidthRow{"CapBelowMinimumLifted", 7, 15, 10},
                                            ButtonWidthRow{"NoFontYet", 0, 0, 10},
                                            ButtonWidthRow{"ZeroHeightStill10", 20, 0, 10}),
-                         [](const auto& info) { return RowName(info.param.name); });
+                         RowName);
 
 // G by button width, each row a run of widths with the same base.
 struct GlyphBaseRow {
@@ -157,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GlyphBaseRow{"W53to58", 53, 58, 24},
                       // Below the minimum button width the base stays at its floor.
                       GlyphBaseRow{"SmallWidthsFloorAt4", 1, 9, 4}),
-    [](const auto& info) { return RowName(info.param.name); });
+    RowName);
 
 struct TextTopRow {
     const char* name;
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TextTop,
                                            TextTopRow{"FontFillsClient", 16, 16, 0},
                                            TextTopRow{"OneTooTallIsZero", 15, 16, 0},
                                            TextTopRow{"TallerFontNegative", 10, 17, -3}),
-                         [](const auto& info) { return RowName(info.param.name); });
+                         RowName);
 
 TEST(TextRight, HalfACharacterShortOfTheButtons) {
     EXPECT_EQ(TextRightOf(132, 9), 128);
@@ -205,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AutoHeight,
                                            HeightRow{"Char8", 8, 11},
                                            HeightRow{"Char16Headless", 16, 21},
                                            HeightRow{"NotMeasured", 0, 1}),
-                         [](const auto& info) { return RowName(info.param.name); });
+                         RowName);
 
 TEST(Glyphs, FiveByFourForTheNarrowestButton) {
     TBitmap bitmap;
@@ -238,13 +239,10 @@ TEST(Glyphs, TransparentCornerAndSingleImageForEveryBase) {
 
 // ---- On a window ----
 
-class GeometryOnWindow : public HeadlessTest {
+class GeometryOnWindow : public ControlOnHostTest<> {
   protected:
     void SetUp() override {
-        host = std::make_unique<TCustomControl>(nullptr);
-        host->SetBounds(0, 0, 400, 200);
-        control = new TFixadial(host.get()); // owned by host
-        control->SetParent(host.get());
+        PutOnHost(400, 200);
         control->SetOnChange([this](TObject*) { ++changes; });
     }
     // A control with AutoSize off and the given client size under its border.
@@ -258,8 +256,6 @@ class GeometryOnWindow : public HeadlessTest {
     }
     int TextWidth(const std::string& text) { return control->Canvas().TextWidth(text); }
 
-    std::unique_ptr<TCustomControl> host;
-    TFixadial* control = nullptr;
     int changes = 0;
 };
 
@@ -333,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AutoWidthOnWindow,
                                            LimitsRow{"MinusSignMakesMinWider", -10000, 10000,
                                                      "-10000.00"},
                                            LimitsRow{"TieTakesMin", 5, 55, "5.00"}),
-                         [](const auto& info) { return RowName(info.param.name); });
+                         RowName);
 
 TEST_F(GeometryOnWindow, AutoSizeFalseKeepsTheStoredSize) {
     control->SetAutoSize(false);
@@ -372,8 +368,7 @@ TEST_P(LayoutOnWindow, ButtonsGlyphsAndText) {
     EXPECT_TRUE(control->LayoutValid());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LayoutOnWindow, ::testing::ValuesIn(kSpinLayouts),
-                         [](const auto& info) { return RowName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, LayoutOnWindow, ::testing::ValuesIn(kSpinLayouts), RowName);
 
 TEST_F(GeometryOnWindow, AutoSizedWithBorderGivesTheAuto17Layout) {
     SetHeadlessCharWidth('0', 9);

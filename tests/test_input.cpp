@@ -12,6 +12,7 @@
 
 #include "FixadialFixture.h"
 #include "PinnedState.h"
+#include "TableRows.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/DigitLayout.h"
 #include "fixadial/platform/Caret.h"
@@ -33,13 +34,7 @@ int HeadlessWidth(std::string_view text) {
 const std::string P(1, PlaceholderChar);
 
 // A row prints as its name, not as its bytes.
-template <class Row>
-requires requires(const Row& row) {
-    row.name;
-}
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
+using table_rows::PrintTo;
 
 // ---- The hit test ----
 
@@ -107,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         HitRow{"NoDecimalsLeftOfTheText", "123", 0, 0, 44, 10, 3},
         HitRow{"EmptyTextRightOfItsStart", "", 2, 0, 44, 50, -2},
         HitRow{"EmptyTextLeftOfItsStart", "", 2, 0, 44, 40, -1}),
-    [](const ::testing::TestParamInfo<HitRow>& info) { return std::string(info.param.name); });
+    RowName);
 
 // ---- Typed digits, without a window ----
 
@@ -166,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedRow{"NegativeOnItsUnits", '.', 0, -5, 0, "-5.00", '7', -7, -1, "-7.00"},
                       TypedRow{"NegativeLeftOfItsLeadingDigit", '.', 0, -5, 2, "-" + P + P + "5.00",
                                '3', -305, 1, "-305.00"}),
-    [](const ::testing::TestParamInfo<TypedRow>& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(FixadialTest, TypedDigitRightOfTheLastDecimalIsIgnored) {
     fx->SetValue(12.5);
@@ -246,9 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IgnoredKeyRow{"Point", true, '.'}, IgnoredKeyRow{"Blank", true, ' '},
                       IgnoredKeyRow{"BelowZero", true, '/'}, IgnoredKeyRow{"AboveNine", true, ':'},
                       IgnoredKeyRow{"HighCharacter", true, '\xB9'}),
-    [](const ::testing::TestParamInfo<IgnoredKeyRow>& info) {
-        return std::string(info.param.name);
-    });
+    RowName);
 
 TEST_F(FixadialTest, OnKeyPressCancelsOrChangesTheTypedDigit) {
     fx->SetValue(1234.56);
@@ -316,17 +309,17 @@ TEST_P(ZeroKey, ZeroesTheDigitsRightOfTheActiveOneOnlyWithCtrl) {
     EXPECT_EQ(fx->DigitPos(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ZeroKey,
-    ::testing::Values(ZeroKeyRow{"CtrlZero", '0', ssCtrl, 1230},
-                      ZeroKeyRow{"CtrlNumpadZero", VK_NUMPAD0, ssCtrl, 1230},
-                      ZeroKeyRow{"CtrlShiftAltZero", '0', ssCtrl | ssShift | ssAlt, 1230},
-                      ZeroKeyRow{"PlainZero", '0', 0, 1234.56},
-                      ZeroKeyRow{"PlainNumpadZero", VK_NUMPAD0, 0, 1234.56},
-                      ZeroKeyRow{"ShiftZero", '0', ssShift, 1234.56},
-                      ZeroKeyRow{"AltZero", '0', ssAlt, 1234.56},
-                      ZeroKeyRow{"CtrlOne", '1', ssCtrl, 1234.56}),
-    [](const ::testing::TestParamInfo<ZeroKeyRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, ZeroKey,
+                         ::testing::Values(ZeroKeyRow{"CtrlZero", '0', ssCtrl, 1230},
+                                           ZeroKeyRow{"CtrlNumpadZero", VK_NUMPAD0, ssCtrl, 1230},
+                                           ZeroKeyRow{"CtrlShiftAltZero", '0',
+                                                      ssCtrl | ssShift | ssAlt, 1230},
+                                           ZeroKeyRow{"PlainZero", '0', 0, 1234.56},
+                                           ZeroKeyRow{"PlainNumpadZero", VK_NUMPAD0, 0, 1234.56},
+                                           ZeroKeyRow{"ShiftZero", '0', ssShift, 1234.56},
+                                           ZeroKeyRow{"AltZero", '0', ssAlt, 1234.56},
+                                           ZeroKeyRow{"CtrlOne", '1', ssCtrl, 1234.56}),
+                         RowName);
 
 struct CancelledKeyRow {
     const char* name;
@@ -361,9 +354,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CancelledKey,
                                            CancelledKeyRow{"Left", VK_LEFT, 0},
                                            CancelledKeyRow{"Right", VK_RIGHT, 0},
                                            CancelledKeyRow{"CtrlZero", '0', ssCtrl}),
-                         [](const ::testing::TestParamInfo<CancelledKeyRow>& info) {
-                             return std::string(info.param.name);
-                         });
+                         RowName);
 
 TEST_F(FixadialTest, OnKeyDownThatChangesTheKeyChangesTheReaction) {
     fx->SetValue(5);
@@ -427,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeySpinRow{"TrackedAtTheLimit", true, VK_UP, 100, 100, 0, 0},
                       KeySpinRow{"HeldBackAtTheLimit", false, VK_DOWN, -100, -100, 0, 0},
                       KeySpinRow{"HeldBackUpToTheLimit", false, VK_UP, 95, 100, 0, 1}),
-    [](const ::testing::TestParamInfo<KeySpinRow>& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(FixadialTest, EditorDisabledStillTakesArrowKeys) {
     fx->SetEditorEnabled(false);
@@ -451,25 +442,19 @@ TEST_F(FixadialTest, EditorDisabledStillTakesArrowKeys) {
 
 // ---- On a window: clicks, the focus, the caret, the spin buttons and the clock ----
 
-class InputOnWindow : public HeadlessTest {
+class InputOnWindow : public ControlOnHostTest<> {
   protected:
     void SetUp() override {
         RepeatDelay = 500;
         RepeatInterval = 33;
-        host = std::make_unique<TCustomControl>(nullptr);
-        host->SetBounds(0, 0, 300, 100);
-        control = new TFixadial(host.get()); // owned by host
-        control->SetParent(host.get());
+        PutOnHost(300, 100);
         control->SetBounds(10, 10, 150, 23);
         control->SetOnChange([this](TObject*) {
             ++changes;
             changeTimes.push_back(backend.Now());
         });
-        host->HandleNeeded();
-        backend.ProcessPaints();
+        ShowHost();
     }
-    // The control goes before the members its handlers record into.
-    void TearDown() override { host.reset(); }
 
     // Focuses the control and gives it a caret of a known state: shown, no hides owed.
     void FocusWithVisibleCaret() {
@@ -501,8 +486,6 @@ class InputOnWindow : public HeadlessTest {
                HeadlessWidth(std::string_view(text).substr(index - 1, 1)) / 2;
     }
 
-    std::unique_ptr<TCustomControl> host;
-    TFixadial* control = nullptr;
     int changes = 0;
     std::vector<std::uint64_t> changeTimes;
 };
@@ -593,9 +576,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonSpinRow{"TenHeldBackSteps", false, 0, 0, 1, 10},
                       ButtonSpinRow{"TrackedOnlyClamping", true, 100, 0, 0, 100},
                       ButtonSpinRow{"HeldBackOnlyClamping", false, 100, 0, 0, 100}),
-    [](const ::testing::TestParamInfo<ButtonSpinRow>& info) {
-        return std::string(info.param.name);
-    });
+    RowName);
 
 TEST_F(InputOnWindow, KeyUpDuringAButtonSpinEndsItAndTheReleaseDoesNothingMore) {
     FocusWithVisibleCaret();
@@ -648,9 +629,7 @@ TEST_P(OtherMouseButtonOnSpinButton, DoesNothing) {
 INSTANTIATE_TEST_SUITE_P(Rows, OtherMouseButtonOnSpinButton,
                          ::testing::Values(OtherButtonRow{"Right", mbRight},
                                            OtherButtonRow{"Middle", mbMiddle}),
-                         [](const ::testing::TestParamInfo<OtherButtonRow>& info) {
-                             return std::string(info.param.name);
-                         });
+                         RowName);
 
 TEST_F(InputOnWindow, ArrowKeySpinHidesTheCaretOnceAndShowsItAtTheKeyUp) {
     FocusWithVisibleCaret();
@@ -735,9 +714,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaretOrderRow{"FontChangesDuringASpin",
                       {TSpinEvent::UpDown, TSpinEvent::FontChange, TSpinEvent::Press,
                        TSpinEvent::UpUp, TSpinEvent::Release}}),
-    [](const ::testing::TestParamInfo<CaretOrderRow>& info) {
-        return std::string(info.param.name);
-    });
+    RowName);
 
 TEST_F(InputOnWindow, TheFocusLeavingEndsASpinAndItsRepeat) {
     control->SetFocus();
@@ -812,13 +789,11 @@ struct PlaceClickRow {
     // The place a click on the minus sign gives while nothing is padded (0: no sign).
     int signPlace;
 };
-void PrintTo(const PlaceClickRow& row, std::ostream* os) { *os << row.name; }
 
 // A control on a 400 x 100 host, in fonts with the cells of kFontCells.
-class FontCellsWindow : public HeadlessTest {
+class FontCellsWindow : public ControlOnHostTest<> {
   protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
         for (const TFontCells& f : kFontCells) {
             TCellMetrics& m = HeadlessFontMetrics(f.Size);
             for (char c = '0'; c <= '9'; ++c)
@@ -829,19 +804,9 @@ class FontCellsWindow : public HeadlessTest {
             m.SetWidth(' ', f.Blank);
             m.SetHeight(f.Height);
         }
-        host = std::make_unique<TCustomControl>(nullptr);
-        host->SetBounds(0, 0, 400, 100);
-        control = new TFixadial(host.get()); // owned by host
-        control->SetParent(host.get());
+        PutOnHost(400, 100);
         host->HandleNeeded();
     }
-    void TearDown() override {
-        host.reset();
-        HeadlessTest::TearDown();
-    }
-
-    std::unique_ptr<TCustomControl> host;
-    TFixadial* control = nullptr;
 };
 
 class PlaceClick : public FontCellsWindow, public ::testing::WithParamInterface<PlaceClickRow> {
@@ -893,9 +858,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceClickRow{"NegativeGroupedDefaultFont", -1234.56, 2, ',', 11, bsSingle, 6, 4},
         PlaceClickRow{"NegativePlainWideFontNoBorder", -5, 2, 0, 20, bsNone, 3, 1},
         PlaceClickRow{"NegativeBlankSeparatorNarrowFont", -10000, 3, ' ', 9, bsSingle, 6, 5}),
-    [](const ::testing::TestParamInfo<PlaceClickRow>& info) {
-        return std::string(info.param.name);
-    });
+    RowName);
 
 // ---- The left arrow keeps a negative value's sign in view ----
 
@@ -911,7 +874,6 @@ struct SignRoomRow {
     TBorderStyle border;
     int width;
 };
-void PrintTo(const SignRoomRow& row, std::ostream* os) { *os << row.name; }
 
 class SignRoom : public FontCellsWindow, public ::testing::WithParamInterface<SignRoomRow> {};
 
@@ -958,7 +920,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SignRoomRow{"GroupedPaddingAddsSeparators", -900, 2, ',', 11, bsSingle, 130},
                       SignRoomRow{"BlankSeparatorWideFont", -10000, 3, ' ', 20, bsSingle, 200},
                       SignRoomRow{"GroupedDecimalsNarrowFont", -1.25, 4, ',', 9, bsNone, 90}),
-    [](const ::testing::TestParamInfo<SignRoomRow>& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(InputOnWindow, RightClickTakesTheFocusButKeepsTheActiveDigit) {
     control->SetValue(1234.56);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FixadialFixture.h"
 #include "PinnedState.h"
 #include "PixelProbe.h"
 #include "fixadial/control/Fixadial.h"
@@ -518,18 +519,12 @@ public:
 
 } // namespace
 
-class PaintingOnWindow : public HeadlessTest {
+class PaintingOnWindow : public ControlOnHostTest<TPaintProbe> {
 protected:
     void SetUp() override {
-        host = std::make_unique<TCustomControl>(nullptr);
-        host->SetBounds(0, 0, 300, 100);
-        control = new TPaintProbe(host.get()); // owned by host
-        control->SetParent(host.get());
+        PutOnHost(300, 100);
         control->SetValue(1234.56);
     }
-
-    std::unique_ptr<TCustomControl> host;
-    TPaintProbe* control = nullptr;
 };
 
 TEST_F(PaintingOnWindow, PaintWithAStaleLayoutLocatesTheActiveDigitFirst) {

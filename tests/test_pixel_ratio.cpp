@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "FixadialFixture.h"
 #include "PinnedState.h"
 #include "RatioPictures.h"
 #include "fixadial/control/Fixadial.h"
@@ -200,24 +200,17 @@ TEST_F(PixelRatioDrawing, ABitmapOfARatioKeepsItsLogicalSize) {
 
 // ---- A control on a window of ratio 2 ----
 
-class PixelRatioWindow : public HeadlessTest {
+class PixelRatioWindow : public ControlOnHostTest<> {
   protected:
-    // The control on a form at the ratio, painted; answers its presented surface.
+    // The control on a new host at the ratio, painted; answers its presented surface.
     const TPixelImage& Shown(double ratio) {
         backend.SetPixelRatio(ratio);
-        host = std::make_unique<TCustomControl>(nullptr);
-        host->SetBounds(0, 0, 200, 60);
-        control = new TFixadial(host.get());
-        control->SetParent(host.get());
+        PutOnHost(200, 60);
         control->SetBounds(10, 10, 120, 24);
         control->SetValue(-123.45);
-        host->HandleNeeded();
-        backend.ProcessPaints();
+        ShowHost();
         return backend.Window(control->Handle()).Presented;
     }
-
-    std::unique_ptr<TCustomControl> host;
-    TFixadial* control = nullptr;
 };
 
 TEST_F(PixelRatioWindow, TheTextAreaIsTheLogicalPictureAtTwiceTheDensity) {

@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ostream>
 #include <string>
 
 #include "PinnedState.h"
+#include "TableRows.h"
 #include "fixadial/control/Fixadial.h"
 
 using namespace fxd;
 
 namespace {
+
+// The rows print as their names.
+using table_rows::PrintTo;
 
 struct RepeatRow {
     const char* name;
@@ -21,9 +24,6 @@ struct RepeatRow {
     std::uint16_t delay;
     std::uint16_t interval;
 };
-void PrintTo(const RepeatRow& row, std::ostream* os) {
-    *os << row.name;
-}
 
 const RepeatRow kRepeatRows[] = {
     {"ShortestDelaySlowestSpeed", 0, 0, 250, 1000},
@@ -57,8 +57,7 @@ TEST_P(RepeatSettings, AreReadFromTheKeyboardSettings) {
     EXPECT_EQ(RepeatInterval, row.interval);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RepeatSettings, ::testing::ValuesIn(kRepeatRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, RepeatSettings, ::testing::ValuesIn(kRepeatRows), RowName);
 
 TEST(RepeatTimes, OverTheWholeRangeOfTheSettings) {
     // Every delay setting gives a quarter second more; every speed setting an interval that

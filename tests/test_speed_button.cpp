@@ -9,10 +9,14 @@
 #include <ostream>
 
 #include "PinnedState.h"
+#include "TableRows.h"
 #include "ToolkitProbe.h"
 #include "fixadial/controls/SpeedButton.h"
 
 using namespace fxd;
+
+// The tables' rows print as their names.
+using table_rows::PrintTo;
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -119,7 +123,6 @@ struct ButtonRow {
     const char* expectedDown;
     const char* expectedUp;
 };
-void PrintTo(const ButtonRow& row, std::ostream* os) { *os << row.name; }
 
 class EveryMouseButton : public SpeedButtonTest, public ::testing::WithParamInterface<ButtonRow> {};
 
@@ -136,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ButtonRow{"Left", mbLeft, "Down left 2,2 pressed", "Up left 30,24"},
                       ButtonRow{"Right", mbRight, "Down right 2,2", "Up right 30,24"},
                       ButtonRow{"Middle", mbMiddle, "Down middle 2,2", "Up middle 30,24"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(SpeedButtonTest, HoldsTheMouseUntilEveryButtonIsUp) {
     backend.MouseDown(Window(), mbLeft, 15, 10);
@@ -193,7 +196,6 @@ struct FacePixelRow {
     int x, y; // in the button
     TColor expected;
 };
-void PrintTo(const FacePixelRow& row, std::ostream* os) { *os << row.name; }
 
 class Face : public SpeedButtonTest, public ::testing::WithParamInterface<FacePixelRow> {};
 
@@ -216,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FacePixelRow{"PressedBottomEdge", true, 9, kHeight - 1, clBtnHighlight},
                       FacePixelRow{"PressedRightEdge", true, kWidth - 1, 9, clBtnHighlight},
                       FacePixelRow{"PressedInside", true, 3, 3, clBtnFace}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(SpeedButtonTest, IsPaintedOverTheParentsOwnPainting) {
     EXPECT_EQ(Shown(kLeft - 1, kTop), ColorToPixel(clRed));
@@ -229,7 +231,6 @@ struct GlyphRow {
     TColor paper; // the bottom-left pixel's colour: transparent
     TColor ink;
 };
-void PrintTo(const GlyphRow& row, std::ostream* os) { *os << row.name; }
 
 class GlyphDrawing : public SpeedButtonTest, public ::testing::WithParamInterface<GlyphRow> {};
 
@@ -263,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GlyphRow{"BlackOnWhite", clWhite, clBlack},
                       GlyphRow{"WhiteOnGreen", clGreen, clWhite},
                       GlyphRow{"PaperOfTheFaceColour", clSilver, clNavy}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(SpeedButtonTest, GlyphIsCopiedOnAssignment) {
     TBitmap source;
@@ -302,7 +303,6 @@ struct NumGlyphsRow {
     int width, height;
     int expected;
 };
-void PrintTo(const NumGlyphsRow& row, std::ostream* os) { *os << row.name; }
 
 class NumGlyphs : public SpeedButtonTest, public ::testing::WithParamInterface<NumGlyphsRow> {};
 
@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumGlyphsRow{"FourImages", 16, 4, 4},
                       NumGlyphsRow{"FiveIsTooManyOneImage", 20, 4, 1},
                       NumGlyphsRow{"Empty", 0, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(SpeedButtonTest, StripDrawsItsPressedImageWhilePressed) {
     // Three 4 x 4 images: up black, disabled green, pressed blue; transparent white row below

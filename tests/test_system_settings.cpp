@@ -7,11 +7,15 @@
 #include <ostream>
 
 #include "PinnedState.h"
+#include "TableRows.h"
 #include "fixadial/controls/Application.h"
 #include "fixadial/graphics/Canvas.h"
 #include "fixadial/platform/SystemSettings.h"
 
 using namespace fxd;
+
+// The tables' rows print as their names.
+using table_rows::PrintTo;
 
 class SystemSettingsTest : public HeadlessTest {};
 
@@ -21,7 +25,6 @@ struct KeyboardRow {
     int backendAnswer;
     int expected;
 };
-void PrintTo(const KeyboardRow& row, std::ostream* os) { *os << row.name; }
 
 class KeyboardSettings : public SystemSettingsTest,
                          public ::testing::WithParamInterface<KeyboardRow> {};
@@ -45,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyboardRow{"SpeedFastest", SPI_GETKEYBOARDSPEED, 31, 31},
                       KeyboardRow{"SpeedMiddle", SPI_GETKEYBOARDSPEED, 16, 16},
                       KeyboardRow{"SpeedAboveRange", SPI_GETKEYBOARDSPEED, 40, 31}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(SystemSettingsTest, HeadlessDefaults) {
     EXPECT_EQ(KeyboardDelaySetting(), 1);

@@ -10,10 +10,14 @@
 #include <vector>
 
 #include "PinnedState.h"
+#include "TableRows.h"
 #include "fixadial/core/Exceptions.h"
 #include "fixadial/platform/Timer.h"
 
 using namespace fxd;
+
+// The tables' rows print as their names.
+using table_rows::PrintTo;
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -66,7 +70,6 @@ struct TimerRow {
     std::uint64_t until;
     std::vector<std::uint64_t> expectedTicks;
 };
-void PrintTo(const TimerRow& row, std::ostream* os) { *os << row.name; }
 
 auto Interval(unsigned ms) {
     return [ms](TTimer& t, const TNotifyEvent&) { t.SetInterval(ms); };
@@ -130,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, Interval(0)}, {0, Handler()}, {70, Interval(50)}},
                  200,
                  {120, 170}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 struct TickRow {
     const char* name;
@@ -138,7 +141,6 @@ struct TickRow {
     std::uint64_t until;
     std::vector<std::uint64_t> expectedTicks;
 };
-void PrintTo(const TickRow& row, std::ostream* os) { *os << row.name; }
 
 class ChangesInsideTheTick : public TimerTest, public ::testing::WithParamInterface<TickRow> {};
 
@@ -165,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 1100,
                 {500, 1000}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(TimerTest, TimersDueTogetherFireInTheOrderStarted) {
     TTimer second(nullptr);

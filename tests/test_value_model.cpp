@@ -4,9 +4,13 @@
 #include <limits>
 
 #include "FixadialFixture.h"
+#include "TableRows.h"
 #include "ValueModel_p.h"
 
 using namespace fxd;
+
+// Each table's rows are shown by their names (in failures and in ctest's names).
+using table_rows::PrintTo;
 
 TEST_F(FixadialTest, NewControlHasItsConstructorState) {
     EXPECT_EQ(fx->Value(), 0);
@@ -88,6 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
         ClampRow{"EqualFiveLimitsStoreAnything", 5, 5, 0, -1000000, -1000000, 1},
         ClampRow{"AboveMaxClampsToMax", -10, 10, 0, 15, 10, 1},
         ClampRow{"BelowMinClampsToMin", -10, 10, 0, -15, -10, 1},
+        // Less than one past a limit is past it all the same.
+        ClampRow{"HalfAboveMaxClampsToMax", -10, 10, 0, 10.5, 10, 1},
+        ClampRow{"NextDoubleAboveMaxClampsToMax", -10, 10, 0,
+                 std::nextafter(10.0, std::numeric_limits<double>::infinity()), 10, 1},
+        ClampRow{"HalfBelowMinClampsToMin", -10, 10, 0, -10.5, -10, 1},
+        ClampRow{"NextDoubleBelowMinClampsToMin", -10, 10, 0,
+                 std::nextafter(-10.0, -std::numeric_limits<double>::infinity()), -10, 1},
         ClampRow{"PresentValueChangesNothing", -10, 10, 3, 3, 3, 0},
         ClampRow{"NegativeZeroEqualsZero", -10, 10, 0, -0.0, 0, 0},
         ClampRow{"AtMaxAboveClampsToSameNoEvent", 0, 10, 10, 12, 10, 0},
@@ -95,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClampRow{"InvertedLimitsBetweenGoesToMin", 10, 5, 10, 7, 10, 1},
         ClampRow{"InvertedLimitsAboveGoesToMax", 10, 5, 10, 12, 5, 0},
         ClampRow{"InsideLimitsStoredAsIs", -10, 10, 0, 2.5, 2.5, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(FixadialTest, NegativeZeroKeepsThePresentZero) {
     fx->SetValue(-0.0);
@@ -247,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "1329227995784915730000000000000000000.00"},
         BadRealRow{"HugeSaturates", 1e300, kLargestShownMagnitude,
                    "1329227995784915730000000000000000000.00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(FixadialTest, NonFiniteLimitsKeepTheInvariant) {
     Limits(-10, 10);

@@ -13,6 +13,7 @@
 
 #include "FixadialFixture.h"
 #include "PinnedState.h"
+#include "TableRows.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/WheelNotches.h"
 #include "fixadial/platform/Caret.h"
@@ -21,17 +22,8 @@ using namespace fxd;
 
 namespace {
 
-template <class Row>
-requires requires(const Row& row) {
-    row.name;
-}
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
-
-template <class Row> std::string RowName(const ::testing::TestParamInfo<Row>& info) {
-    return info.param.name;
-}
+// The rows print as their names.
+using table_rows::PrintTo;
 
 // ---- Notches out of deltas ----
 
@@ -80,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, static_cast<int>((119LL + INT_MAX) / 120)},
                  static_cast<int>((119LL + INT_MAX) % 120)},
         NotchRow{"TheLargestDeltaDown", {INT_MIN}, {INT_MIN / 120}, INT_MIN % 120}),
-    RowName<NotchRow>);
+    RowName);
 
 TEST(WheelNotchCount, ResetForgetsThePartNotch) {
     TWheelNotches count;
@@ -208,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         WheelRow{"UpToTheLimitTracked", true, true, 98, {360, 120}, 100, 2, 0},
         WheelRow{"WithoutTheFocusTracked", false, true, 0, {120, 120}, 0, 0, 0},
         WheelRow{"WithoutTheFocusHeldBack", false, false, 0, {120, 30, 30}, 0, 0, 0}),
-    RowName<WheelRow>);
+    RowName);
 
 TEST_F(WheelOnWindow, AWheelNobodyUsesGoesOnToTheTopAndNoFurther) {
     panel->UsesWheel = false;

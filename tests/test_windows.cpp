@@ -15,12 +15,16 @@
 #include <vector>
 
 #include "PinnedState.h"
+#include "TableRows.h"
 #include "ToolkitProbe.h"
 #include "fixadial/controls/Application.h"
 #include "fixadial/controls/GraphicControl.h"
 #include "fixadial/core/Exceptions.h"
 
 using namespace fxd;
+
+// The tables' rows print as their names.
+using table_rows::PrintTo;
 
 using ::testing::ElementsAre;
 
@@ -226,7 +230,6 @@ struct ClientSizeRow {
     int expectedWidth;
     int expectedHeight;
 };
-void PrintTo(const ClientSizeRow& row, std::ostream* os) { *os << row.name; }
 
 class ClientSize : public WindowTest, public ::testing::WithParamInterface<ClientSizeRow> {};
 
@@ -247,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClientSizeRow{"BorderWithoutWindow", true, false, 120, 25},
                       ClientSizeRow{"NoBorderWithWindow", false, true, 120, 25},
                       ClientSizeRow{"NoBorderWithoutWindow", false, false, 120, 25}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(WindowTest, BoundsChangeWithWindowResizesWindowAndSurface) {
     form->border = true;
@@ -468,7 +471,6 @@ struct TabRow {
     TShiftState shift;
     const char* expected;
 };
-void PrintTo(const TabRow& row, std::ostream* os) { *os << row.name; }
 
 class TabOrder : public FocusTest, public ::testing::WithParamInterface<TabRow> {};
 
@@ -494,7 +496,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TabRow{"ShiftTabSkipsTabStopFalse", "B", ssShift, "A"},
                       TabRow{"ShiftTabWrapsAroundAtTheStart", "A", ssShift, "C"},
                       TabRow{"FromAControlWithoutTabStop", "NoStop", 0, "B"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(FocusTest, TabWithNothingFocusedGoesNowhere) {
     // Keys go to the focused window; with none there is nobody to press Tab in.
@@ -545,7 +547,6 @@ struct DialogKeyRow {
     std::uint16_t key;
     bool delivered;
 };
-void PrintTo(const DialogKeyRow& row, std::ostream* os) { *os << row.name; }
 
 class DialogKeys : public FocusTest, public ::testing::WithParamInterface<DialogKeyRow> {};
 
@@ -584,7 +585,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogKeyRow{"EnterUnusedByTheDialog", 0, VK_RETURN, true},
                       DialogKeyRow{"EscapeUnusedByTheDialog", 0, VK_ESCAPE, true},
                       DialogKeyRow{"PlainKeyNotAsked", 0, 'A', true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 class TDialogCharForm : public TProbeControl {
 public:
@@ -650,9 +651,6 @@ struct HostTabRow {
     // The host-focus move asked for: none, forward or back.
     enum { None, Forward, Back } move;
 };
-void PrintTo(const HostTabRow& row, std::ostream* os) {
-    *os << row.name;
-}
 
 class HostedTab : public WindowTest, public ::testing::WithParamInterface<HostTabRow> {};
 
@@ -691,7 +689,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostTabRow{"TabInAChildGoesToTheHostToo", true, true, 0, HostTabRow::Forward},
         HostTabRow{"CtrlTabStaysWithTheControl", true, false, ssCtrl, HostTabRow::None},
         HostTabRow{"WithoutAHostTabStaysInside", false, false, 0, HostTabRow::None}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(WindowTest, WithoutAHostTheBackendMovesNoHostFocus) {
     TProbeControl lone(nullptr);
@@ -707,7 +705,6 @@ struct KeyHandlerRow {
     std::uint16_t setTo; // what OnKeyDown leaves in the key; 0xFFFF: no handler
     std::uint16_t seen;
 };
-void PrintTo(const KeyHandlerRow& row, std::ostream* os) { *os << row.name; }
 
 class KeyDownOrder : public FocusTest, public ::testing::WithParamInterface<KeyHandlerRow> {};
 
@@ -735,7 +732,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyHandlerRow{"HandlerZeroesTheKey", 0, 0},
                       KeyHandlerRow{"HandlerChangesTheKey", VK_DOWN, VK_DOWN},
                       KeyHandlerRow{"HandlerLeavesTheKey", VK_UP, VK_UP}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(FocusTest, KeyPressAndKeyUpRaiseTheirEventsFirst) {
     a->SetOnKeyPress([this](TObject*, char& key) {
@@ -789,7 +786,6 @@ struct ClickRow {
     int upX;
     bool clicked;
 };
-void PrintTo(const ClickRow& row, std::ostream* os) { *os << row.name; }
 
 class ClickEvents : public WindowTest, public ::testing::WithParamInterface<ClickRow> {};
 
@@ -811,7 +807,7 @@ INSTANTIATE_TEST_SUITE_P(
                                false},
                       ClickRow{"RightButton", csClickEvents | csCaptureMouse, mbRight, 20, false},
                       ClickRow{"NoClickEvents", csCaptureMouse, mbLeft, 20, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(WindowTest, DisabledControlGetsNoInput) {
     form->HandleNeeded();
@@ -856,7 +852,6 @@ struct ThrowRow {
     std::function<void()> raise;
     const char* message;
 };
-void PrintTo(const ThrowRow& row, std::ostream* os) { *os << row.name; }
 
 class HandlerErrors : public FocusTest, public ::testing::WithParamInterface<ThrowRow> {};
 
@@ -884,7 +879,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "'-1x' is not a valid floating point value"},
         ThrowRow{"StandardException", [] { throw std::out_of_range("index"); }, "index"},
         ThrowRow{"SomethingElse", [] { throw 42; }, "Unknown error"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName);
 
 TEST_F(FocusTest, ErrorInFocusEnterDuringAMousePressEndsOnlyTheEnterHandling) {
     b->SetOnEnter([](TObject*) { throw Exception("enter failed"); });
