@@ -15,9 +15,22 @@ using namespace fxd;
 
 namespace {
 // Typical values of a spin: small and large magnitudes, negative, with fractions.
-constexpr double kValues[] = {0.0,     1.5,        -123.456,       2145.23,   65535.0,
-                              0.001,   -10000.0,   1234567.891,    3.14159,   999.995,
-                              0.30000000000000004, 98765.4321, -0.5, 42.0, 7.25, 1e9 / 7};
+constexpr double kValues[] = {0.0,
+                              1.5,
+                              -123.456,
+                              2145.23,
+                              65535.0,
+                              0.001,
+                              -10000.0,
+                              1234567.891,
+                              3.14159,
+                              999.995,
+                              0.30000000000000004,
+                              98765.4321,
+                              -0.5,
+                              42.0,
+                              7.25,
+                              1e9 / 7};
 constexpr std::size_t kCount = sizeof(kValues) / sizeof(kValues[0]);
 
 // One control per value, so every FormatValue formats a different number.

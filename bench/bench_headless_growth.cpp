@@ -25,7 +25,7 @@ namespace {
 
 // The headless backend and its fonts for one benchmark.
 class TBackendInUse {
-  public:
+public:
     TBackendInUse() {
         InstallHeadlessFontResolver();
         SetBackend(&FBackend);
@@ -36,7 +36,7 @@ class TBackendInUse {
 
     THeadlessBackend& Backend() { return FBackend; }
 
-  private:
+private:
     THeadlessBackend FBackend;
 };
 
@@ -60,7 +60,7 @@ void BM_ShowAndFreeControlsMadeInCode(benchmark::State& state) {
 
 // A form class of `count` members, Fixadial1 to FixadialN, each bound by the description.
 class TWideForm : public TForm {
-  public:
+public:
     TWideForm(int count, const std::string& description) : TForm(nullptr) {
         for (int i = 1; i <= count; ++i)
             FMembers.push_back(
@@ -68,7 +68,7 @@ class TWideForm : public TForm {
         LoadForm(*this, description);
     }
 
-  private:
+private:
     std::vector<std::unique_ptr<TField<TFixadial>>> FMembers;
 };
 

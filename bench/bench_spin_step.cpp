@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "fixadial/control/Fixadial.h"
+#include "fixadial/headless/HeadlessBackend.h"
 #include "fixadial/platform/Backend.h"
 #include "fixadial/text/Locale.h"
-#include "fixadial/headless/HeadlessBackend.h"
 
 using namespace fxd;
 
@@ -20,7 +20,7 @@ void BM_SpinStep(benchmark::State& state) {
     {
         TCustomControl host(nullptr);
         host.SetBounds(0, 0, 400, 100);
-        auto* control = new TFixadial(&host);  // owned by host
+        auto* control = new TFixadial(&host); // owned by host
         control->SetParent(&host);
         control->SetDecimals(static_cast<int>(state.range(0)));
         control->SetThousandSeparator(state.range(1) ? ',' : '\0');

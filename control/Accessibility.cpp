@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "DisplayText_p.h"
-#include "fixadial/control/Fixadial.h"
 #include "ValueModel_p.h"
+#include "fixadial/control/Fixadial.h"
 
 namespace fxd {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <optional>
 
-#include "fixadial/control/Fixadial.h"
 #include "ValueModel_p.h"
+#include "fixadial/control/Fixadial.h"
 #include "fixadial/platform/Caret.h"
 #include "fixadial/text/FloatText.h"
 #include "fixadial/text/Locale.h"
@@ -194,8 +194,8 @@ void TFixadial::MeasureLayout() {
     // The face is resolved once for the whole measure, not once a character.
     const std::shared_ptr<const TFontFace> face = FontCanvas().FontHandle();
     const auto width = [&face](std::string_view text) { return face->TextWidth(text); };
-    FDigitLayout.Measure(WorkText.View(), FDecimals, FSeparatorChar, width,
-                         face->TextHeight("0"), FTextRight, FTextTop);
+    FDigitLayout.Measure(WorkText.View(), FDecimals, FSeparatorChar, width, face->TextHeight("0"),
+                         FTextRight, FTextTop);
     FTextLeft = FDigitLayout.TextLeft();
     FActiveRect = FDigitLayout.Cell(FActiveIndex);
     if (Focused()) SetCaretPos(CaretLeft(), FActiveRect.Bottom);

@@ -7,8 +7,8 @@
 // (DigitLayout.h).
 #include <string_view>
 
-#include "fixadial/control/Fixadial.h"
 #include "WorkText_p.h"
+#include "fixadial/control/Fixadial.h"
 
 namespace fxd {
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "DisplayText_p.h"
-#include "fixadial/control/Fixadial.h"
 #include "WorkText_p.h"
+#include "fixadial/control/Fixadial.h"
 #include "fixadial/platform/Clipboard.h"
 #include "fixadial/text/FloatText.h"
 #include "fixadial/text/Locale.h"

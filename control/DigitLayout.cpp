@@ -35,8 +35,8 @@ int TDigitLayout::PlaceAt(int x) const {
     // of the part of the text that belongs to place p, so the click chooses p once it lies at or
     // right of where that part begins.
     const auto endsWithSeparator = [this](int length) {
-        return FSeparatorChar != 0 && length > 0 && FShown[static_cast<std::size_t>(length - 1)] ==
-                                                        FSeparatorChar;
+        return FSeparatorChar != 0 && length > 0 &&
+               FShown[static_cast<std::size_t>(length - 1)] == FSeparatorChar;
     };
     const auto beginsRightOfClick = [this, x](int length) {
         return FEdges[static_cast<std::size_t>(length)] > x;

@@ -9,18 +9,20 @@
 #include <string_view>
 #include <utility>
 
+#include "PowersOfTen_p.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/PlaceholderChar.h"
 #include "fixadial/text/FloatText.h"
 #include "fixadial/text/Locale.h"
-#include "PowersOfTen_p.h"
 
 namespace fxd {
 
 TWorkText WorkText;
 
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The digits of 0..999, three to a group, after a slot for the character before the group.
 struct TGroupChars {
@@ -30,9 +32,9 @@ struct TGroupChars {
 constexpr std::array<TGroupChars, 1000> GroupTable() {
     std::array<TGroupChars, 1000> table{};
     for (int g = 0; g < 1000; ++g) {
-        table[static_cast<std::size_t>(g)] = {
-            {' ', static_cast<char>('0' + g / 100), static_cast<char>('0' + g / 10 % 10),
-             static_cast<char>('0' + g % 10)}};
+        table[static_cast<std::size_t>(g)] = {{' ', static_cast<char>('0' + g / 100),
+                                               static_cast<char>('0' + g / 10 % 10),
+                                               static_cast<char>('0' + g % 10)}};
     }
     return table;
 }
@@ -155,8 +157,8 @@ void FormatDisplayText(TWorkText& text, double value, int decimals, char separat
     // Last, what the slots of the groups overlapped.
     if (decimals > 0) *point = decimalSeparator;
     if (sign != 0) *out = '-';
-    const int fractionLength = decimals > 0 ? 1 + decimals + (stride == 4 ? (decimals - 1) / 3 : 0)
-                                            : 0;
+    const int fractionLength =
+        decimals > 0 ? 1 + decimals + (stride == 4 ? (decimals - 1) / 3 : 0) : 0;
     text.SetLength(static_cast<int>(point - out) + fractionLength);
 }
 

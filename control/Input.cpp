@@ -7,12 +7,12 @@
 
 #include "ActiveDigit_p.h"
 #include "ClipboardNumber_p.h"
-#include "fixadial/control/Fixadial.h"
 #include "WorkText_p.h"
+#include "fixadial/control/Fixadial.h"
 #include "fixadial/platform/Caret.h"
+#include "fixadial/platform/SystemSettings.h"
 #include "fixadial/text/FloatText.h"
 #include "fixadial/text/Locale.h"
-#include "fixadial/platform/SystemSettings.h"
 
 namespace fxd {
 
@@ -50,9 +50,13 @@ void ShowCaretOf(const TFixadial& control) {
 }
 } // namespace
 
-void TFixadial::StepUp(TObject* sender) { Step(sender, TStepDirection::Up); }
+void TFixadial::StepUp(TObject* sender) {
+    Step(sender, TStepDirection::Up);
+}
 
-void TFixadial::StepDown(TObject* sender) { Step(sender, TStepDirection::Down); }
+void TFixadial::StepDown(TObject* sender) {
+    Step(sender, TStepDirection::Down);
+}
 
 void TFixadial::Step(TObject* sender, TStepDirection direction) {
     const bool up = direction == TStepDirection::Up;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "fixadial/control/Fixadial.h"
 #include "WorkText_p.h"
+#include "fixadial/control/Fixadial.h"
 #include "fixadial/platform/Caret.h"
 
 namespace fxd {

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "fixadial/control/PlaceholderChar.h"
-#include "fixadial/graphics/FontFace.h"
-#include "fixadial/graphics/DeviceContext.h"
 #include "fixadial/core/Types.h"
+#include "fixadial/graphics/DeviceContext.h"
+#include "fixadial/graphics/FontFace.h"
 
 namespace fxd {
 

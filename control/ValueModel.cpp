@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "fixadial/control/Fixadial.h"
 #include "ValueModel_p.h"
+#include "fixadial/control/Fixadial.h"
 
 namespace fxd {
 
@@ -64,7 +64,9 @@ void TFixadial::SetValue(double x) {
     }
 }
 
-void TFixadial::ReapplyLimits() { SetValue(FValue); }
+void TFixadial::ReapplyLimits() {
+    SetValue(FValue);
+}
 
 void TFixadial::SetMinValue(double x) {
     const std::optional<double> accepted = AcceptableReal(x);

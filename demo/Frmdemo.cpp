@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "fixadial/control/FixadialProperties.h"
-#include "fixadial/forms/StandardClasses.h"
 #include "fixadial/forms/FormLoader.h"
+#include "fixadial/forms/StandardClasses.h"
 
 using namespace fxd;
 

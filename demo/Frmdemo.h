@@ -11,7 +11,7 @@
 #include "fixadial/controls/Memo.h"
 
 class TDemoForm : public fxd::TForm {
-  public:
+public:
     // Loads the stored description. An error in it (EFormError) frees everything made so far.
     explicit TDemoForm(fxd::TComponent* owner);
     // Loads the given description instead; tests load altered copies.
@@ -33,7 +33,7 @@ class TDemoForm : public fxd::TForm {
     TField<fxd::TLabel> Label6{this, "Label6"};
     TField<fxd::TMemo> Memo1{this, "Memo1"};
 
-  private:
+private:
     // A screen reader calls each control by the words of the caption label above it.
     void NameControlsByTheirLabels();
 };

@@ -3,8 +3,8 @@
 // and no settings of its own.
 #include <memory>
 
-#include "fixadial/control/Fixadial.h"
 #include "Frmdemo.h"
+#include "fixadial/control/Fixadial.h"
 #include "fixadial/controls/Application.h"
 #include "fixadial/platform/Backend.h"
 #include "fixadial/qt/QtBackend.h"

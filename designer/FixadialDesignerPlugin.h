@@ -10,7 +10,7 @@ class FixadialDesignerPlugin : public QObject, public QDesignerCustomWidgetInter
     Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetInterface")
     Q_INTERFACES(QDesignerCustomWidgetInterface)
 
-  public:
+public:
     explicit FixadialDesignerPlugin(QObject* parent = nullptr);
 
     QString name() const override;
@@ -25,6 +25,6 @@ class FixadialDesignerPlugin : public QObject, public QDesignerCustomWidgetInter
     void initialize(QDesignerFormEditorInterface* core) override;
     QString domXml() const override;
 
-  private:
+private:
     bool initialized = false;
 };

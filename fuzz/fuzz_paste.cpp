@@ -147,7 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!control.Focused()) Broken("the control lost the focus", text);
     s.Backend.PressKey('V', ssCtrl);
 
-    const std::optional<double> read = ReadByTheRule(text, DecimalSeparator(), control.SeparatorChar());
+    const std::optional<double> read =
+        ReadByTheRule(text, DecimalSeparator(), control.SeparatorChar());
     const double stored = control.Value();
     if (!read) {
         if (stored != kBefore) Broken("a refused paste changed the value", text);
@@ -156,10 +157,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // As a written value is kept: a magnitude of 2^120 and more as the largest shown.
     constexpr double kLargestShown = 0x1p120 - 0x1p67;
-    const double expected = std::fabs(*read) >= 0x1p120 ? std::copysign(kLargestShown, *read) : *read;
+    const double expected =
+        std::fabs(*read) >= 0x1p120 ? std::copysign(kLargestShown, *read) : *read;
     if (!control.PasteRejection().empty())
         Broken("a paste the rule takes was refused: " + control.PasteRejection(), text);
     if (stored != expected || (stored == 0 && std::signbit(stored) != std::signbit(expected)))
-        Broken("the paste stored " + std::to_string(stored) + " for " + std::to_string(expected), text);
+        Broken("the paste stored " + std::to_string(stored) + " for " + std::to_string(expected),
+               text);
     return 0;
 }

@@ -2,9 +2,9 @@
 // FixadialWidget's properties written from bytes, as a .ui file, a script binding or a property
 // editor may write them: any of its own properties and the QWidget ones that reach the control
 // (geometry, size, place, font, enabled, shown, direction), each with a QVariant of any of many
-// types and any value. After every write the widget must hold a sound state (the decimals in range, a
-// BorderStyle it names, a value within distinct limits, a separator of 8 bits), and it is
-// painted now and then. The input: a sequence of (property, type, value bytes).
+// types and any value. After every write the widget must hold a sound state (the decimals in range,
+// a BorderStyle it names, a value within distinct limits, a separator of 8 bits), and it is painted
+// now and then. The input: a sequence of (property, type, value bytes).
 #include <QApplication>
 #include <QFont>
 #include <QImage>
@@ -37,7 +37,7 @@ namespace {
 }
 
 class TBytes {
-  public:
+public:
     explicit TBytes(std::span<const std::uint8_t> bytes) : FBytes(bytes) {}
     bool Empty() const { return FBytes.empty(); }
     std::uint8_t Byte() {
@@ -55,7 +55,7 @@ class TBytes {
         return value;
     }
 
-  private:
+private:
     std::span<const std::uint8_t> FBytes;
 };
 
@@ -143,7 +143,8 @@ struct TSetting {
 
 void CheckSound(const FixadialWidget& w) {
     if (w.decimals() < 0 || w.decimals() > 18) Broken("decimals out of range");
-    if (w.borderStyle() != FixadialWidget::NoBorder && w.borderStyle() != FixadialWidget::SingleBorder)
+    if (w.borderStyle() != FixadialWidget::NoBorder &&
+        w.borderStyle() != FixadialWidget::SingleBorder)
         Broken("a BorderStyle that names none");
     if (std::isnan(w.value()) || std::isnan(w.minimum()) || std::isnan(w.maximum()))
         Broken("a NaN was stored");
@@ -152,7 +153,8 @@ void CheckSound(const FixadialWidget& w) {
     if (w.thousandSeparator().unicode() > 0xFF) Broken("a separator beyond 8 bits");
     if (w.control().Text().empty()) Broken("no display text");
     const QSize hint = w.sizeHint();
-    if (hint.width() > fxd::kMaxExtent || hint.height() > fxd::kMaxExtent) Broken("a hint out of bounds");
+    if (hint.width() > fxd::kMaxExtent || hint.height() > fxd::kMaxExtent)
+        Broken("a hint out of bounds");
 }
 
 } // namespace

@@ -63,7 +63,7 @@ protected:
 // A descendant that can start and end a spin the way keys and spin buttons do.
 class TSpinnableFixadial : public TFixadial {
 public:
-    using TFixadial::TFixadial;
     using TFixadial::BeginSpin;
     using TFixadial::EndSpin;
+    using TFixadial::TFixadial;
 };

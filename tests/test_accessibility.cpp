@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "DisplayText_p.h"
 #include "FixadialFixture.h"
 #include "TableRows.h"
-#include "DisplayText_p.h"
 #include "ValueModel_p.h"
 #include "fixadial/controls/Form.h"
 #include "fixadial/controls/Memo.h"
@@ -36,7 +36,7 @@ using HeadlessAccessibilityTest = HeadlessTest;
 
 // A control with a window of its own on the headless backend, with its OnChange counted.
 class AccessibleFixadialTest : public HeadlessTest {
-  protected:
+protected:
     void SetUp() override {
         control.SetOnChange([this](TObject*) { ++changes; });
         control.HandleNeeded();
@@ -297,7 +297,7 @@ struct ValueNoticeRow {
 
 class ValueNoticeTest : public AccessibleFixadialTest,
                         public ::testing::WithParamInterface<ValueNoticeRow> {
-  protected:
+protected:
     void SetUp() override {
         control.SetValue(1234);
         AccessibleFixadialTest::SetUp();

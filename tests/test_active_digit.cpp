@@ -12,12 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "ActiveDigit_p.h"
 #include "PinnedState.h"
 #include "TableRows.h"
-#include "ActiveDigit_p.h"
+#include "ValueModel_p.h"
 #include "fixadial/control/DigitLayout.h"
 #include "fixadial/control/Fixadial.h"
-#include "ValueModel_p.h"
 #include "fixadial/text/FloatText.h"
 #include "fixadial/text/Locale.h"
 

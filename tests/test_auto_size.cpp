@@ -14,7 +14,7 @@ struct AutoSizeRow {
     double min, max;
     int decimals;
     char separator;
-    int expectedChars;  // width is |font height| x (characters + 1)
+    int expectedChars; // width is |font height| x (characters + 1)
 };
 
 class AutoSizeEstimate : public FixadialTest, public ::testing::WithParamInterface<AutoSizeRow> {};

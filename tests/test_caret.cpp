@@ -87,8 +87,10 @@ TEST_P(HideNesting, EachHideNeedsItsShow) {
     const HideRow& row = GetParam();
     CreateCaret(window, 8, 2);
     for (const char* c = row.calls; *c; ++c) {
-        if (*c == 'S') ShowCaret(window);
-        else HideCaret(window);
+        if (*c == 'S')
+            ShowCaret(window);
+        else
+            HideCaret(window);
     }
     EXPECT_EQ(CaretState().Visible, row.visible);
     EXPECT_EQ(CaretHideCount(), row.hideCount);

@@ -10,13 +10,13 @@
 #include <ostream>
 #include <string>
 
+#include "ClipboardNumber_p.h"
 #include "FixadialFixture.h"
 #include "PinnedState.h"
 #include "TableRows.h"
-#include "ClipboardNumber_p.h"
+#include "ValueModel_p.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/platform/Clipboard.h"
-#include "ValueModel_p.h"
 #include "fixadial/text/Locale.h"
 
 using namespace fxd;
@@ -167,11 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A character beyond 8 bits is refused where it stands, whatever the separators are,
         // even when a program made one of them the character that stands for it.
         Refused("BeyondEightBits", kEuroText, '.', 0, Beyond, 2),
-        Refused("BeyondEightBitsWhereTheGroupSeparatorIsAQuestionMark", kEuroText, '.', '?',
-                Beyond, 2),
-        Refused("BeyondEightBitsAsTheGroupSeparator", kEuroText, '.', kCharBeyond8Bits, Beyond, 2),
-        Refused("BeyondEightBitsAsTheDecimalSeparator", kEuroText, kCharBeyond8Bits, 0, Beyond,
+        Refused("BeyondEightBitsWhereTheGroupSeparatorIsAQuestionMark", kEuroText, '.', '?', Beyond,
                 2),
+        Refused("BeyondEightBitsAsTheGroupSeparator", kEuroText, '.', kCharBeyond8Bits, Beyond, 2),
+        Refused("BeyondEightBitsAsTheDecimalSeparator", kEuroText, kCharBeyond8Bits, 0, Beyond, 2),
         Refused("BeyondEightBitsAmongBlanks", std::string(" ") + kCharBeyond8Bits + " ", '.', 0,
                 Beyond, 2)),
     RowName);
@@ -235,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- The control with the headless clipboard ----
 
 class ClipboardOnWindow : public ControlOnHostTest<> {
-  protected:
+protected:
     void SetUp() override {
         PutOnHost(300, 100);
         control->SetBounds(10, 10, 150, 23);
@@ -374,8 +373,8 @@ INSTANTIATE_TEST_SUITE_P(
                  0, true},
         PasteRow{"MisplacedGroupSeparator", '.', ',', true, true, "12,34", 'V', ssCtrl, 1234.56, 0,
                  true},
-        PasteRow{"BeyondTheDoubles", '.', 0, true, true, std::string("1").append(400, '0'), 'V', ssCtrl,
-                 1234.56, 0, true},
+        PasteRow{"BeyondTheDoubles", '.', 0, true, true, std::string("1").append(400, '0'), 'V',
+                 ssCtrl, 1234.56, 0, true},
         PasteRow{"InfinityWord", '.', 0, true, true, "inf", 'V', ssCtrl, 1234.56, 0, true},
         PasteRow{"NotANumberWord", '.', 0, true, true, "nan", 'V', ssCtrl, 1234.56, 0, true}),
     RowName);

@@ -11,11 +11,11 @@
 
 #include "Frmdemo.h"
 #include "PinnedState.h"
+#include "fixadial/forms/ComponentWriter.h"
 #include "fixadial/forms/FormReader.h"
 #include "fixadial/forms/FormTextWriter.h"
-#include "fixadial/forms/ComponentWriter.h"
-#include "fixadial/text/Locale.h"
 #include "fixadial/headless/HeadlessFont.h"
+#include "fixadial/text/Locale.h"
 
 using namespace fxd;
 
@@ -26,7 +26,7 @@ namespace {
 const int h = std::abs(TFont::DefaultHeight);
 
 class DemoFormTest : public HeadlessFontsTest {
-  protected:
+protected:
     void Load() { form = std::make_unique<TDemoForm>(nullptr); }
 
     std::unique_ptr<TDemoForm> form;

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "Frmdemo.h"
 #include "PinnedState.h"
 #include "PixelProbe.h"
-#include "Frmdemo.h"
 #include "fixadial/controls/Application.h"
 
 using namespace fxd;
@@ -24,7 +24,7 @@ const TColor kHighlight = PixelToColor(ColorToPixel(clBtnHighlight));
 } // namespace
 
 class DemoWindowTest : public HeadlessTest {
-  protected:
+protected:
     void SetUp() override {
         Application->CreateForm(DemoForm);
         Application->Run();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The display text: number text, decimal separator, thousand separators, the Decimals and
 // ThousandSeparator writes.
+#include "DisplayText_p.h"
 #include "ExactNumberText.h"
 #include "FixadialFixture.h"
 #include "TableRows.h"
-#include "DisplayText_p.h"
 
 #include <cmath>
 #include <random>
@@ -42,33 +42,34 @@ TEST_P(DisplayTextTable, FormatsAsDefined) {
 
 INSTANTIATE_TEST_SUITE_P(
     ValuesDecimalsAndSeparators, DisplayTextTable,
-    ::testing::Values(
-        DisplayRow{"Zero", 0, 2, 0, "0.00"},
-        DisplayRow{"ZeroNoDecimals", 0, 0, 0, "0"},
-        DisplayRow{"ZeroEightDecimalsGrouped", 0, 8, ',', "0.000,000,00"},
-        DisplayRow{"Millions", 1234567.891, 2, ',', "1,234,567.89"},
-        DisplayRow{"NegativeEightDecimals", -10000, 8, ',', "-10,000.000,000,00"},
-        DisplayRow{"NegativeHundreds", -123.456, 2, ',', "-123.46"},
-        DisplayRow{"NegativeThousandsNoDecimals", -1234, 0, ',', "-1,234"},
-        DisplayRow{"SixtyFiveK", 65535, 0, ',', "65,535"},
-        DisplayRow{"BlankSeparator", 2145.23, 2, ' ', "2 145.23"},
-        DisplayRow{"TenThousandThreeDecimals", 10000, 3, ' ', "10 000.000"},
-        DisplayRow{"FourDecimalsOneFractionSeparator", 3.14159, 4, ',', "3.141,6"},
-        DisplayRow{"SevenDecimals", 1234.5678, 7, ',', "1,234.567,800,0"},
-        DisplayRow{"EighteenDecimals", 0.5, 18, ',', "0.500,000,000,000,000,000"},
-        DisplayRow{"TenToFifteen", 1e15, 2, ',', "1,000,000,000,000,000.00"},
-        DisplayRow{"NegativeRoundsToZero", -0.001, 2, 0, "-0.00"},
-        DisplayRow{"TieGoesUp", 0.125, 2, 0, "0.13"},
-        DisplayRow{"JustBelowHalf", 1.005, 2, 0, "1.00"},
-        DisplayRow{"CarryAddsDigitAndGroup", 999.995, 2, ',', "1,000.00"},
-        DisplayRow{"CarryNoDecimals", 99999.5, 0, ',', "100,000"},
-        DisplayRow{"DoubleSum", 0.1 + 0.2, 18, 0, "0.300000000000000040"},
-        DisplayRow{"NegativeHalfAwayFromZero", -2.5, 0, 0, "-3"},
-        DisplayRow{"MinusNeverFollowedBySeparator3", -123, 0, ',', "-123"},
-        DisplayRow{"MinusNeverFollowedBySeparator6", -123456, 0, ',', "-123,456"},
-        DisplayRow{"NegativeZero", -0.0, 2, ',', "-0.00"},
-        DisplayRow{"ThreeDecimalsNoFractionSeparator", 1.5, 3, ',', "1.500"},
-        DisplayRow{"PlaceholderCodeAsSeparator", 1234, 0, '\x01', "1\x01" "234"}),
+    ::testing::Values(DisplayRow{"Zero", 0, 2, 0, "0.00"},
+                      DisplayRow{"ZeroNoDecimals", 0, 0, 0, "0"},
+                      DisplayRow{"ZeroEightDecimalsGrouped", 0, 8, ',', "0.000,000,00"},
+                      DisplayRow{"Millions", 1234567.891, 2, ',', "1,234,567.89"},
+                      DisplayRow{"NegativeEightDecimals", -10000, 8, ',', "-10,000.000,000,00"},
+                      DisplayRow{"NegativeHundreds", -123.456, 2, ',', "-123.46"},
+                      DisplayRow{"NegativeThousandsNoDecimals", -1234, 0, ',', "-1,234"},
+                      DisplayRow{"SixtyFiveK", 65535, 0, ',', "65,535"},
+                      DisplayRow{"BlankSeparator", 2145.23, 2, ' ', "2 145.23"},
+                      DisplayRow{"TenThousandThreeDecimals", 10000, 3, ' ', "10 000.000"},
+                      DisplayRow{"FourDecimalsOneFractionSeparator", 3.14159, 4, ',', "3.141,6"},
+                      DisplayRow{"SevenDecimals", 1234.5678, 7, ',', "1,234.567,800,0"},
+                      DisplayRow{"EighteenDecimals", 0.5, 18, ',', "0.500,000,000,000,000,000"},
+                      DisplayRow{"TenToFifteen", 1e15, 2, ',', "1,000,000,000,000,000.00"},
+                      DisplayRow{"NegativeRoundsToZero", -0.001, 2, 0, "-0.00"},
+                      DisplayRow{"TieGoesUp", 0.125, 2, 0, "0.13"},
+                      DisplayRow{"JustBelowHalf", 1.005, 2, 0, "1.00"},
+                      DisplayRow{"CarryAddsDigitAndGroup", 999.995, 2, ',', "1,000.00"},
+                      DisplayRow{"CarryNoDecimals", 99999.5, 0, ',', "100,000"},
+                      DisplayRow{"DoubleSum", 0.1 + 0.2, 18, 0, "0.300000000000000040"},
+                      DisplayRow{"NegativeHalfAwayFromZero", -2.5, 0, 0, "-3"},
+                      DisplayRow{"MinusNeverFollowedBySeparator3", -123, 0, ',', "-123"},
+                      DisplayRow{"MinusNeverFollowedBySeparator6", -123456, 0, ',', "-123,456"},
+                      DisplayRow{"NegativeZero", -0.0, 2, ',', "-0.00"},
+                      DisplayRow{"ThreeDecimalsNoFractionSeparator", 1.5, 3, ',', "1.500"},
+                      DisplayRow{"PlaceholderCodeAsSeparator", 1234, 0, '\x01',
+                                 "1\x01"
+                                 "234"}),
     RowName);
 
 TEST(DisplayText, CommaLocaleReplacesThePoint) {
@@ -102,9 +103,9 @@ std::string GroupByInsertion(std::string text, int decimals, char separator) {
 }
 
 TEST(DisplayText, GroupingAgreesWithSingleInsertions) {
-    const double values[] = {0,      -0.0,     7,        -7,        12.5,       -123,
-                             1234,   -12345,   123456.5, -1234567,  98765432.1, 1e15,
-                             -1e20,  0.000123, 65535,    -99999.99, 0x1p100,    -0x1p119};
+    const double values[] = {0,     -0.0,     7,        -7,        12.5,       -123,
+                             1234,  -12345,   123456.5, -1234567,  98765432.1, 1e15,
+                             -1e20, 0.000123, 65535,    -99999.99, 0x1p100,    -0x1p119};
     for (double value : values) {
         for (int decimals = 0; decimals <= 18; ++decimals) {
             SCOPED_TRACE(::testing::Message() << value << " with " << decimals << " decimals");
@@ -139,8 +140,8 @@ TEST_P(DisplayTextReference, IsTheNumberTextWithTheSeparators) {
             ASSERT_TRUE(exact.Fixed);
             for (const char decimalSeparator : {'.', ','}) {
                 std::string plain = exact.Text;
-                if (decimals > 0) plain[plain.size() - static_cast<std::size_t>(decimals) - 1] =
-                    decimalSeparator;
+                if (decimals > 0)
+                    plain[plain.size() - static_cast<std::size_t>(decimals) - 1] = decimalSeparator;
                 for (const char separator : {'\0', ' ', ','}) {
                     SCOPED_TRACE(::testing::Message()
                                  << std::hexfloat << value << " with " << decimals
@@ -157,10 +158,8 @@ TEST_P(DisplayTextReference, IsTheNumberTextWithTheSeparators) {
 
 INSTANTIATE_TEST_SUITE_P(
     ValueBands, DisplayTextReference,
-    ::testing::Values(ReferenceBand{"Zero", 0, 0},
-                      ReferenceBand{"Tiny", 1e-25, 1e-3},
-                      ReferenceBand{"BelowOne", 1e-3, 1},
-                      ReferenceBand{"OneToTen", 1, 10},
+    ::testing::Values(ReferenceBand{"Zero", 0, 0}, ReferenceBand{"Tiny", 1e-25, 1e-3},
+                      ReferenceBand{"BelowOne", 1e-3, 1}, ReferenceBand{"OneToTen", 1, 10},
                       ReferenceBand{"TenToAMillion", 10, 1e6},
                       ReferenceBand{"MillionToTenToEighteen", 1e6, 1e18},
                       ReferenceBand{"TenToEighteenToTwoToHundredTwenty", 1e18, 0x1p120},
@@ -176,7 +175,8 @@ struct SeparatorRow {
     char expected;
 };
 
-class SeparatorCharTest : public FixadialTest, public ::testing::WithParamInterface<SeparatorRow> {};
+class SeparatorCharTest : public FixadialTest,
+                          public ::testing::WithParamInterface<SeparatorRow> {};
 
 TEST_P(SeparatorCharTest, MapsTheWrittenCharacter) {
     const SeparatorRow& row = GetParam();
@@ -186,18 +186,17 @@ TEST_P(SeparatorCharTest, MapsTheWrittenCharacter) {
     EXPECT_EQ(fx->SeparatorChar(), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SeparatorCharTest,
-    ::testing::Values(SeparatorRow{"Comma", '.', ',', ','},
-                      SeparatorRow{"DigitBecomesBlank", '.', '5', ' '},
-                      SeparatorRow{"PlusBecomesBlank", '.', '+', ' '},
-                      SeparatorRow{"MinusBecomesBlank", '.', '-', ' '},
-                      SeparatorRow{"PointIsDecimalSeparator", '.', '.', ' '},
-                      SeparatorRow{"PointUnderCommaLocale", ',', '.', '.'},
-                      SeparatorRow{"CommaUnderCommaLocale", ',', ',', ' '},
-                      SeparatorRow{"ControlCodeOneKept", '.', '\x01', '\x01'},
-                      SeparatorRow{"Apostrophe", '.', '\'', '\''}),
-    RowName);
+INSTANTIATE_TEST_SUITE_P(Table, SeparatorCharTest,
+                         ::testing::Values(SeparatorRow{"Comma", '.', ',', ','},
+                                           SeparatorRow{"DigitBecomesBlank", '.', '5', ' '},
+                                           SeparatorRow{"PlusBecomesBlank", '.', '+', ' '},
+                                           SeparatorRow{"MinusBecomesBlank", '.', '-', ' '},
+                                           SeparatorRow{"PointIsDecimalSeparator", '.', '.', ' '},
+                                           SeparatorRow{"PointUnderCommaLocale", ',', '.', '.'},
+                                           SeparatorRow{"CommaUnderCommaLocale", ',', ',', ' '},
+                                           SeparatorRow{"ControlCodeOneKept", '.', '\x01', '\x01'},
+                                           SeparatorRow{"Apostrophe", '.', '\'', '\''}),
+                         RowName);
 
 TEST_F(FixadialTest, SameThousandSeparatorDoesNothingEvenAfterLocaleChange) {
     fx->SetThousandSeparator('.');
@@ -262,19 +261,18 @@ TEST_P(LocaleChange, NeverReadsAsAnotherNumberNorLosesTheDecimalSeparator) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LocaleChange,
-    ::testing::Values(
-        LocaleChangeRow{"CommaBecomesTheDecimalSeparator", 2, ',', '.', ',', 1500000,
-                        "1 500 000,00", -2, '2', 1500000.02, "1 500 000,02"},
-        LocaleChangeRow{"EightDecimalsAtTheThousandths", 8, ',', '.', ',', 1500.5,
-                        "1 500,500 000 00", -3, '2', 1500.502, "1 500,502 000 00"},
-        LocaleChangeRow{"PointBecomesTheDecimalSeparator", 2, '.', ',', '.', 1500000,
-                        "1 500 000.00", -2, '7', 1500000.07, "1 500 000.07"},
-        LocaleChangeRow{"AnotherSeparatorStaysAsDerived", 2, '\'', '.', ',', 1500000,
-                        "1'500'000,00", -2, '2', 1500000.02, "1'500'000,02"},
-        LocaleChangeRow{"ABlankDecimalSeparatorIsKeptByATypedDigit", 2, ' ', '.', ' ', 1500000,
-                        "1 500 000 00", -2, '2', 1500000.02, "1 500 000 02"},
-        LocaleChangeRow{"TheIntegerPartTypedInto", 2, ',', '.', ',', 1500000, "1 500 000,00", 3,
-                        '9', 1509000, "1 509 000,00"}),
+    ::testing::Values(LocaleChangeRow{"CommaBecomesTheDecimalSeparator", 2, ',', '.', ',', 1500000,
+                                      "1 500 000,00", -2, '2', 1500000.02, "1 500 000,02"},
+                      LocaleChangeRow{"EightDecimalsAtTheThousandths", 8, ',', '.', ',', 1500.5,
+                                      "1 500,500 000 00", -3, '2', 1500.502, "1 500,502 000 00"},
+                      LocaleChangeRow{"PointBecomesTheDecimalSeparator", 2, '.', ',', '.', 1500000,
+                                      "1 500 000.00", -2, '7', 1500000.07, "1 500 000.07"},
+                      LocaleChangeRow{"AnotherSeparatorStaysAsDerived", 2, '\'', '.', ',', 1500000,
+                                      "1'500'000,00", -2, '2', 1500000.02, "1'500'000,02"},
+                      LocaleChangeRow{"ABlankDecimalSeparatorIsKeptByATypedDigit", 2, ' ', '.', ' ',
+                                      1500000, "1 500 000 00", -2, '2', 1500000.02, "1 500 000 02"},
+                      LocaleChangeRow{"TheIntegerPartTypedInto", 2, ',', '.', ',', 1500000,
+                                      "1 500 000,00", 3, '9', 1509000, "1 509 000,00"}),
     RowName);
 
 TEST_F(FixadialTest, ABlankMappedAfterALocaleChangeStaysWhenTheLocaleGoesBack) {
@@ -312,8 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DecimalsRow{"NegativeGivesZero", -5, 0, "3"},
                       DecimalsRow{"TooManyGivesEighteen", 25, 18, "2.500000000000000000"},
                       DecimalsRow{"EighteenKept", 18, 18, "2.500000000000000000"},
-                      DecimalsRow{"ZeroKept", 0, 0, "3"},
-                      DecimalsRow{"Four", 4, 4, "2.5000"}),
+                      DecimalsRow{"ZeroKept", 0, 0, "3"}, DecimalsRow{"Four", 4, 4, "2.5000"}),
     RowName);
 
 TEST_F(FixadialTest, SameDecimalsStillResizes) {

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "PinnedState.h"
+#include "TableFontFace_p.h"
 #include "TableRows.h"
 #include "fixadial/graphics/Canvas.h"
-#include "fixadial/graphics/FontFace.h"
 #include "fixadial/graphics/DeviceContext.h"
-#include "TableFontFace_p.h"
+#include "fixadial/graphics/FontFace.h"
 #include "fixadial/headless/HeadlessFont.h"
 
 using namespace fxd;
@@ -42,12 +42,18 @@ constexpr TPixel kBack = 0x336699;
 
 char Glyph(TPixel p) {
     switch (p) {
-    case kBlack: return '#';
-    case kWhite: return '.';
-    case kRed: return 'r';
-    case kBlue: return 'b';
-    case kBack: return '-';
-    default: return '?';
+    case kBlack:
+        return '#';
+    case kWhite:
+        return '.';
+    case kRed:
+        return 'r';
+    case kBlue:
+        return 'b';
+    case kBack:
+        return '-';
+    default:
+        return '?';
     }
 }
 
@@ -55,7 +61,8 @@ std::string Picture(const TPixelImage& image) {
     std::string s;
     for (int y = 0; y < image.Height(); ++y) {
         s += '\n';
-        for (int x = 0; x < image.Width(); ++x) s += Glyph(image.Pixel(x, y));
+        for (int x = 0; x < image.Width(); ++x)
+            s += Glyph(image.Pixel(x, y));
     }
     return s;
 }
@@ -65,14 +72,17 @@ std::string Picture(const TPixelImage& image) {
 void ExpectImage(const TPixelImage& actual, const std::function<TPixel(int x, int y)>& expected) {
     TPixelImage want(actual.Width(), actual.Height());
     for (int y = 0; y < actual.Height(); ++y)
-        for (int x = 0; x < actual.Width(); ++x) want.SetPixel(x, y, expected(x, y));
+        for (int x = 0; x < actual.Width(); ++x)
+            want.SetPixel(x, y, expected(x, y));
     EXPECT_EQ(Picture(actual), Picture(want));
     if (Picture(actual) == Picture(want)) {
         EXPECT_TRUE(actual == want) << "pixel values differ where the pictures agree";
     }
 }
 
-bool In(int v, int lo, int hi) { return v >= lo && v < hi; }
+bool In(int v, int lo, int hi) {
+    return v >= lo && v < hi;
+}
 
 // Every test starts from the headless font with its default tables.
 class Drawing : public HeadlessFontsTest {};
@@ -144,8 +154,9 @@ TEST(PixelImageTest, ReadsOutsideAnswerTheOutsideValueAndWritesOutsideAreDropped
         const char* name;
         int x, y;
     };
-    const Row outside[] = {{"left", -1, 0},     {"top", 0, -1},         {"right", 3, 0},
-                           {"bottom", 0, 2},    {"far", INT_MAX, INT_MIN}, {"corner", 3, 2}};
+    const Row outside[] = {{"left", -1, 0},           {"top", 0, -1},
+                           {"right", 3, 0},           {"bottom", 0, 2},
+                           {"far", INT_MAX, INT_MIN}, {"corner", 3, 2}};
     for (const Row& row : outside) {
         SCOPED_TRACE(row.name);
         image.SetPixel(row.x, row.y, kRed);
@@ -199,23 +210,32 @@ TEST(PixelImageTest, RowsReadAsTheirFillUntilDrawnOn) {
         std::function<TPixel(int x, int y)> expected;
     };
     const Row rows[] = {
-        {"nothing drawn", [](TPixelImage&) {}, {0, 1, 2, 3, 4, 5}, kBack,
+        {"nothing drawn",
+         [](TPixelImage&) {},
+         {0, 1, 2, 3, 4, 5},
+         kBack,
          [](int, int) { return kBack; }},
-        {"one pixel", [](TPixelImage& i) { i.SetPixel(1, 2, kWhite); }, {0, 1, 3, 4, 5}, kBack,
+        {"one pixel",
+         [](TPixelImage& i) { i.SetPixel(1, 2, kWhite); },
+         {0, 1, 3, 4, 5},
+         kBack,
          [](int x, int y) { return x == 1 && y == 2 ? kWhite : kBack; }},
         {"two rows apart, and those between",
          [](TPixelImage& i) {
              i.Fill(TRect{0, 1, 2, 2}, kWhite);
              i.Fill(TRect{2, 4, 4, 5}, kWhite);
          },
-         {0, 5}, kBack,
+         {0, 5},
+         kBack,
          [](int x, int y) { return (y == 1 && x < 2) || (y == 4 && x >= 2) ? kWhite : kBack; }},
         {"drawn on, then filled whole",
          [](TPixelImage& i) {
              i.SetPixel(0, 0, kBack);
              i.Fill(kWhite);
          },
-         {0, 1, 2, 3, 4, 5}, kWhite, [](int, int) { return kWhite; }},
+         {0, 1, 2, 3, 4, 5},
+         kWhite,
+         [](int, int) { return kWhite; }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -315,7 +335,9 @@ TEST_F(DrawingOnImage, RectangleUsesTheSelectedPenAndBrush) {
     const Row rows[] = {
         {"coloured pen and brush", CreatePen(PS_SOLID, 1, RGB(255, 0, 0)),
          CreateSolidBrush(RGB(0, 0, 255)),
-         [&](int x, int y) { return !inRect(x, y) ? kBack : onEdge(x, y) ? kRed : kBlue; }},
+         [&](int x, int y) { return !inRect(x, y)  ? kBack
+                                    : onEdge(x, y) ? kRed
+                                                   : kBlue; }},
         {"null brush leaves the inside", TDevicePen{}, TDeviceBrush{BS_NULL, {}},
          [&](int x, int y) { return inRect(x, y) && onEdge(x, y) ? kBlack : kBack; }},
         {"null pen fills one less each way", TDevicePen{PS_NULL, 1, {}},
@@ -453,16 +475,13 @@ TEST_P(GlyphTriangle, IsASolidTriangleWithAWhiteBottomLeftPixel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Glyphs, GlyphTriangle,
-                         ::testing::Values(GlyphRow{"Up5x4", 4, true},
-                                           GlyphRow{"Down5x4", 4, false},
-                                           GlyphRow{"Up9x6", 8, true},
-                                           GlyphRow{"Down9x6", 8, false},
-                                           GlyphRow{"Up11x7", 10, true},
-                                           GlyphRow{"Down11x7", 10, false},
-                                           GlyphRow{"Up15x9", 14, true},
-                                           GlyphRow{"Down15x9", 14, false}),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(
+    Glyphs, GlyphTriangle,
+    ::testing::Values(GlyphRow{"Up5x4", 4, true}, GlyphRow{"Down5x4", 4, false},
+                      GlyphRow{"Up9x6", 8, true}, GlyphRow{"Down9x6", 8, false},
+                      GlyphRow{"Up11x7", 10, true}, GlyphRow{"Down11x7", 10, false},
+                      GlyphRow{"Up15x9", 14, true}, GlyphRow{"Down15x9", 14, false}),
+    RowName);
 
 TEST_F(DrawingOnImage, PolygonFillsWithTheBrushAndClosesItsOutline) {
     struct Row {
@@ -472,22 +491,29 @@ TEST_F(DrawingOnImage, PolygonFillsWithTheBrushAndClosesItsOutline) {
         std::function<TPixel(int, int)> expected;
     };
     const Row rows[] = {
-        {"square: outline through every vertex", {{1, 1}, {5, 1}, {5, 5}, {1, 5}}, TDevicePen{},
+        {"square: outline through every vertex",
+         {{1, 1}, {5, 1}, {5, 5}, {1, 5}},
+         TDevicePen{},
          [](int x, int y) {
              if (!In(x, 1, 6) || !In(y, 1, 6)) return kBack;
              return x == 1 || x == 5 || y == 1 || y == 5 ? kBlack : kRed;
          }},
         {"square without pen: right and bottom edges left out",
-         {{1, 1}, {5, 1}, {5, 5}, {1, 5}}, TDevicePen{PS_NULL, 1, {}},
+         {{1, 1}, {5, 1}, {5, 5}, {1, 5}},
+         TDevicePen{PS_NULL, 1, {}},
          [](int x, int y) { return In(x, 1, 5) && In(y, 1, 5) ? kRed : kBack; }},
-        {"two points: a line there and back", {{1, 2}, {4, 2}}, TDevicePen{},
+        {"two points: a line there and back",
+         {{1, 2}, {4, 2}},
+         TDevicePen{},
          [](int x, int y) { return y == 2 && In(x, 1, 5) ? kBlack : kBack; }},
         {"square traced twice cancels by the alternate rule",
          {{1, 1}, {5, 1}, {5, 5}, {1, 5}, {1, 1}, {5, 1}, {5, 5}, {1, 5}},
-         TDevicePen{PS_NULL, 1, {}}, [](int, int) { return kBack; }},
+         TDevicePen{PS_NULL, 1, {}},
+         [](int, int) { return kBack; }},
         {"far outside on every side fills everything",
          {{-100000, -100000}, {100000, -100000}, {100000, 100000}, {-100000, 100000}},
-         TDevicePen{}, [](int, int) { return kRed; }},
+         TDevicePen{},
+         [](int, int) { return kRed; }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -617,7 +643,8 @@ TEST_F(DrawingOnImage, TextIsClippedAtTheEdges) {
 TEST_F(Drawing, BitBltCopiesExactlyTheBlock) {
     TPixelImage source(8, 6);
     for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 8; ++x) source.SetPixel(x, y, TPixel(0x010000 * x + y + 1));
+        for (int x = 0; x < 8; ++x)
+            source.SetPixel(x, y, TPixel(0x010000 * x + y + 1));
     auto src = CreateSurfaceDC(source);
 
     struct Row {
@@ -655,7 +682,8 @@ TEST_F(Drawing, BitBltCopiesExactlyTheBlock) {
 
 TEST_F(Drawing, BitBltWithinOneImageCopiesAsIfThroughABuffer) {
     TPixelImage image(6, 1);
-    for (int x = 0; x < 6; ++x) image.SetPixel(x, 0, TPixel(x + 1));
+    for (int x = 0; x < 6; ++x)
+        image.SetPixel(x, 0, TPixel(x + 1));
     auto dc = CreateSurfaceDC(image);
     EXPECT_TRUE(BitBlt(*dc, 1, 0, 4, 1, *dc, 0, 0, SRCCOPY));
     const std::vector<TPixel> expected{1, 1, 2, 3, 4, 6};
@@ -855,8 +883,10 @@ TEST_F(Drawing, DrawingFarOutsideNeverWritesOutOfTheImage) {
          },
          true, [](int x, int y) { return x <= 2 && y <= 2 ? kRed : kBack; }},
         {"polygon beyond the limit is refused",
-         [](TDeviceContext& dc) { return Polygon(dc, {{0, 0}, {INT_MAX, 0}, {0, 3}}); }, false,
-         untouched},
+         [](TDeviceContext& dc) {
+             return Polygon(dc, {{0, 0}, {INT_MAX, 0}, {0, 3}});
+         },
+         false, untouched},
         {"text far off to the left",
          [](TDeviceContext& dc) { return TextOutA(dc, INT_MIN, INT_MIN, "8888"); }, true,
          untouched},
@@ -882,9 +912,15 @@ TEST_F(Drawing, SurfaceContextReportsWhatItChanged) {
         std::vector<TRect> reported;
     };
     const Row rows[] = {
-        {"fill cut at the edges", [&] { FillRect(*dc, TRect{-2, 3, 4, 9}, clRed); },
+        {"fill cut at the edges",
+         [&] {
+             FillRect(*dc, TRect{-2, 3, 4, 9}, clRed);
+         },
          {{0, 3, 4, 5}}},
-        {"fill wholly outside reports nothing", [&] { FillRect(*dc, TRect{7, 0, 9, 2}, clRed); },
+        {"fill wholly outside reports nothing",
+         [&] {
+             FillRect(*dc, TRect{7, 0, 9, 2}, clRed);
+         },
          {}},
         {"line",
          [&] {
@@ -925,9 +961,8 @@ TEST_F(Drawing, NewBitmapCanvasHasAWhiteSolidBrushAndABlackOnePixelPen) {
     ExpectImage(bitmap.Image(), [](int, int) { return kWhite; });
     bitmap.Canvas().Brush().SetColor(clRed);
     bitmap.Canvas().Rectangle(0, 0, 5, 4);
-    ExpectImage(bitmap.Image(), [](int x, int y) {
-        return x == 0 || y == 0 || x == 4 || y == 3 ? kBlack : kRed;
-    });
+    ExpectImage(bitmap.Image(),
+                [](int x, int y) { return x == 0 || y == 0 || x == 4 || y == 3 ? kBlack : kRed; });
 }
 
 TEST_F(Drawing, BitmapSizeOneSideAtATime) {
@@ -938,11 +973,26 @@ TEST_F(Drawing, BitmapSizeOneSideAtATime) {
         bool empty;
     };
     const Row rows[] = {
-        {"width then height", [](TBitmap& b) { b.SetWidth(5); b.SetHeight(4); }, 5, 4, false},
-        {"height then width", [](TBitmap& b) { b.SetHeight(4); b.SetWidth(5); }, 5, 4, false},
+        {"width then height",
+         [](TBitmap& b) {
+             b.SetWidth(5);
+             b.SetHeight(4);
+         },
+         5, 4, false},
+        {"height then width",
+         [](TBitmap& b) {
+             b.SetHeight(4);
+             b.SetWidth(5);
+         },
+         5, 4, false},
         {"width only", [](TBitmap& b) { b.SetWidth(5); }, 5, 0, true},
         {"negative counts as zero", [](TBitmap& b) { b.SetSize(-1, 3); }, 0, 3, true},
-        {"shrunk to nothing", [](TBitmap& b) { b.SetSize(3, 3); b.SetSize(0, 3); }, 0, 3, true},
+        {"shrunk to nothing",
+         [](TBitmap& b) {
+             b.SetSize(3, 3);
+             b.SetSize(0, 3);
+         },
+         0, 3, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1191,7 +1241,10 @@ TEST_F(Drawing, HeadlessGlyphsAreCellsClippedToTheClipRectangle) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TPixelImage image(40, 20, kBack);
-        face->DrawText(image, 2, 1, "1 .\x01" "2", RGB(255, 0, 0), row.clip);
+        face->DrawText(image, 2, 1,
+                       "1 .\x01"
+                       "2",
+                       RGB(255, 0, 0), row.clip);
         const TRect c = IntersectRect(row.clip, image.Bounds());
         ExpectImage(image, [&](int x, int y) {
             if (!In(x, c.Left, c.Right) || !In(y, c.Top, c.Bottom) || !In(y, 1, 17)) return kBack;
@@ -1261,34 +1314,35 @@ TEST_P(ViewportOrigin, DrawsWhatTheLargerPictureHasThere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ViewportOrigin,
-    ::testing::Values(
-        OriginRow{"FillRect",
-                  [](TDeviceContext& dc, const TDeviceContext&) {
-                      FillRect(dc, {3, 2, 20, 17}, CreateSolidBrush(RGB(255, 0, 0)));
-                  }},
-        OriginRow{"TextOutAtAPointAndAtThePosition",
-                  [](TDeviceContext& dc, const TDeviceContext&) {
-                      SetTextColor(dc, RGB(0, 0, 0));
-                      TextOutA(dc, 4, 3, "ab c");
-                      SetTextAlign(dc, TA_UPDATECP);
-                      MoveToEx(dc, 10, 12);
-                      TextOutA(dc, 0, 0, "d");
-                      TextOutA(dc, 0, 0, "e");
-                  }},
-        OriginRow{"Rectangle",
-                  [](TDeviceContext& dc, const TDeviceContext&) { Rectangle(dc, 5, 4, 31, 22); }},
-        OriginRow{"LineTo",
-                  [](TDeviceContext& dc, const TDeviceContext&) {
-                      MoveToEx(dc, 2, 3);
-                      LineTo(dc, 35, 19);
-                      LineTo(dc, 9, 24);
-                  }},
-        OriginRow{"Polygon",
-                  [](TDeviceContext& dc, const TDeviceContext&) {
-                      Polygon(dc, {{6, 20}, {20, 6}, {34, 20}});
-                  }},
-        OriginRow{"BitBltBetweenTwoOrigins",
-                  [](TDeviceContext& dc, const TDeviceContext& source) {
-                      BitBlt(dc, 12, 8, 20, 12, source, 9, 6, SRCCOPY);
-                  }}),
+    ::testing::Values(OriginRow{"FillRect",
+                                [](TDeviceContext& dc, const TDeviceContext&) {
+                                    FillRect(dc, {3, 2, 20, 17}, CreateSolidBrush(RGB(255, 0, 0)));
+                                }},
+                      OriginRow{"TextOutAtAPointAndAtThePosition",
+                                [](TDeviceContext& dc, const TDeviceContext&) {
+                                    SetTextColor(dc, RGB(0, 0, 0));
+                                    TextOutA(dc, 4, 3, "ab c");
+                                    SetTextAlign(dc, TA_UPDATECP);
+                                    MoveToEx(dc, 10, 12);
+                                    TextOutA(dc, 0, 0, "d");
+                                    TextOutA(dc, 0, 0, "e");
+                                }},
+                      OriginRow{"Rectangle",
+                                [](TDeviceContext& dc, const TDeviceContext&) {
+                                    Rectangle(dc, 5, 4, 31, 22);
+                                }},
+                      OriginRow{"LineTo",
+                                [](TDeviceContext& dc, const TDeviceContext&) {
+                                    MoveToEx(dc, 2, 3);
+                                    LineTo(dc, 35, 19);
+                                    LineTo(dc, 9, 24);
+                                }},
+                      OriginRow{"Polygon",
+                                [](TDeviceContext& dc, const TDeviceContext&) {
+                                    Polygon(dc, {{6, 20}, {20, 6}, {34, 20}});
+                                }},
+                      OriginRow{"BitBltBetweenTwoOrigins",
+                                [](TDeviceContext& dc, const TDeviceContext& source) {
+                                    BitBlt(dc, 12, 8, 20, 12, source, 9, 6, SRCCOPY);
+                                }}),
     RowName);

@@ -52,8 +52,7 @@ TEST_P(EnumWrites, AValueItDoesNotNameIsRefused) {
 }
 
 TEnumWriteRow FixadialBorder() {
-    return {"TFixadialBorderStyle",
-            [](TForm& f) { Child<TFixadial>(f, 0).SetBorderStyle(bsNone); },
+    return {"TFixadialBorderStyle", [](TForm& f) { Child<TFixadial>(f, 0).SetBorderStyle(bsNone); },
             [](TForm& f) { Child<TFixadial>(f, 0).SetBorderStyle(static_cast<TBorderStyle>(7)); },
             [](const TForm& f) { return int(Child<TFixadial>(f, 0).BorderStyle()); }};
 }
@@ -62,31 +61,29 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, EnumWrites,
     ::testing::Values(
         FixadialBorder(),
-        TEnumWriteRow{
-            "TFormBorderStyle", [](TForm& f) { f.SetBorderStyle(TFormBorderStyle::bsDialog); },
-            [](TForm& f) { f.SetBorderStyle(static_cast<TFormBorderStyle>(6)); },
-            [](const TForm& f) { return int(f.BorderStyle()); }},
+        TEnumWriteRow{"TFormBorderStyle",
+                      [](TForm& f) { f.SetBorderStyle(TFormBorderStyle::bsDialog); },
+                      [](TForm& f) { f.SetBorderStyle(static_cast<TFormBorderStyle>(6)); },
+                      [](const TForm& f) { return int(f.BorderStyle()); }},
         TEnumWriteRow{"TPosition", [](TForm& f) { f.SetPosition(poScreenCenter); },
                       [](TForm& f) { f.SetPosition(static_cast<TPosition>(200)); },
                       [](const TForm& f) { return int(f.Position()); }},
         TEnumWriteRow{"TBorderIcons", [](TForm& f) { f.SetBorderIcons(biSystemMenu); },
                       [](TForm& f) { f.SetBorderIcons(biSystemMenu | (1 << 3)); },
                       [](const TForm& f) { return int(f.BorderIcons()); }},
-        TEnumWriteRow{"TAlignment",
-                      [](TForm& f) { Child<TLabel>(f, 1).SetAlignment(taCenter); },
-                      [](TForm& f) { Child<TLabel>(f, 1).SetAlignment(static_cast<TAlignment>(3)); },
-                      [](const TForm& f) { return int(Child<TLabel>(f, 1).Alignment()); }},
+        TEnumWriteRow{
+            "TAlignment", [](TForm& f) { Child<TLabel>(f, 1).SetAlignment(taCenter); },
+            [](TForm& f) { Child<TLabel>(f, 1).SetAlignment(static_cast<TAlignment>(3)); },
+            [](const TForm& f) { return int(Child<TLabel>(f, 1).Alignment()); }},
         TEnumWriteRow{"TAlign", [](TForm& f) { Child<TMemo>(f, 2).SetAlign(alBottom); },
                       [](TForm& f) { Child<TMemo>(f, 2).SetAlign(static_cast<TAlign>(6)); },
                       [](const TForm& f) { return int(Child<TMemo>(f, 2).Align()); }},
-        TEnumWriteRow{
-            "TDragMode", [](TForm& f) { Child<TLabel>(f, 1).SetDragMode(dmAutomatic); },
-            [](TForm& f) { Child<TLabel>(f, 1).SetDragMode(static_cast<TDragMode>(2)); },
-            [](const TForm& f) { return int(Child<TLabel>(f, 1).DragMode()); }},
-        TEnumWriteRow{
-            "TFontStyles", [](TForm& f) { Child<TLabel>(f, 1).Font().SetStyle(fsBold); },
-            [](TForm& f) { Child<TLabel>(f, 1).Font().SetStyle(fsItalic | (1 << 4)); },
-            [](const TForm& f) { return int(Child<TLabel>(f, 1).Font().Style()); }}),
+        TEnumWriteRow{"TDragMode", [](TForm& f) { Child<TLabel>(f, 1).SetDragMode(dmAutomatic); },
+                      [](TForm& f) { Child<TLabel>(f, 1).SetDragMode(static_cast<TDragMode>(2)); },
+                      [](const TForm& f) { return int(Child<TLabel>(f, 1).DragMode()); }},
+        TEnumWriteRow{"TFontStyles", [](TForm& f) { Child<TLabel>(f, 1).Font().SetStyle(fsBold); },
+                      [](TForm& f) { Child<TLabel>(f, 1).Font().SetStyle(fsItalic | (1 << 4)); },
+                      [](const TForm& f) { return int(Child<TLabel>(f, 1).Font().Style()); }}),
     RowName);
 
 } // namespace

@@ -27,10 +27,10 @@ using table_rows::PrintTo;
 
 // A bordered window, so that the client size is the size less two pixels each way.
 class TBorderedControl : public TCustomControl {
-  public:
+public:
     using TCustomControl::TCustomControl;
 
-  protected:
+protected:
     void CreateParams(TCreateParams& params) override {
         TCustomControl::CreateParams(params);
         params.Style |= WS_BORDER;
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, AutoSizeEstimate,
 // ---- Shown windows ----
 
 class ShownExtents : public HeadlessTest {
-  protected:
+protected:
     void SetUp() override { backend.SetScreenSize({640, 480}); }
 };
 
@@ -208,7 +208,7 @@ struct PartRow {
 };
 
 class PartlyOutside : public ShownExtents, public ::testing::WithParamInterface<PartRow> {
-  protected:
+protected:
     // A form showing a label and a speed button side by side at (dx, dy).
     std::unique_ptr<TForm> MakeForm(int dx, int dy) {
         auto form = std::make_unique<TForm>(nullptr);

@@ -16,17 +16,17 @@
 #include "TableRows.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/FixadialProperties.h"
-#include "fixadial/forms/ClassRegistry.h"
 #include "fixadial/controls/Form.h"
-#include "fixadial/forms/StandardClasses.h"
+#include "fixadial/controls/Label.h"
+#include "fixadial/controls/Memo.h"
+#include "fixadial/forms/ClassRegistry.h"
+#include "fixadial/forms/ComponentWriter.h"
 #include "fixadial/forms/FormLoader.h"
 #include "fixadial/forms/FormReader.h"
-#include "fixadial/forms/ComponentWriter.h"
-#include "fixadial/controls/Label.h"
-#include "fixadial/text/Locale.h"
-#include "fixadial/controls/Memo.h"
 #include "fixadial/forms/PropertyTable.h"
+#include "fixadial/forms/StandardClasses.h"
 #include "fixadial/headless/HeadlessFont.h"
+#include "fixadial/text/Locale.h"
 
 using namespace fxd;
 
@@ -37,7 +37,7 @@ using table_rows::PrintTo;
 
 // A form class with three member references, as a program's form unit declares them.
 class TTestForm : public TForm {
-  public:
+public:
     using TForm::TForm;
     TField<TLabel> Label1{this, "Label1"};
     TField<TFixadial> Fixadial1{this, "Fixadial1"};
@@ -46,7 +46,7 @@ class TTestForm : public TForm {
 
 // A form class without member references: it takes no child objects.
 class TBareForm : public TForm {
-  public:
+public:
     using TForm::TForm;
 };
 
@@ -120,7 +120,7 @@ std::vector<std::string> ComponentNames(const TComponent& owner) {
 }
 
 class FormLoadingTest : public HeadlessFontsTest {
-  protected:
+protected:
     void SetUp() override {
         RegisterStandardClasses();
         RegisterFixadialClass();
@@ -441,8 +441,8 @@ std::vector<MalformedCase> MalformedCases() {
          "integer 2000000000 is outside -32767 to 32767" + extentOf("ClientHeight", "TTestForm")},
         {"control font height 3e8", Replace(9, "    Font.Height = 300000000"), 9, 19,
          "integer 300000000 is outside -32767 to 32767" + extentOf("Font.Height", "TFixadial")},
-        {"control font height at the int minimum", Replace(9, "    Font.Height = -2147483648"),
-         9, 19,
+        {"control font height at the int minimum", Replace(9, "    Font.Height = -2147483648"), 9,
+         19,
          "integer -2147483648 is outside -32767 to 32767" + extentOf("Font.Height", "TFixadial")},
         {"form font height beyond the bound", Replace(4, "  Font.Height = 32768"), 4, 17,
          "integer 32768 is outside -32767 to 32767" + extentOf("Font.Height", "TTestForm")},
@@ -720,13 +720,13 @@ TEST(SplitLines, BreaksOnlyAtLineFeeds) {
 
 // Paints a label onto an image of its own, as its parent would.
 class TPaintableLabel : public TLabel {
-  public:
+public:
     using TLabel::Paint;
     using TLabel::TLabel;
 };
 
 class LabelPaintTest : public HeadlessFontsTest {
-  protected:
+protected:
     TColor At(int x, int y) const { return PixelToColor(image.Pixel(x, y)); }
 
     TPixelImage image{40, 40, ColorToPixel(clRed)};

@@ -38,7 +38,7 @@ TProbeControl* AddProbe(TWinControl* parent, const std::string& name, TRect boun
 } // namespace
 
 class FormWindowTest : public HeadlessTest {
-  protected:
+protected:
     void SetUp() override {
         form = std::make_unique<TForm>(nullptr);
         form->SetName("Form");
@@ -371,7 +371,7 @@ TEST_F(FormWindowTest, LabelsArePaintedInTheirBoxesByTheForm) {
 // ---- The memo's window ----
 
 class MemoWindowTest : public FormWindowTest {
-  protected:
+protected:
     void SetUp() override {
         FormWindowTest::SetUp();
         memo = new TMemo(form.get()); // owned by the form

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "FixadialFixture.h"
+#include "Geometry_p.h"
 #include "PinnedState.h"
 #include "TableRows.h"
 #include "fixadial/control/Fixadial.h"
-#include "Geometry_p.h"
 #include "fixadial/platform/Caret.h"
 
 using namespace fxd;
@@ -240,7 +240,7 @@ TEST(Glyphs, TransparentCornerAndSingleImageForEveryBase) {
 // ---- On a window ----
 
 class GeometryOnWindow : public ControlOnHostTest<> {
-  protected:
+protected:
     void SetUp() override {
         PutOnHost(400, 200);
         control->SetOnChange([this](TObject*) { ++changes; });

@@ -13,10 +13,10 @@
 #include "FixadialFixture.h"
 #include "PinnedState.h"
 #include "TableRows.h"
-#include "fixadial/control/Fixadial.h"
 #include "fixadial/control/DigitLayout.h"
-#include "fixadial/platform/Caret.h"
+#include "fixadial/control/Fixadial.h"
 #include "fixadial/core/Exceptions.h"
+#include "fixadial/platform/Caret.h"
 #include "fixadial/text/Locale.h"
 
 using namespace fxd;
@@ -443,7 +443,7 @@ TEST_F(FixadialTest, EditorDisabledStillTakesArrowKeys) {
 // ---- On a window: clicks, the focus, the caret, the spin buttons and the clock ----
 
 class InputOnWindow : public ControlOnHostTest<> {
-  protected:
+protected:
     void SetUp() override {
         RepeatDelay = 500;
         RepeatInterval = 33;
@@ -663,14 +663,30 @@ TEST_P(CaretOrder, LeavesTheCaretShownOnceIdle) {
     for (const TSpinEvent event : GetParam().events) {
         SCOPED_TRACE("event " + std::to_string(++step));
         switch (event) {
-        case TSpinEvent::UpDown: backend.KeyDown(VK_UP); break;
-        case TSpinEvent::UpUp: backend.KeyUp(VK_UP); break;
-        case TSpinEvent::ShiftUp: backend.KeyUp(VK_SHIFT); break;
-        case TSpinEvent::Press: Press(control->UpButton()); break;
-        case TSpinEvent::Release: Release(button.X, button.Y); break;
-        case TSpinEvent::FocusAway: backend.FocusWindow(0); break;
-        case TSpinEvent::FocusBack: control->SetFocus(); break;
-        case TSpinEvent::FontChange: control->Font().SetHeight(-20); break;
+        case TSpinEvent::UpDown:
+            backend.KeyDown(VK_UP);
+            break;
+        case TSpinEvent::UpUp:
+            backend.KeyUp(VK_UP);
+            break;
+        case TSpinEvent::ShiftUp:
+            backend.KeyUp(VK_SHIFT);
+            break;
+        case TSpinEvent::Press:
+            Press(control->UpButton());
+            break;
+        case TSpinEvent::Release:
+            Release(button.X, button.Y);
+            break;
+        case TSpinEvent::FocusAway:
+            backend.FocusWindow(0);
+            break;
+        case TSpinEvent::FocusBack:
+            control->SetFocus();
+            break;
+        case TSpinEvent::FontChange:
+            control->Font().SetHeight(-20);
+            break;
         }
         // A spin owes the caret at most one show.
         EXPECT_LE(CaretHideCount(), 1);
@@ -687,33 +703,32 @@ TEST_P(CaretOrder, LeavesTheCaretShownOnceIdle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, CaretOrder,
-    ::testing::Values(
-        CaretOrderRow{"KeyThenButtonReleasedFirst",
-                      {TSpinEvent::UpDown, TSpinEvent::Press, TSpinEvent::Release,
-                       TSpinEvent::UpUp}},
-        CaretOrderRow{"KeyThenButtonKeyUpFirst",
-                      {TSpinEvent::UpDown, TSpinEvent::Press, TSpinEvent::UpUp,
-                       TSpinEvent::Release}},
-        CaretOrderRow{"ButtonThenKeyReleasedFirst",
-                      {TSpinEvent::Press, TSpinEvent::UpDown, TSpinEvent::Release,
-                       TSpinEvent::UpUp}},
-        CaretOrderRow{"ButtonThenKeyKeyUpFirst",
-                      {TSpinEvent::Press, TSpinEvent::UpDown, TSpinEvent::UpUp,
-                       TSpinEvent::Release}},
-        CaretOrderRow{"TwoPressesOneRelease",
-                      {TSpinEvent::Press, TSpinEvent::Press, TSpinEvent::Release}},
-        CaretOrderRow{"AnyKeyUpEndsAButtonSpin",
-                      {TSpinEvent::Press, TSpinEvent::ShiftUp, TSpinEvent::Press,
-                       TSpinEvent::Release}},
-        CaretOrderRow{"FocusLeavesDuringAKeySpin",
-                      {TSpinEvent::UpDown, TSpinEvent::FocusAway, TSpinEvent::UpUp,
-                       TSpinEvent::FocusBack}},
-        CaretOrderRow{"FocusLeavesDuringAButtonSpin",
-                      {TSpinEvent::Press, TSpinEvent::FocusAway, TSpinEvent::FocusBack,
-                       TSpinEvent::Release}},
-        CaretOrderRow{"FontChangesDuringASpin",
-                      {TSpinEvent::UpDown, TSpinEvent::FontChange, TSpinEvent::Press,
-                       TSpinEvent::UpUp, TSpinEvent::Release}}),
+    ::testing::Values(CaretOrderRow{"KeyThenButtonReleasedFirst",
+                                    {TSpinEvent::UpDown, TSpinEvent::Press, TSpinEvent::Release,
+                                     TSpinEvent::UpUp}},
+                      CaretOrderRow{"KeyThenButtonKeyUpFirst",
+                                    {TSpinEvent::UpDown, TSpinEvent::Press, TSpinEvent::UpUp,
+                                     TSpinEvent::Release}},
+                      CaretOrderRow{"ButtonThenKeyReleasedFirst",
+                                    {TSpinEvent::Press, TSpinEvent::UpDown, TSpinEvent::Release,
+                                     TSpinEvent::UpUp}},
+                      CaretOrderRow{"ButtonThenKeyKeyUpFirst",
+                                    {TSpinEvent::Press, TSpinEvent::UpDown, TSpinEvent::UpUp,
+                                     TSpinEvent::Release}},
+                      CaretOrderRow{"TwoPressesOneRelease",
+                                    {TSpinEvent::Press, TSpinEvent::Press, TSpinEvent::Release}},
+                      CaretOrderRow{"AnyKeyUpEndsAButtonSpin",
+                                    {TSpinEvent::Press, TSpinEvent::ShiftUp, TSpinEvent::Press,
+                                     TSpinEvent::Release}},
+                      CaretOrderRow{"FocusLeavesDuringAKeySpin",
+                                    {TSpinEvent::UpDown, TSpinEvent::FocusAway, TSpinEvent::UpUp,
+                                     TSpinEvent::FocusBack}},
+                      CaretOrderRow{"FocusLeavesDuringAButtonSpin",
+                                    {TSpinEvent::Press, TSpinEvent::FocusAway,
+                                     TSpinEvent::FocusBack, TSpinEvent::Release}},
+                      CaretOrderRow{"FontChangesDuringASpin",
+                                    {TSpinEvent::UpDown, TSpinEvent::FontChange, TSpinEvent::Press,
+                                     TSpinEvent::UpUp, TSpinEvent::Release}}),
     RowName);
 
 TEST_F(InputOnWindow, TheFocusLeavingEndsASpinAndItsRepeat) {
@@ -792,7 +807,7 @@ struct PlaceClickRow {
 
 // A control on a 400 x 100 host, in fonts with the cells of kFontCells.
 class FontCellsWindow : public ControlOnHostTest<> {
-  protected:
+protected:
     void SetUp() override {
         for (const TFontCells& f : kFontCells) {
             TCellMetrics& m = HeadlessFontMetrics(f.Size);
@@ -810,7 +825,7 @@ class FontCellsWindow : public ControlOnHostTest<> {
 };
 
 class PlaceClick : public FontCellsWindow, public ::testing::WithParamInterface<PlaceClickRow> {
-  protected:
+protected:
     void ClickCentreOf(const TRect& cell) {
         backend.Click(control->Handle(), mbLeft, (cell.Left + cell.Right) / 2,
                       (cell.Top + cell.Bottom) / 2);

@@ -57,7 +57,7 @@ namespace {
 
 // Allocations above `bytes` fail while it lives.
 class TMemoryLimit {
-  public:
+public:
     explicit TMemoryLimit(std::size_t bytes) { gLimit = bytes; }
     ~TMemoryLimit() { gLimit = SIZE_MAX; }
     TMemoryLimit(const TMemoryLimit&) = delete;
@@ -65,7 +65,7 @@ class TMemoryLimit {
 };
 
 class OutOfMemory : public HeadlessTest {
-  protected:
+protected:
     // A form with a control and a label on it, of the given client size.
     void MakeForm(int width, int height) {
         form = std::make_unique<TForm>(nullptr);

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "FixadialFixture.h"
+#include "Painting_p.h"
 #include "PinnedState.h"
 #include "PixelProbe.h"
-#include "fixadial/control/Fixadial.h"
-#include "Painting_p.h"
 #include "TableFontFace_p.h"
+#include "fixadial/control/Fixadial.h"
 
 using namespace fxd;
 
@@ -413,8 +413,7 @@ TEST_F(TextAreaPainting, TextCutAtTheLeftEdgeShowsTheMarkInPlaceOfTheCutCharacte
                            .ActiveIndex = 16,
                            .ActiveRect = {78, 2, 85, 17}}),
                      clAqua, clWhite),
-         kAqua,
-         Layers({{{10, 2, 86, 18}, kWhite}, {{78, 17, 85, 18}, kBlack}}, CutMark(kWhite))},
+         kAqua, Layers({{{10, 2, 86, 18}, kWhite}, {{78, 17, 85, 18}, kBlack}}, CutMark(kWhite))},
     });
 }
 
@@ -450,16 +449,14 @@ TEST_F(TextAreaPainting, ActiveCharacterCutOffMarksTheCutMarksCell) {
                .ActiveIndex = 1,
                .ActiveRect = {-2, 2, 5, 17},
                .Focused = true}),
-         kSilver,
-         Layers({{{14, 2, 86, 18}, kMaroon}, {{0, 2, 7, 17}, kBlue}}, CutMark(kWhite))},
+         kSilver, Layers({{{14, 2, 86, 18}, kMaroon}, {{0, 2, 7, 17}, kBlue}}, CutMark(kWhite))},
         // The 2 at 6..13 overlaps the mark's cell, so it is cut off too.
         {"unfocused: the underline under the mark",
          Look({.Text = "12345678901",
                .TextLeft = -2,
                .ActiveIndex = 2,
                .ActiveRect = {6, 2, 13, 17}}),
-         kSilver,
-         Layers({{{14, 2, 86, 18}, kMaroon}, {{0, 17, 7, 18}, kBlack}}, CutMark(kMaroon))},
+         kSilver, Layers({{{14, 2, 86, 18}, kMaroon}, {{0, 17, 7, 18}, kBlack}}, CutMark(kMaroon))},
         {"an active character that shows keeps its own box",
          Look({.Text = "12345678901",
                .TextLeft = -2,

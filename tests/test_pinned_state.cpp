@@ -15,17 +15,17 @@ using namespace fxd;
 namespace {
 
 class TFoundForm : public TForm {
-  public:
+public:
     using TForm::TForm;
 };
 class TPinnedForm : public TForm {
-  public:
+public:
     using TForm::TForm;
 };
 
 // A face unlike every other: 100 px a character.
 class TWideFace final : public TFontFace {
-  public:
+public:
     int TextWidth(std::string_view text) const override { return 100 * int(text.size()); }
     int TextHeight(std::string_view) const override { return 50; }
     void DrawText(TPixelImage&, int, int, std::string_view, TRGB, const TRect&) const override {}

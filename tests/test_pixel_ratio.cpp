@@ -201,7 +201,7 @@ TEST_F(PixelRatioDrawing, ABitmapOfARatioKeepsItsLogicalSize) {
 // ---- A control on a window of ratio 2 ----
 
 class PixelRatioWindow : public ControlOnHostTest<> {
-  protected:
+protected:
     // The control on a new host at the ratio, painted; answers its presented surface.
     const TPixelImage& Shown(double ratio) {
         backend.SetPixelRatio(ratio);

@@ -37,7 +37,9 @@ void DrawGlyph(TBitmap& glyph, TColor paper, TColor ink) {
     canvas.FillRect({0, 2, 5, 3});
 }
 
-std::string Where(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+std::string Where(int x, int y) {
+    return std::to_string(x) + "," + std::to_string(y);
+}
 
 } // namespace
 
@@ -55,9 +57,8 @@ protected:
         button->SetOnMouseUp([this](TObject* s, TMouseButton b, TShiftState, int x, int y) {
             Record(s, "Up", b, x, y);
         });
-        button->SetOnMouseMove([this](TObject* s, TShiftState, int x, int y) {
-            Record(s, "Move", mbLeft, x, y);
-        });
+        button->SetOnMouseMove(
+            [this](TObject* s, TShiftState, int x, int y) { Record(s, "Move", mbLeft, x, y); });
         parent->HandleNeeded();
         backend.ProcessPaints();
         parentLog.clear();
@@ -255,16 +256,16 @@ TEST_P(GlyphDrawing, LeavesOutTheTransparentColourAndShiftsWhenPressed) {
         EXPECT_EQ(Shown(gx + 4, gy + 2), ink) << "base";
         EXPECT_EQ(Shown(gx, gy), face) << "paper left out";
         EXPECT_EQ(Shown(gx + 4, gy + 1), face) << "paper left out";
-        for (int x = 0; x < 5; ++x) EXPECT_EQ(Shown(gx + x, gy + 3), face) << "bottom row";
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(Shown(gx + x, gy + 3), face) << "bottom row";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, GlyphDrawing,
-    ::testing::Values(GlyphRow{"BlackOnWhite", clWhite, clBlack},
-                      GlyphRow{"WhiteOnGreen", clGreen, clWhite},
-                      GlyphRow{"PaperOfTheFaceColour", clSilver, clNavy}),
-    RowName);
+INSTANTIATE_TEST_SUITE_P(Table, GlyphDrawing,
+                         ::testing::Values(GlyphRow{"BlackOnWhite", clWhite, clBlack},
+                                           GlyphRow{"WhiteOnGreen", clGreen, clWhite},
+                                           GlyphRow{"PaperOfTheFaceColour", clSilver, clNavy}),
+                         RowName);
 
 TEST_F(SpeedButtonTest, GlyphIsCopiedOnAssignment) {
     TBitmap source;
@@ -314,14 +315,14 @@ TEST_P(NumGlyphs, CountsTheImagesOfAStrip) {
     EXPECT_EQ(button->NumGlyphs(), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, NumGlyphs,
-    ::testing::Values(NumGlyphsRow{"SpinGlyphNotAMultiple", 5, 4, 1},
-                      NumGlyphsRow{"Square", 4, 4, 1}, NumGlyphsRow{"TwoImages", 8, 4, 2},
-                      NumGlyphsRow{"FourImages", 16, 4, 4},
-                      NumGlyphsRow{"FiveIsTooManyOneImage", 20, 4, 1},
-                      NumGlyphsRow{"Empty", 0, 0, 1}),
-    RowName);
+INSTANTIATE_TEST_SUITE_P(Table, NumGlyphs,
+                         ::testing::Values(NumGlyphsRow{"SpinGlyphNotAMultiple", 5, 4, 1},
+                                           NumGlyphsRow{"Square", 4, 4, 1},
+                                           NumGlyphsRow{"TwoImages", 8, 4, 2},
+                                           NumGlyphsRow{"FourImages", 16, 4, 4},
+                                           NumGlyphsRow{"FiveIsTooManyOneImage", 20, 4, 1},
+                                           NumGlyphsRow{"Empty", 0, 0, 1}),
+                         RowName);
 
 TEST_F(SpeedButtonTest, StripDrawsItsPressedImageWhilePressed) {
     // Three 4 x 4 images: up black, disabled green, pressed blue; transparent white row below

@@ -25,9 +25,7 @@ using ::testing::IsEmpty;
 
 class TimerTest : public HeadlessTest {
 protected:
-    void SetUp() override {
-        timer = std::make_unique<TTimer>(nullptr);
-    }
+    void SetUp() override { timer = std::make_unique<TTimer>(nullptr); }
 
     // A handler that records the clock at each tick and then runs `also`.
     TNotifyEvent Recorder(std::function<void(TTimer&)> also = {}) {
@@ -100,8 +98,8 @@ TEST_P(TimerRules, TicksComeAtTheRightTimes) {
 INSTANTIATE_TEST_SUITE_P(
     Table, TimerRules,
     ::testing::Values(
-        TimerRow{"HandlerStartsTheCount", {{0, Interval(100)}, {30, Handler()}}, 360,
-                 {130, 230, 330}},
+        TimerRow{
+            "HandlerStartsTheCount", {{0, Interval(100)}, {30, Handler()}}, 360, {130, 230, 330}},
         TimerRow{"NewIntervalRestartsTheCount",
                  {{0, Interval(100)}, {0, Handler()}, {250, Interval(200)}},
                  700,

@@ -87,25 +87,26 @@ TEST_P(ClampTest, WriteClampsAndNotifiesOnlyOnChange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ClampTest,
-    ::testing::Values(
-        ClampRow{"EqualZeroLimitsStoreAnything", 0, 0, 0, -1000000, -1000000, 1},
-        ClampRow{"EqualFiveLimitsStoreAnything", 5, 5, 0, -1000000, -1000000, 1},
-        ClampRow{"AboveMaxClampsToMax", -10, 10, 0, 15, 10, 1},
-        ClampRow{"BelowMinClampsToMin", -10, 10, 0, -15, -10, 1},
-        // Less than one past a limit is past it all the same.
-        ClampRow{"HalfAboveMaxClampsToMax", -10, 10, 0, 10.5, 10, 1},
-        ClampRow{"NextDoubleAboveMaxClampsToMax", -10, 10, 0,
-                 std::nextafter(10.0, std::numeric_limits<double>::infinity()), 10, 1},
-        ClampRow{"HalfBelowMinClampsToMin", -10, 10, 0, -10.5, -10, 1},
-        ClampRow{"NextDoubleBelowMinClampsToMin", -10, 10, 0,
-                 std::nextafter(-10.0, -std::numeric_limits<double>::infinity()), -10, 1},
-        ClampRow{"PresentValueChangesNothing", -10, 10, 3, 3, 3, 0},
-        ClampRow{"NegativeZeroEqualsZero", -10, 10, 0, -0.0, 0, 0},
-        ClampRow{"AtMaxAboveClampsToSameNoEvent", 0, 10, 10, 12, 10, 0},
-        // With inverted limits a start of 10 already rests at the maximum, 5.
-        ClampRow{"InvertedLimitsBetweenGoesToMin", 10, 5, 10, 7, 10, 1},
-        ClampRow{"InvertedLimitsAboveGoesToMax", 10, 5, 10, 12, 5, 0},
-        ClampRow{"InsideLimitsStoredAsIs", -10, 10, 0, 2.5, 2.5, 1}),
+    ::testing::Values(ClampRow{"EqualZeroLimitsStoreAnything", 0, 0, 0, -1000000, -1000000, 1},
+                      ClampRow{"EqualFiveLimitsStoreAnything", 5, 5, 0, -1000000, -1000000, 1},
+                      ClampRow{"AboveMaxClampsToMax", -10, 10, 0, 15, 10, 1},
+                      ClampRow{"BelowMinClampsToMin", -10, 10, 0, -15, -10, 1},
+                      // Less than one past a limit is past it all the same.
+                      ClampRow{"HalfAboveMaxClampsToMax", -10, 10, 0, 10.5, 10, 1},
+                      ClampRow{"NextDoubleAboveMaxClampsToMax", -10, 10, 0,
+                               std::nextafter(10.0, std::numeric_limits<double>::infinity()), 10,
+                               1},
+                      ClampRow{"HalfBelowMinClampsToMin", -10, 10, 0, -10.5, -10, 1},
+                      ClampRow{"NextDoubleBelowMinClampsToMin", -10, 10, 0,
+                               std::nextafter(-10.0, -std::numeric_limits<double>::infinity()), -10,
+                               1},
+                      ClampRow{"PresentValueChangesNothing", -10, 10, 3, 3, 3, 0},
+                      ClampRow{"NegativeZeroEqualsZero", -10, 10, 0, -0.0, 0, 0},
+                      ClampRow{"AtMaxAboveClampsToSameNoEvent", 0, 10, 10, 12, 10, 0},
+                      // With inverted limits a start of 10 already rests at the maximum, 5.
+                      ClampRow{"InvertedLimitsBetweenGoesToMin", 10, 5, 10, 7, 10, 1},
+                      ClampRow{"InvertedLimitsAboveGoesToMax", 10, 5, 10, 12, 5, 0},
+                      ClampRow{"InsideLimitsStoredAsIs", -10, 10, 0, 2.5, 2.5, 1}),
     RowName);
 
 TEST_F(FixadialTest, NegativeZeroKeepsThePresentZero) {
@@ -170,14 +171,17 @@ TEST_F(FixadialTest, HandlerMayWriteValueAgain) {
 
 class SpinNotifyTest : public PinnedTest {
 protected:
-    void SetUp() override { control.SetOnChange([this](TObject*) { ++changes; }); }
+    void SetUp() override {
+        control.SetOnChange([this](TObject*) { ++changes; });
+    }
     TSpinnableFixadial control{nullptr};
     int changes = 0;
 };
 
 TEST_F(SpinNotifyTest, TrackSpinOnNotifiesEveryStep) {
     control.BeginSpin();
-    for (int i = 1; i <= 10; ++i) control.SetValue(i);
+    for (int i = 1; i <= 10; ++i)
+        control.SetValue(i);
     control.EndSpin();
     EXPECT_EQ(changes, 10);
     EXPECT_FALSE(control.ChangePending());
@@ -186,7 +190,8 @@ TEST_F(SpinNotifyTest, TrackSpinOnNotifiesEveryStep) {
 TEST_F(SpinNotifyTest, TrackSpinOffNotifiesOnceAtTheEnd) {
     control.SetTrackSpin(false);
     control.BeginSpin();
-    for (int i = 1; i <= 10; ++i) control.SetValue(i);
+    for (int i = 1; i <= 10; ++i)
+        control.SetValue(i);
     EXPECT_EQ(changes, 0);
     EXPECT_TRUE(control.ChangePending());
     control.EndSpin();
@@ -271,7 +276,7 @@ TEST_F(FixadialTest, NonFiniteLimitsKeepTheInvariant) {
     fx->SetValue(std::numeric_limits<double>::infinity());
     EXPECT_EQ(fx->Value(), kLargestShownMagnitude);
     fx->SetMinValue(-std::numeric_limits<double>::infinity());
-    fx->SetMaxValue(-20);  // inverted limits: every value not below the minimum goes to the max
+    fx->SetMaxValue(-20); // inverted limits: every value not below the minimum goes to the max
     EXPECT_EQ(fx->Value(), -20);
 }
 
@@ -284,11 +289,10 @@ struct LeadRow {
 
 TEST(LeadExponent, AcrossThePowersOfTenAndBothSigns) {
     const LeadRow rows[] = {
-        {0, 1},           {0.5, 1},         {1, 1},         {5, 1},         {99, 1},
-        {100, 2},         {999.999, 2},     {1000, 3},      {10000, 4},     {65535, 4},
-        {99999, 4},       {100000, 5},      {123456.789, 5}, {-0.5, 2},     {-5, 2},
-        {-10000, 5},      {-65535, 5},      {99.9999999999999, 2},          {-0.0, 1},
-        {1e15, 15},       {1e-300, 1},
+        {0, 1},          {0.5, 1},   {1, 1},      {5, 1},      {99, 1},     {100, 2},
+        {999.999, 2},    {1000, 3},  {10000, 4},  {65535, 4},  {99999, 4},  {100000, 5},
+        {123456.789, 5}, {-0.5, 2},  {-5, 2},     {-10000, 5}, {-65535, 5}, {99.9999999999999, 2},
+        {-0.0, 1},       {1e15, 15}, {1e-300, 1},
     };
     for (const LeadRow& row : rows) {
         SCOPED_TRACE(::testing::Message() << "x = " << row.x);

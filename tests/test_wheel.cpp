@@ -86,7 +86,7 @@ TEST(WheelNotchCount, ResetForgetsThePartNotch) {
 
 // A panel that takes the wheel, as a scrolling panel would, and records what reached it.
 class TWheelPanel : public TCustomControl {
-  public:
+public:
     using TCustomControl::TCustomControl;
     struct TWheel {
         int Delta, X, Y;
@@ -102,7 +102,7 @@ class TWheelPanel : public TCustomControl {
 };
 
 class WheelOnWindow : public HeadlessTest {
-  protected:
+protected:
     void SetUp() override {
         RepeatDelay = 500;
         RepeatInterval = 33;

@@ -93,11 +93,11 @@ struct TCreationSideEffectCase {
 TEST_F(WindowTest, ChildrenFreedOrAddedWhileTheirParentsWindowIsMadeAreLeftOrMadeOnce) {
     // A's creation does what the row says.
     class TMeddlingControl : public TProbeControl {
-      public:
+    public:
         using TProbeControl::TProbeControl;
         std::function<void()> OnCreated;
 
-      protected:
+    protected:
         void CreateWnd() override {
             TProbeControl::CreateWnd();
             if (OnCreated) std::exchange(OnCreated, nullptr)();
@@ -415,8 +415,8 @@ protected:
         b = AddChild(form.get(), "B", &log);
         disabled = AddChild(form.get(), "Disabled", &log);
         hidden = AddChild(form.get(), "Hidden", &log);
-        const std::pair<TProbeControl*, int> orders[] = {
-            {a, 0}, {noStop, 1}, {b, 2}, {disabled, 3}, {hidden, 4}, {c, 5}};
+        const std::pair<TProbeControl*, int> orders[] = {{a, 0},        {noStop, 1}, {b, 2},
+                                                         {disabled, 3}, {hidden, 4}, {c, 5}};
         for (auto [control, order] : orders) {
             control->SetTabOrder(order);
             control->SetTabStop(true);
@@ -484,24 +484,26 @@ TEST_P(TabOrder, MovesTheFocus) {
     EXPECT_TRUE(ByName(row.expected)->Focused());
     EXPECT_EQ(start->dialogQuestions, questions + 1) << "asked whether it wants Tab";
     // The dialog used the key going down: no control got it.
-    for (const auto& entry : log) EXPECT_NE(entry, "KeyDown 9");
+    for (const auto& entry : log)
+        EXPECT_NE(entry, "KeyDown 9");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TabOrder,
-    ::testing::Values(TabRow{"FromFirstSkipsTabStopFalse", "A", 0, "B"},
-                      TabRow{"SkipsDisabledAndHidden", "B", 0, "C"},
-                      TabRow{"WrapsAroundAtTheEnd", "C", 0, "A"},
-                      TabRow{"ShiftTabGoesBack", "C", ssShift, "B"},
-                      TabRow{"ShiftTabSkipsTabStopFalse", "B", ssShift, "A"},
-                      TabRow{"ShiftTabWrapsAroundAtTheStart", "A", ssShift, "C"},
-                      TabRow{"FromAControlWithoutTabStop", "NoStop", 0, "B"}),
-    RowName);
+INSTANTIATE_TEST_SUITE_P(Table, TabOrder,
+                         ::testing::Values(TabRow{"FromFirstSkipsTabStopFalse", "A", 0, "B"},
+                                           TabRow{"SkipsDisabledAndHidden", "B", 0, "C"},
+                                           TabRow{"WrapsAroundAtTheEnd", "C", 0, "A"},
+                                           TabRow{"ShiftTabGoesBack", "C", ssShift, "B"},
+                                           TabRow{"ShiftTabSkipsTabStopFalse", "B", ssShift, "A"},
+                                           TabRow{"ShiftTabWrapsAroundAtTheStart", "A", ssShift,
+                                                  "C"},
+                                           TabRow{"FromAControlWithoutTabStop", "NoStop", 0, "B"}),
+                         RowName);
 
 TEST_F(FocusTest, TabWithNothingFocusedGoesNowhere) {
     // Keys go to the focused window; with none there is nobody to press Tab in.
     EXPECT_FALSE(backend.PressKey(VK_TAB));
-    for (TProbeControl* control : {a, b, c}) EXPECT_FALSE(control->Focused());
+    for (TProbeControl* control : {a, b, c})
+        EXPECT_FALSE(control->Focused());
 }
 
 TEST_F(FocusTest, SelectNextFromNothingTakesTheFirstOrLast) {
@@ -726,13 +728,12 @@ TEST_P(KeyDownOrder, OverrideReadsTheKeyAsTheHandlerLeftIt) {
     EXPECT_EQ(log, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, KeyDownOrder,
-    ::testing::Values(KeyHandlerRow{"NoHandler", 0xFFFF, VK_UP},
-                      KeyHandlerRow{"HandlerZeroesTheKey", 0, 0},
-                      KeyHandlerRow{"HandlerChangesTheKey", VK_DOWN, VK_DOWN},
-                      KeyHandlerRow{"HandlerLeavesTheKey", VK_UP, VK_UP}),
-    RowName);
+INSTANTIATE_TEST_SUITE_P(Table, KeyDownOrder,
+                         ::testing::Values(KeyHandlerRow{"NoHandler", 0xFFFF, VK_UP},
+                                           KeyHandlerRow{"HandlerZeroesTheKey", 0, 0},
+                                           KeyHandlerRow{"HandlerChangesTheKey", VK_DOWN, VK_DOWN},
+                                           KeyHandlerRow{"HandlerLeavesTheKey", VK_UP, VK_UP}),
+                         RowName);
 
 TEST_F(FocusTest, KeyPressAndKeyUpRaiseTheirEventsFirst) {
     a->SetOnKeyPress([this](TObject*, char& key) {

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "GuestBackend_p.h"
-#include "fixadial/control/Fixadial.h"
 #include "QtFont_p.h"
+#include "fixadial/control/Fixadial.h"
 
 using namespace fxd;
 
@@ -20,14 +20,15 @@ namespace {
 QSize BoundedSize(const QWidget& widget) {
     const QRect r = widget.geometry();
     const auto extent = [](long long first, long long last) {
-        return static_cast<int>(std::clamp(last - first + 1, 0LL, static_cast<long long>(kMaxExtent)));
+        return static_cast<int>(
+            std::clamp(last - first + 1, 0LL, static_cast<long long>(kMaxExtent)));
     };
     return QSize(extent(r.left(), r.right()), extent(r.top(), r.bottom()));
 }
 
 // What the control tells the widget hosting it.
 class IControlHost {
-  public:
+public:
     virtual ~IControlHost() = default;
     // The control asks for a size of its own (its auto-size); answers the size it gets.
     virtual QSize SizeAsked(int width, int height) = 0;
@@ -39,7 +40,7 @@ class IControlHost {
 // the widget's size hint instead. Its events go to the widget while it has one: a control left
 // behind by a widget deleted from inside its own code tells nobody anything more.
 class THostedFixadial final : public TFixadial {
-  public:
+public:
     explicit THostedFixadial(IControlHost& host) : TFixadial(nullptr), FHost(&host) {
         SetOnChange([this](TObject*) {
             if (FHost) FHost->Changed();
@@ -63,8 +64,8 @@ class THostedFixadial final : public TFixadial {
             // Within the class library's bound, as the control would take it: the widget's
             // hint never asks a layout for more (an auto-size of a huge font and wide limits
             // would).
-            const QSize given =
-                FHost->SizeAsked(std::clamp(width, 0, kMaxExtent), std::clamp(height, 0, kMaxExtent));
+            const QSize given = FHost->SizeAsked(std::clamp(width, 0, kMaxExtent),
+                                                 std::clamp(height, 0, kMaxExtent));
             left = 0;
             top = 0;
             width = given.width();
@@ -73,7 +74,7 @@ class THostedFixadial final : public TFixadial {
         TFixadial::SetBounds(left, top, width, height);
     }
 
-  private:
+private:
     IControlHost* FHost;
     bool FFollowing = false;
 };
@@ -81,7 +82,7 @@ class THostedFixadial final : public TFixadial {
 } // namespace
 
 class FixadialWidget::TPrivate final : public IControlHost {
-  public:
+public:
     explicit TPrivate(FixadialWidget& widget) : Widget(widget) {}
 
     QSize SizeAsked(int width, int height) override {
@@ -219,7 +220,8 @@ FixadialWidget::BorderStyle FixadialWidget::borderStyle() const {
 void FixadialWidget::setBorderStyle(BorderStyle style) {
     if (style != NoBorder && style != SingleBorder) {
         qWarning("FixadialWidget: borderStyle %d names no BorderStyle; the border stays %s",
-                 static_cast<int>(style), borderStyle() == SingleBorder ? "SingleBorder" : "NoBorder");
+                 static_cast<int>(style),
+                 borderStyle() == SingleBorder ? "SingleBorder" : "NoBorder");
         return;
     }
     d->Control->SetBorderStyle(style == SingleBorder ? bsSingle : bsNone);

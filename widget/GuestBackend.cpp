@@ -6,11 +6,11 @@
 
 #include <vector>
 
+#include "QtBackend_p.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/controls/Application.h"
 #include "fixadial/core/Component.h"
 #include "fixadial/platform/Backend.h"
-#include "QtBackend_p.h"
 
 namespace fxd {
 

@@ -15,7 +15,7 @@ class TComponent;
 // used as it is and never freed here. All widgets of all windows share the one backend: one
 // focus, one caret, one set of timers, as on the class library's own forms.
 class TGuestBackendUse {
-  public:
+public:
     TGuestBackendUse();
     ~TGuestBackendUse();
     TGuestBackendUse(const TGuestBackendUse&) = delete;

@@ -12,11 +12,11 @@
 
 #include <memory>
 
+#include "QtBackend_p.h"
 #include "QtBenchSupport.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/controls/Form.h"
 #include "fixadial/platform/Backend.h"
-#include "QtBackend_p.h"
 
 using namespace fxd;
 
@@ -30,8 +30,12 @@ constexpr int kCellWidth = 100;
 constexpr int kCellHeight = 24;
 constexpr int kColumns = kFormWidth / kCellWidth;
 
-int CellLeft(int i) { return (i % kColumns) * kCellWidth + 2; }
-int CellTop(int i) { return (i / kColumns) * kCellHeight + 2; }
+int CellLeft(int i) {
+    return (i % kColumns) * kCellWidth + 2;
+}
+int CellTop(int i) {
+    return (i / kColumns) * kCellHeight + 2;
+}
 
 double ProcessCpuMicroseconds() {
     timespec t{};
@@ -71,8 +75,7 @@ template <class TForm> void TearDown(TForm form) {
 // per control of the whole form, what each control adds to an empty form of the same kind,
 // measured beside it with the clock stopped (so the form's own window, surface and backing
 // store are left out).
-template <class TBuild>
-void MeasureForms(benchmark::State& state, TBuild&& build) {
+template <class TBuild> void MeasureForms(benchmark::State& state, TBuild&& build) {
     const int n = static_cast<int>(state.range(0));
     TFormCost full;
     TFormCost empty;
@@ -130,12 +133,18 @@ void BM_ManyControls_Peer(benchmark::State& state) {
 
 BENCHMARK(BM_ManyControls_Project)
     ->Name("BM_ManyControls/Project")
-    ->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManyControls_Peer)
     ->Name("BM_ManyControls/Peer")
-    ->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 

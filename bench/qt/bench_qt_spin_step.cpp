@@ -8,13 +8,13 @@
 
 #include <memory>
 
+#include "QtBackend_p.h"
 #include "QtBenchSupport.h"
+#include "QtWindowWidget_p.h"
+#include "QtWindow_p.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/controls/Form.h"
 #include "fixadial/platform/Backend.h"
-#include "QtBackend_p.h"
-#include "QtWindow_p.h"
-#include "QtWindowWidget_p.h"
 
 using namespace fxd;
 

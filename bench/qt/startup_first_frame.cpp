@@ -16,10 +16,10 @@
 #include <cstring>
 
 #include "Frmdemo.h"
+#include "QtBackend_p.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/controls/Application.h"
 #include "fixadial/platform/Backend.h"
-#include "QtBackend_p.h"
 
 using namespace fxd;
 
@@ -34,7 +34,8 @@ public:
             if (widget && widget->isWindow()) {
                 QApplication::instance()->removeEventFilter(this);
                 // Handled after this paint returns: the frame is complete then.
-                QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
             }
         }
         return false;

@@ -10,7 +10,7 @@ class QLabel;
 class QSlider;
 
 class ReceiverWindow : public QMainWindow {
-  public:
+public:
     explicit ReceiverWindow(QWidget* parent = nullptr);
 
     // Prints the frequency on standard output as the three widgets hold it, now and at every
@@ -19,7 +19,7 @@ class ReceiverWindow : public QMainWindow {
     // Prints where the three widgets are, in the window's coordinates.
     void printGeometry() const;
 
-  private:
+private:
     // Every widget tunes through here; each write of a value the widget already holds is
     // nothing to it, so the echo of the others' writes ends at once.
     void tune(double hertz);

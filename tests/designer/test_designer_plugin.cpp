@@ -14,7 +14,7 @@
 namespace {
 
 class DesignerPluginTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(Loader.load()) << Loader.errorString().toStdString();
         Plugin = qobject_cast<QDesignerCustomWidgetInterface*>(Loader.instance());

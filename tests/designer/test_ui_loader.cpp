@@ -51,7 +51,7 @@ const char kTuningForm[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 class UiLoaderTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         // The plugin of this build only, not one installed on the machine.
         Loader.clearPluginPaths();

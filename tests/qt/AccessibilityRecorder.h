@@ -13,7 +13,7 @@
 #include <vector>
 
 class TAccessibilityRecorder {
-  public:
+public:
     struct TEvent {
         QAccessible::Event Type = QAccessible::InvalidEvent;
         // Whose event it is: a widget's interface, or a child window's own.
@@ -48,7 +48,7 @@ class TAccessibilityRecorder {
 
     std::vector<TEvent> Events;
 
-  private:
+private:
     static void Record(QAccessibleEvent* event) {
         if (gCurrent == nullptr) return;
         TEvent recorded;

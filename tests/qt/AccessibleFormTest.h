@@ -11,13 +11,13 @@
 #include <QTest>
 
 #include "PinnedState.h"
+#include "QtBackend_p.h"
 #include "QtTestSupport.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/controls/Form.h"
-#include "QtBackend_p.h"
 
 class AccessibleFormTest : public PinnedTest {
-  public:
+public:
     void SetUp() override {
         QGuiApplication::styleHints()->setCursorFlashTime(0);
         form.SetCaption("Receiver");

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "QtBackend_p.h"
+#include "QtWindowWidget_p.h"
+#include "QtWindow_p.h"
 #include "fixadial/graphics/PixelImage.h"
 #include "fixadial/platform/Backend.h"
-#include "QtBackend_p.h"
-#include "QtWindow_p.h"
-#include "QtWindowWidget_p.h"
 
 using namespace fxd;
 

@@ -9,17 +9,17 @@
 
 #include "Frmdemo.h"
 #include "PinnedState.h"
+#include "QtBackend_p.h"
 #include "QtTestSupport.h"
 #include "ValueModel_p.h"
 #include "fixadial/controls/Application.h"
-#include "QtBackend_p.h"
 
 using namespace fxd;
 
 namespace {
 
 class DemoAccessibilityTest : public PinnedTest {
-  protected:
+protected:
     void SetUp() override {
         Application->CreateForm(DemoForm);
         DemoForm->Show();

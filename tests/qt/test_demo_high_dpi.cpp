@@ -13,12 +13,12 @@
 
 #include "Frmdemo.h"
 #include "PinnedState.h"
+#include "QtBackend_p.h"
 #include "QtTestSupport.h"
+#include "QtWindow_p.h"
 #include "RatioPictures.h"
 #include "fixadial/controls/Application.h"
 #include "fixadial/graphics/FontFace.h"
-#include "QtBackend_p.h"
-#include "QtWindow_p.h"
 
 using namespace fxd;
 
@@ -56,7 +56,7 @@ int InkHeight(const TPixelImage& image) {
 }
 
 class DemoHighDpiTest : public PinnedTest {
-  protected:
+protected:
     void SetUp() override {
         ratio = ExpectedRatio();
         ASSERT_GT(ratio, 1) << "run with QT_SCALE_FACTOR above 1";

@@ -19,10 +19,10 @@
 
 #include "Frmdemo.h"
 #include "PinnedState.h"
-#include "QtTestSupport.h"
-#include "fixadial/controls/Application.h"
 #include "QtBackend_p.h"
+#include "QtTestSupport.h"
 #include "QtWindow_p.h"
+#include "fixadial/controls/Application.h"
 
 using namespace fxd;
 
@@ -35,7 +35,7 @@ int Grey(const QImage& image, int x, int y) {
 }
 
 class DemoOnQtTest : public PinnedTest {
-  protected:
+protected:
     void SetUp() override { Application->CreateForm(DemoForm); }
 
     QWidget* FormWidget() const { return backend.Widget(DemoForm->Handle()); }
@@ -64,7 +64,7 @@ class DemoOnQtTest : public PinnedTest {
 // The memo on the shown form, taken into the focus by a click near its top left, which puts
 // its caret on the first line.
 class DemoMemoOnQtTest : public DemoOnQtTest {
-  protected:
+protected:
     void SetUp() override {
         DemoOnQtTest::SetUp();
         // A caret that does not blink, so that a picture always shows it.

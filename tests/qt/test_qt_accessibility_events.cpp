@@ -18,7 +18,7 @@ using namespace fxd;
 namespace {
 
 class QtAccessibilityEventsTest : public AccessibleFormTest {
-  public:
+public:
     void SetUp() override {
         // The bridge connects to the accessibility bus from the event loop, soon after start.
         ASSERT_TRUE(ProcessEventsUntil([] { return QAccessible::isActive(); }, 10000))

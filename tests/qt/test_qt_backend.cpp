@@ -8,10 +8,10 @@
 #include <stdexcept>
 
 #include "PinnedState.h"
-#include "QtTestSupport.h"
-#include "fixadial/text/Locale.h"
 #include "QtBackend_p.h"
 #include "QtSettings_p.h"
+#include "QtTestSupport.h"
+#include "fixadial/text/Locale.h"
 
 using namespace fxd;
 

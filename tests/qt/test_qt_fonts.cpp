@@ -12,11 +12,11 @@
 #include <climits>
 
 #include "PinnedState.h"
+#include "QtBackend_p.h"
+#include "QtFont_p.h"
 #include "QtTestSupport.h"
 #include "fixadial/graphics/Font.h"
 #include "fixadial/graphics/PixelImage.h"
-#include "QtBackend_p.h"
-#include "QtFont_p.h"
 
 using namespace fxd;
 
@@ -390,7 +390,6 @@ TEST_F(QtFontsTest, TextStartingLeftOfTheClipKeepsItsPositions) {
     EXPECT_GT(CountDifferent(clipped, kWhite), 0);
 }
 
-
 // ---- Drawing from the glyph cache is drawing with QPainter ----
 
 // What QPainter draws for text on our pixels: each character with its own drawText at the sum
@@ -432,29 +431,95 @@ struct TGlyphDrawCase {
 TEST_F(QtFontsTest, GlyphsFromTheCacheAreWhatQPainterDraws) {
     const TRect all{0, 0, 160, 60};
     const TGlyphDrawCase cases[] = {
-        {"demo form font, black on white", FontRequest("Arial", 17), {0, 0, 0}, 0xFFFFFF,
-         "-1,234,567.890 12", 4, 10, all},
-        {"white on the active blue", FontRequest("Arial", 17), {255, 255, 255}, 0x0000FF,
-         "0123456789", 2, 3, all},
-        {"new control's font, grey on aqua", FontRequest("Arial", -11), {128, 128, 128}, 0x00FFFF,
-         "65,535 -0.001", 0, 0, all},
-        {"large", FontRequest("Arial", 30), {0, 0, 0}, 0xC0C0C0, "2145.23", 3, 8, all},
-        {"glyphs over 16 and over 32 pixels wide", FontRequest("Arial", 52), {0, 0, 90}, 0xFFFFFF,
-         "W%m1", 0, 2, all},
-        {"small bold", FontRequest("Arial", 12, fsBold), {10, 200, 30}, 0x102030, "-900.00", 5, 5,
+        {"demo form font, black on white",
+         FontRequest("Arial", 17),
+         {0, 0, 0},
+         0xFFFFFF,
+         "-1,234,567.890 12",
+         4,
+         10,
          all},
-        {"italic overhangs", FontRequest("Arial", 20, fsItalic), {200, 10, 90}, 0xF0E0D0,
-         "7/9 f1", 1, 2, all},
-        {"underlined and struck out", FontRequest("Arial", 16, fsUnderline | fsStrikeOut),
-         {0, 0, 128}, 0xFFFFFF, "1 2  3", 6, 6, all},
-        {"clipped on every side", FontRequest("Arial", 24), {255, 0, 0}, 0x00FF00, "8888888888",
-         -5, -4, TRect{10, 5, 70, 20}},
-        {"a clip one pixel wide", FontRequest("Arial", 24), {0, 0, 0}, 0xFFFFFF, "8888", 2, 5,
+        {"white on the active blue",
+         FontRequest("Arial", 17),
+         {255, 255, 255},
+         0x0000FF,
+         "0123456789",
+         2,
+         3,
+         all},
+        {"new control's font, grey on aqua",
+         FontRequest("Arial", -11),
+         {128, 128, 128},
+         0x00FFFF,
+         "65,535 -0.001",
+         0,
+         0,
+         all},
+        {"large", FontRequest("Arial", 30), {0, 0, 0}, 0xC0C0C0, "2145.23", 3, 8, all},
+        {"glyphs over 16 and over 32 pixels wide",
+         FontRequest("Arial", 52),
+         {0, 0, 90},
+         0xFFFFFF,
+         "W%m1",
+         0,
+         2,
+         all},
+        {"small bold",
+         FontRequest("Arial", 12, fsBold),
+         {10, 200, 30},
+         0x102030,
+         "-900.00",
+         5,
+         5,
+         all},
+        {"italic overhangs",
+         FontRequest("Arial", 20, fsItalic),
+         {200, 10, 90},
+         0xF0E0D0,
+         "7/9 f1",
+         1,
+         2,
+         all},
+        {"underlined and struck out",
+         FontRequest("Arial", 16, fsUnderline | fsStrikeOut),
+         {0, 0, 128},
+         0xFFFFFF,
+         "1 2  3",
+         6,
+         6,
+         all},
+        {"clipped on every side",
+         FontRequest("Arial", 24),
+         {255, 0, 0},
+         0x00FF00,
+         "8888888888",
+         -5,
+         -4,
+         TRect{10, 5, 70, 20}},
+        {"a clip one pixel wide",
+         FontRequest("Arial", 24),
+         {0, 0, 0},
+         0xFFFFFF,
+         "8888",
+         2,
+         5,
          TRect{12, 0, 13, 60}},
-        {"starting left of the image", FontRequest("Arial", 17), {0, 0, 0}, 0xFFFFFF,
-         "123456789", -30, 2, all},
-        {"other family", FontRequest("Liberation Serif", 18), {90, 60, 30}, 0xFFFFF0,
-         "0.5 -12,3", 2, 7, all},
+        {"starting left of the image",
+         FontRequest("Arial", 17),
+         {0, 0, 0},
+         0xFFFFFF,
+         "123456789",
+         -30,
+         2,
+         all},
+        {"other family",
+         FontRequest("Liberation Serif", 18),
+         {90, 60, 30},
+         0xFFFFF0,
+         "0.5 -12,3",
+         2,
+         7,
+         all},
     };
     for (const TGlyphDrawCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -18,11 +18,11 @@
 
 #include "PinnedState.h"
 #include "PixelProbe.h"
+#include "QtBackend_p.h"
+#include "QtFont_p.h"
 #include "QtTestSupport.h"
 #include "fixadial/graphics/Font.h"
 #include "fixadial/graphics/PixelImage.h"
-#include "QtBackend_p.h"
-#include "QtFont_p.h"
 
 using namespace fxd;
 
@@ -312,8 +312,8 @@ TEST_F(QtWindowsTest, TheSurfaceShowsInsideThePartAskedForInEveryKindOfImage) {
     // Rectangles of the widget, some overlapping, some reaching into the border, painted at an
     // offset into a larger image filled with a colour the window never shows. (Qt puts the
     // region's top-left corner at the offset: the region starts at the widget's.)
-    const QRegion asked = QRegion(0, 0, 5, 4) | QRegion(3, 2, 20, 9) | QRegion(0, 8, 12, 15) |
-                          QRegion(30, 20, 12, 9);
+    const QRegion asked =
+        QRegion(0, 0, 5, 4) | QRegion(3, 2, 20, 9) | QRegion(0, 8, 12, 15) | QRegion(30, 20, 12, 9);
     ASSERT_EQ(asked.boundingRect().topLeft(), QPoint(0, 0));
     const QPoint offset(7, 3);
     constexpr TPixel kUntouched = 0x123456;
@@ -1157,7 +1157,7 @@ TEST_F(QtWindowsTest, WindowDestroyedByItsOwnEventGoesOnceTheEventIsOver) {
 // A host program's window: a line edit, the host widget and another line edit in a row, all
 // made before any hosted window, as a host program's are.
 class QtHostedWindowsTest : public QtWindowsTest {
-  protected:
+protected:
     QtHostedWindowsTest() {
         auto* row = new QHBoxLayout(&Top);
         row->addWidget(Before);

@@ -20,10 +20,10 @@
 
 #include "PinnedState.h"
 #include "PixelProbe.h"
+#include "QtBackend_p.h"
 #include "QtTestSupport.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/graphics/PixelImage.h"
-#include "QtBackend_p.h"
 #include "fixadial/widget/FixadialWidget.h"
 
 using namespace fxd;
@@ -61,7 +61,7 @@ int InkRows(const QImage& image, int textAreaRight) {
 
 // A host program's window: a line edit, the control and another line edit, one under the other.
 class WidgetTest : public PinnedTest {
-  protected:
+protected:
     WidgetTest() {
         auto* column = new QVBoxLayout(&Window);
         column->addWidget(Before);

@@ -25,7 +25,7 @@ namespace {
 
 // A host program's form: a line edit, then the widget with a label whose buddy it is.
 class WidgetAccessibilityTest : public PinnedTest {
-  public:
+public:
     WidgetAccessibilityTest() {
         auto* form = new QFormLayout(&Window);
         form->addRow(QStringLiteral("&Name:"), new QLineEdit);

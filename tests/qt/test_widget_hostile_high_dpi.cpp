@@ -14,17 +14,15 @@
 #include <vector>
 
 #include "PinnedState.h"
+#include "QtFont_p.h"
 #include "QtTestSupport.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/core/Types.h"
-#include "QtFont_p.h"
 #include "fixadial/widget/FixadialWidget.h"
 
 using namespace fxd;
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 void PrintTo(const QPoint& p, std::ostream* out) {
     *out << "(" << p.x() << ", " << p.y() << ")";
@@ -34,7 +32,7 @@ namespace {
 
 // Qt's warnings while it lives, instead of on standard error.
 class TCapturedWarnings {
-  public:
+public:
     TCapturedWarnings() : FPrevious(qInstallMessageHandler(&Capture)) { Captured().clear(); }
     ~TCapturedWarnings() { qInstallMessageHandler(FPrevious); }
     TCapturedWarnings(const TCapturedWarnings&) = delete;
@@ -42,7 +40,7 @@ class TCapturedWarnings {
 
     const std::vector<std::string>& Lines() const { return Captured(); }
 
-  private:
+private:
     static std::vector<std::string>& Captured() {
         static std::vector<std::string> lines;
         return lines;
@@ -54,7 +52,7 @@ class TCapturedWarnings {
 };
 
 class WidgetHostileTest : public PinnedTest {
-  protected:
+protected:
     WidgetHostileTest() {
         auto* column = new QVBoxLayout(&Window);
         column->addWidget(Fixadial);
@@ -85,8 +83,9 @@ TEST_F(WidgetHostileTest, ABorderStyleThatNamesNoneIsRefusedWithAWarning) {
         EXPECT_EQ(Fixadial->control().BorderStyle(), bsSingle);
         if (row.Written.typeId() == QMetaType::Int) {
             ASSERT_EQ(warnings.Lines().size(), 1u);
-            EXPECT_NE(warnings.Lines()[0].find("borderStyle " + row.Written.toString().toStdString()),
-                      std::string::npos)
+            EXPECT_NE(
+                warnings.Lines()[0].find("borderStyle " + row.Written.toString().toStdString()),
+                std::string::npos)
                 << warnings.Lines()[0];
         }
     }
@@ -163,8 +162,8 @@ TEST_F(WidgetHostileTest, MousePositionsFarOffAreTakenAtTheBound) {
         QApplication::sendEvent(window, &event);
     };
     send(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton);
-    for (const QPointF far : {QPointF(1e10, -1e10), QPointF(-3e9, 3e9), QPointF(qInf(), 0),
-                              QPointF(qQNaN(), qQNaN())})
+    for (const QPointF far :
+         {QPointF(1e10, -1e10), QPointF(-3e9, 3e9), QPointF(qInf(), 0), QPointF(qQNaN(), qQNaN())})
         send(QEvent::MouseMove, far, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, QPointF(1e12, 1e12), Qt::NoButton);
     // Each coordinate at the bound on its own side, and a NaN at 0, in the widget; the control
@@ -188,7 +187,8 @@ TEST_F(WidgetHostileTest, TheSizeHintStaysWithinTheBound) {
     Fixadial->setMaximum(1e15);
     Fixadial->setDecimals(18);
     Fixadial->setAutoSize(true);
-    EXPECT_EQ(Fixadial->sizeHint().width(), kMaxExtent) << Fixadial->sizeHint().width() << "x" << Fixadial->sizeHint().height();
+    EXPECT_EQ(Fixadial->sizeHint().width(), kMaxExtent)
+        << Fixadial->sizeHint().width() << "x" << Fixadial->sizeHint().height();
     EXPECT_LE(Fixadial->sizeHint().height(), kMaxExtent);
     EXPECT_EQ(Fixadial->minimumSizeHint(), Fixadial->sizeHint());
 }

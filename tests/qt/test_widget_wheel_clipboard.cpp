@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "PinnedState.h"
+#include "QtBackend_p.h"
 #include "QtTestSupport.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/control/WheelNotches.h"
-#include "QtBackend_p.h"
 #include "fixadial/text/Locale.h"
 #include "fixadial/widget/FixadialWidget.h"
 
@@ -31,10 +31,10 @@ namespace {
 // A host window that scrolls on the wheel, as a panel or a scroll area would: it takes every
 // wheel turn that reaches it and records it.
 class TScrollingWindow : public QWidget {
-  public:
+public:
     std::vector<int> Wheels;
 
-  protected:
+protected:
     void wheelEvent(QWheelEvent* event) override {
         Wheels.push_back(event->angleDelta().y());
         event->accept();
@@ -44,7 +44,7 @@ class TScrollingWindow : public QWidget {
 // The clipboard and the caret's blink are the whole desktop's: each test puts them back. A
 // caret that does not blink keeps grabbed pictures comparable.
 class TPinnedDesktop {
-  public:
+public:
     TPinnedDesktop()
         : FClipboard(QGuiApplication::clipboard()->text()),
           FFlashTime(QApplication::cursorFlashTime()) {
@@ -57,14 +57,14 @@ class TPinnedDesktop {
     TPinnedDesktop(const TPinnedDesktop&) = delete;
     TPinnedDesktop& operator=(const TPinnedDesktop&) = delete;
 
-  private:
+private:
     QString FClipboard;
     int FFlashTime;
 };
 
 // A line edit and the control, one under the other, in a window that scrolls.
 class WheelClipboardTest : public PinnedTest {
-  protected:
+protected:
     WheelClipboardTest() {
         auto* column = new QVBoxLayout(&Window);
         column->addWidget(Edit);

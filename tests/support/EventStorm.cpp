@@ -21,8 +21,8 @@ using namespace fxd;
 namespace {
 
 constexpr std::array<const char*, kStormKinds> kKindNames = {
-    "KeyDown",     "KeyUp", "Char",  "MouseDown", "MouseUp", "MouseMove",
-    "DoubleClick", "Time",  "Focus", "Locale",    "Write",   "Wheel", "Ratio"};
+    "KeyDown", "KeyUp", "Char",   "MouseDown", "MouseUp", "MouseMove", "DoubleClick",
+    "Time",    "Focus", "Locale", "Write",     "Wheel",   "Ratio"};
 
 constexpr std::array<const char*, kStormProperties> kPropertyNames = {
     "Value",         "MinValue",          "MaxValue",       "Increment",
@@ -255,7 +255,8 @@ void TStormDriver::Apply(const TStormEvent& e) {
     case TStormKind::Ratio:
         // As on moving the form to another screen: every window is painted anew.
         FBackend.SetPixelRatio(std::clamp(e.A, 25, 800) / 100.0);
-        for (TWinControl* w : FWindows) w->Invalidate();
+        for (TWinControl* w : FWindows)
+            w->Invalidate();
         FBackend.ProcessPaints();
         break;
     case TStormKind::Locale: {

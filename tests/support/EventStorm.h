@@ -68,7 +68,7 @@ std::optional<TStormEvent> ParseEvent(const std::string& line);
 
 // The events and invariants of one shown form. The form must outlive it.
 class TStormDriver {
-  public:
+public:
     TStormDriver(fxd::TForm& form, fxd::THeadlessBackend& backend);
 
     // The form's windowed controls, the form first, in creation order; the TFixadials among
@@ -91,7 +91,7 @@ class TStormDriver {
     TStormEvent RandomEvent(std::mt19937_64& random) const;
     TStormEvent EventFromBytes(std::span<const std::uint8_t>& bytes) const;
 
-  private:
+private:
     void Write(fxd::TFixadial& control, const TStormEvent& event);
 
     fxd::THeadlessBackend& FBackend;
@@ -112,7 +112,7 @@ class TStormDriver {
 // windows let their surfaces go (THeadlessBackend::SetKeepsPictures).
 using TFormMaker = std::function<std::unique_ptr<fxd::TForm>()>;
 class TStormSession {
-  public:
+public:
     explicit TStormSession(const TFormMaker& makeForm, bool keepsPictures = false);
     ~TStormSession();
     TStormSession(const TStormSession&) = delete;
@@ -122,7 +122,7 @@ class TStormSession {
     fxd::TForm& Form() { return *FForm; }
     TStormDriver& Driver() { return *FDriver; }
 
-  private:
+private:
     fxd::IBackend* FSaved;
     char FSavedSeparator;
     fxd::THeadlessBackend FBackend;

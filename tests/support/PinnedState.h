@@ -38,7 +38,7 @@
 #include "fixadial/text/Locale.h"
 
 class TPinnedState {
-  public:
+public:
     TPinnedState();
     ~TPinnedState();
     TPinnedState(const TPinnedState&) = delete;
@@ -61,7 +61,7 @@ class TPinnedState {
     // Without a backend, fonts measure and draw by the headless font tables.
     void UseHeadlessFonts();
 
-  private:
+private:
     void Adopt(std::unique_ptr<fxd::IBackend> backend);
 
     fxd::IBackend* FSavedBackend;
@@ -76,19 +76,19 @@ class TPinnedState {
 
 // A test on the pinned state without a backend.
 class PinnedTest : public ::testing::Test {
-  protected:
+protected:
     TPinnedState pinned;
 };
 
 // A test on the pinned state without a backend, measuring and drawing with the headless fonts.
 class HeadlessFontsTest : public PinnedTest {
-  protected:
+protected:
     HeadlessFontsTest() { pinned.UseHeadlessFonts(); }
 };
 
 // A test on the pinned state with the headless backend installed. Members of a derived fixture
 // are freed before it goes, so they may keep windows, timers and the caret.
 class HeadlessTest : public PinnedTest {
-  protected:
+protected:
     fxd::THeadlessBackend& backend = pinned.InstallBackend<fxd::THeadlessBackend>();
 };

@@ -18,7 +18,9 @@ TApplication& TheApplication() {
 
 TApplication* const Application = &TheApplication();
 
-void TApplication::Initialize() { ReadLocaleSettings(); }
+void TApplication::Initialize() {
+    ReadLocaleSettings();
+}
 
 void TApplication::FormCreated(TForm& form) {
     if (FMainForm != nullptr) return;
@@ -51,7 +53,9 @@ void TApplication::Terminate() {
     if (IBackend* backend = Backend()) backend->QuitLoop();
 }
 
-void TApplication::HandleException() noexcept { ReportException(); }
+void TApplication::HandleException() noexcept {
+    ReportException();
+}
 
 TApplicationScope::TApplicationScope()
     : FComponentCount(Application->ComponentCount()), FTerminated(Application->Terminated()) {}

@@ -104,7 +104,8 @@ void TControl::FontAttributesChanged() {
     // A font written by its owner is no longer the parent's.
     if (!FTakingParentFont) FParentFont = false;
     if (auto* self = dynamic_cast<TWinControl*>(this)) {
-        for (TControl* child : self->Controls()) child->TakeParentFont();
+        for (TControl* child : self->Controls())
+            child->TakeParentFont();
     }
     FontChanged();
 }
@@ -129,7 +130,8 @@ void TControl::TakeParentProperties() {
         FrameChanged();
     }
     if (auto* self = dynamic_cast<TWinControl*>(this)) {
-        for (TControl* child : self->Controls()) child->TakeParentProperties();
+        for (TControl* child : self->Controls())
+            child->TakeParentProperties();
     }
 }
 

@@ -15,9 +15,13 @@ TForm::TForm(TComponent* owner) : TWinControl(owner) {
 
 TForm::~TForm() = default;
 
-void TForm::Show() { SetVisible(true); }
+void TForm::Show() {
+    SetVisible(true);
+}
 
-void TForm::Hide() { SetVisible(false); }
+void TForm::Hide() {
+    SetVisible(false);
+}
 
 void TForm::Close() {
     if (FCloseAction)
@@ -32,8 +36,8 @@ void TForm::CreateParams(TCreateParams& params) {
     params.Parent = 0;
     // No WS_BORDER: the frame is the window system's, outside the client area.
     params.Style = (FBorderIcons & biSystemMenu) ? WS_SYSMENU : 0;
-    params.FixedSize = FBorderStyle == TFormBorderStyle::bsSingle ||
-                       FBorderStyle == TFormBorderStyle::bsDialog;
+    params.FixedSize =
+        FBorderStyle == TFormBorderStyle::bsSingle || FBorderStyle == TFormBorderStyle::bsDialog;
     params.CenterOnScreen = FPosition == poScreenCenter;
 }
 

@@ -80,8 +80,10 @@ void TSpeedButton::Paint() {
     const int gw = FGlyph.Width() / images;
     const int gh = FGlyph.Height();
     int image = 0;
-    if (!Enabled() && images >= 2) image = 1;
-    else if (pressed && images >= 3) image = 2;
+    if (!Enabled() && images >= 2)
+        image = 1;
+    else if (pressed && images >= 3)
+        image = 2;
     const int offset = pressed ? 1 : 0;
     const int gx = (w - gw) / 2 + offset;
     const int gy = (h - gh) / 2 + offset;

@@ -7,16 +7,18 @@
 #include <stdexcept>
 #include <string>
 
-#include "fixadial/platform/ErrorSink.h"
-#include "fixadial/platform/Caret.h"
-#include "fixadial/controls/WinControl.h"
 #include "fixadial/controls/GraphicControl.h"
+#include "fixadial/controls/WinControl.h"
+#include "fixadial/platform/Caret.h"
+#include "fixadial/platform/ErrorSink.h"
 
 namespace fxd {
 
 namespace {
 
-constexpr unsigned ButtonBit(TMouseButton button) { return 1u << static_cast<unsigned>(button); }
+constexpr unsigned ButtonBit(TMouseButton button) {
+    return 1u << static_cast<unsigned>(button);
+}
 
 bool IsArrowKey(std::uint16_t key) {
     return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN;
@@ -126,7 +128,8 @@ TWinControl::~TWinControl() {
     DestroyHandle();
     // Children go first, while this control is still whole: a child's destructor takes it
     // off this list (and off its owner's).
-    while (!FControls.empty()) delete FControls.back();
+    while (!FControls.empty())
+        delete FControls.back();
 }
 
 void TWinControl::InsertControl(TControl* control) {
@@ -428,8 +431,7 @@ void TWinControl::HandlePaint() {
 
 void TWinControl::PaintChildFrames() {
     for (const TControl* child : FControls) {
-        if (!child->Visible() || !child->Ctl3D() || !(child->ControlStyle() & csFramed))
-            continue;
+        if (!child->Visible() || !child->Ctl3D() || !(child->ControlStyle() & csFramed)) continue;
         // Sunken: shadow along the top and left, highlight along the bottom and right, one
         // pixel outside the control; the highlight takes the two far corners.
         const TRect r = child->BoundsRect();
@@ -474,7 +476,9 @@ bool TWinControl::Focused() const {
     return HandleAllocated() && backend && backend->FocusedWindow() == FHandle;
 }
 
-bool TWinControl::CanFocus() const { return HandleAllocated() && CanReceiveInput(); }
+bool TWinControl::CanFocus() const {
+    return HandleAllocated() && CanReceiveInput();
+}
 
 void TWinControl::SetFocus() {
     if (!CanFocus() || Focused()) return;
@@ -483,7 +487,8 @@ void TWinControl::SetFocus() {
 
 TWinControl* TWinControl::TopLevel() {
     TWinControl* top = this;
-    while (top->Parent()) top = top->Parent();
+    while (top->Parent())
+        top = top->Parent();
     return top;
 }
 
@@ -491,10 +496,9 @@ std::vector<TWinControl*> TWinControl::TabOrderList() const {
     std::vector<TWinControl*> children;
     for (TControl* child : FControls)
         if (auto* win = dynamic_cast<TWinControl*>(child)) children.push_back(win);
-    std::stable_sort(children.begin(), children.end(),
-                     [](const TWinControl* a, const TWinControl* b) {
-                         return a->TabOrder() < b->TabOrder();
-                     });
+    std::stable_sort(
+        children.begin(), children.end(),
+        [](const TWinControl* a, const TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
     std::vector<TWinControl*> list;
     for (TWinControl* child : children) {
         list.push_back(child);
@@ -541,7 +545,9 @@ bool TWinControl::DialogKey(std::uint16_t key, TShiftState shift) {
     return IsArrowKey(key);
 }
 
-bool TWinControl::DialogChar(char) { return false; }
+bool TWinControl::DialogChar(char) {
+    return false;
+}
 
 // ---- Keys ----
 
@@ -633,8 +639,7 @@ void TWinControl::HandleMouseUp(TMouseButton button, TShiftState shift, int x, i
     const bool click = button == mbLeft && FClickControl == target;
     if (button == mbLeft) FClickControl = nullptr;
     target->MouseUp(button, shift, x, y);
-    if (click && Holds(target) && x >= 0 && y >= 0 && x < target->Width() &&
-        y < target->Height())
+    if (click && Holds(target) && x >= 0 && y >= 0 && x < target->Width() && y < target->Height())
         target->Click();
 }
 
@@ -645,7 +650,9 @@ void TWinControl::HandleMouseMove(TShiftState shift, int x, int y) {
     target->MouseMove(shift, x, y);
 }
 
-bool TWinControl::MouseWheel(TShiftState, int, int, int) { return false; }
+bool TWinControl::MouseWheel(TShiftState, int, int, int) {
+    return false;
+}
 
 bool TWinControl::HandleMouseWheel(TShiftState shift, int delta, int x, int y) {
     // A disabled or hidden control leaves the wheel to its parent.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "fixadial/forms/ComponentWriter.h"
 
-#include "fixadial/forms/ClassRegistry.h"
 #include "fixadial/controls/Control.h"
 #include "fixadial/controls/Form.h"
+#include "fixadial/forms/ClassRegistry.h"
 #include "fixadial/forms/FormTextWriter.h"
 #include "fixadial/forms/StandardClasses.h"
 

@@ -21,7 +21,7 @@ std::string ClassNameOf(std::type_index type) {
 }
 
 class TLoaderState {
-  public:
+public:
     explicit TLoaderState(TForm& form, const TClassInfo& formClass)
         : FForm(form), FFormClass(formClass) {
         for (const TComponent* c : form.Components())
@@ -57,7 +57,7 @@ class TLoaderState {
         FBound.clear();
     }
 
-  private:
+private:
     void WriteProperties(TComponent& c, const TClassInfo& cls, const TFormObject& o) {
         for (const TFormProperty& p : o.Properties) {
             const TPropertyInfo* info = cls.FindProperty(p.Name);

@@ -17,7 +17,7 @@ namespace {
 // size is the nesting depth.
 
 class TFormReader {
-  public:
+public:
     explicit TFormReader(std::string_view text) : FText(text) {}
 
     TFormObject Parse() {
@@ -71,7 +71,7 @@ class TFormReader {
         return root;
     }
 
-  private:
+private:
     bool AtEnd() const { return FIndex >= FText.size(); }
     char Peek(std::size_t ahead = 0) const {
         return FIndex + ahead < FText.size() ? FText[FIndex + ahead] : '\0';

@@ -56,14 +56,14 @@ std::vector<std::string> EncodeString(std::string_view s) {
 }
 
 class TFormTextWriter {
-  public:
+public:
     std::string Write(const TFormObject& root) {
         WriteObject(root, 0);
         if (FOut.size() > kFormMaxInput) ThrowAt(root.Pos, "description too large");
         return std::move(FOut);
     }
 
-  private:
+private:
     void Indent(std::size_t level) { FOut.append(2 * level, ' '); }
 
     void WriteObject(const TFormObject& o, std::size_t level) {

@@ -61,7 +61,9 @@ void TCanvas::LineTo(int x, int y) {
     fxd::LineTo(*FHandle, x, y);
 }
 
-TPoint TCanvas::PenPos() const { return FHandle ? GetCurrentPositionEx(*FHandle) : TPoint{}; }
+TPoint TCanvas::PenPos() const {
+    return FHandle ? GetCurrentPositionEx(*FHandle) : TPoint{};
+}
 
 void TCanvas::Polygon(std::span<const TPoint> points) {
     if (!FHandle) return;
@@ -86,9 +88,13 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
              y);
 }
 
-int TCanvas::TextWidth(std::string_view text) const { return FontHandle()->TextWidth(text); }
+int TCanvas::TextWidth(std::string_view text) const {
+    return FontHandle()->TextWidth(text);
+}
 
-int TCanvas::TextHeight(std::string_view text) const { return FontHandle()->TextHeight(text); }
+int TCanvas::TextHeight(std::string_view text) const {
+    return FontHandle()->TextHeight(text);
+}
 
 TBitmap::TBitmap() = default;
 
@@ -130,8 +136,7 @@ void TBitmap::SizeImage() {
 
 TColor TBitmap::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= FWidth || y >= FHeight) return clNone;
-    return PixelToColor(
-        FImage.Pixel(DeviceEdge(FPixelRatio, x), DeviceEdge(FPixelRatio, y)));
+    return PixelToColor(FImage.Pixel(DeviceEdge(FPixelRatio, x), DeviceEdge(FPixelRatio, y)));
 }
 
 void TBitmap::Assign(const TBitmap& source) {

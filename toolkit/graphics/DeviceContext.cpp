@@ -16,12 +16,16 @@ namespace fxd {
 
 namespace {
 
-bool InRange(long long v) { return v >= -kMaxCoordinate && v <= kMaxCoordinate; }
-bool InRange(int x, int y) { return InRange(x) && InRange(y); }
+bool InRange(long long v) {
+    return v >= -kMaxCoordinate && v <= kMaxCoordinate;
+}
+bool InRange(int x, int y) {
+    return InRange(x) && InRange(y);
+}
 
 int ClampToInt(long long v) {
-    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -62,8 +66,12 @@ namespace {
 TDeviceMap Map(const TDeviceContext& dc) {
     return {Access::Origin(dc).X, Access::Origin(dc).Y, Access::Scale(dc)};
 }
-int DeviceX(const TDeviceContext& dc, long long x) { return ClampToInt(Map(dc).X(x)); }
-int DeviceY(const TDeviceContext& dc, long long y) { return ClampToInt(Map(dc).Y(y)); }
+int DeviceX(const TDeviceContext& dc, long long x) {
+    return ClampToInt(Map(dc).X(x));
+}
+int DeviceY(const TDeviceContext& dc, long long y) {
+    return ClampToInt(Map(dc).Y(y));
+}
 TRect DeviceRect(const TDeviceContext& dc, const TRect& r) {
     return {DeviceX(dc, r.Left), DeviceY(dc, r.Top), DeviceX(dc, r.Right), DeviceY(dc, r.Bottom)};
 }
@@ -83,8 +91,8 @@ TPixelStorage TakeStorage(std::size_t pixels) {
     auto best = kept.end();
     for (auto it = kept.begin(); it != kept.end(); ++it) {
         const bool fits = it->capacity() >= pixels;
-        if (best == kept.end() || (fits && (best->capacity() < pixels ||
-                                            it->capacity() < best->capacity())) ||
+        if (best == kept.end() ||
+            (fits && (best->capacity() < pixels || it->capacity() < best->capacity())) ||
             (!fits && best->capacity() < pixels && it->capacity() > best->capacity()))
             best = it;
     }
@@ -101,7 +109,8 @@ void KeepStorage(TPixelStorage&& storage) {
 }
 
 std::size_t PixelCount(int width, int height) {
-    return static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0));
+    return static_cast<std::size_t>(std::max(width, 0)) *
+           static_cast<std::size_t>(std::max(height, 0));
 }
 
 } // namespace
@@ -127,7 +136,9 @@ TDeviceContext::~TDeviceContext() {
     if (FBitmap) Access::SelectedIn(*FBitmap) = nullptr;
 }
 
-TPixelImage& TDeviceContext::Target() { return FSurface ? *FSurface : FBitmap->Image(); }
+TPixelImage& TDeviceContext::Target() {
+    return FSurface ? *FSurface : FBitmap->Image();
+}
 
 const TPixelImage& TDeviceContext::Target() const {
     return FSurface ? *FSurface : FBitmap->Image();
@@ -203,7 +214,9 @@ TRGB SetTextColor(TDeviceContext& dc, TRGB color) {
     return std::exchange(Access::TextColor(dc), color);
 }
 
-TRGB GetTextColor(const TDeviceContext& dc) { return Access::TextColor(dc); }
+TRGB GetTextColor(const TDeviceContext& dc) {
+    return Access::TextColor(dc);
+}
 
 TRGB SetBkColor(TDeviceContext& dc, TRGB color) {
     return std::exchange(Access::BkColor(dc), color);
@@ -214,13 +227,17 @@ int SetBkMode(TDeviceContext& dc, int mode) {
     return std::exchange(Access::BkMode(dc), mode);
 }
 
-int GetBkMode(const TDeviceContext& dc) { return Access::BkMode(dc); }
+int GetBkMode(const TDeviceContext& dc) {
+    return Access::BkMode(dc);
+}
 
 unsigned SetTextAlign(TDeviceContext& dc, unsigned align) {
     return std::exchange(Access::TextAlign(dc), align);
 }
 
-unsigned GetTextAlign(const TDeviceContext& dc) { return Access::TextAlign(dc); }
+unsigned GetTextAlign(const TDeviceContext& dc) {
+    return Access::TextAlign(dc);
+}
 
 TPoint MoveToEx(TDeviceContext& dc, int x, int y, TPoint* previous) {
     const TPoint old = std::exchange(Access::Position(dc), TPoint{x, y});
@@ -228,7 +245,9 @@ TPoint MoveToEx(TDeviceContext& dc, int x, int y, TPoint* previous) {
     return old;
 }
 
-TPoint GetCurrentPositionEx(const TDeviceContext& dc) { return Access::Position(dc); }
+TPoint GetCurrentPositionEx(const TDeviceContext& dc) {
+    return Access::Position(dc);
+}
 
 TPoint SetViewportOrgEx(TDeviceContext& dc, int x, int y, TPoint* previous) {
     const TPoint old = std::exchange(Access::Origin(dc), TPoint{x, y});
@@ -236,7 +255,9 @@ TPoint SetViewportOrgEx(TDeviceContext& dc, int x, int y, TPoint* previous) {
     return old;
 }
 
-TPoint GetViewportOrgEx(const TDeviceContext& dc) { return Access::Origin(dc); }
+TPoint GetViewportOrgEx(const TDeviceContext& dc) {
+    return Access::Origin(dc);
+}
 
 double ClampDeviceScale(double scale) {
     if (!(scale >= kMinDeviceScale)) return kMinDeviceScale; // NaN included
@@ -247,7 +268,9 @@ double SetDeviceScale(TDeviceContext& dc, double scale) {
     return std::exchange(Access::Scale(dc), ClampDeviceScale(scale));
 }
 
-double GetDeviceScale(const TDeviceContext& dc) { return Access::Scale(dc); }
+double GetDeviceScale(const TDeviceContext& dc) {
+    return Access::Scale(dc);
+}
 
 int DeviceEdge(double scale, long long v) {
     return ClampToInt(TDeviceMap{0, 0, scale}.Edge(v));
@@ -275,9 +298,9 @@ bool TextOutA(TDeviceContext& dc, int x, int y, std::string_view text) {
     TPixelImage& image = dc.Target();
     // The text's cell box on the target; the glyphs come from the face made for the ratio.
     const TDeviceMap map = Map(dc);
-    const TRect cell = ClipToImage(image, map.X(x), map.Y(y),
-                                   map.X(static_cast<long long>(x) + width),
-                                   map.Y(static_cast<long long>(y) + face.TextHeight(text)));
+    const TRect cell =
+        ClipToImage(image, map.X(x), map.Y(y), map.X(static_cast<long long>(x) + width),
+                    map.Y(static_cast<long long>(y) + face.TextHeight(text)));
     TRect touched;
     if (Access::BkMode(dc) == OPAQUE && !text.empty())
         touched = image.Fill(cell, PixelOf(Access::BkColor(dc)));
@@ -384,9 +407,10 @@ bool BitBlt(TDeviceContext& dst, int x, int y, int width, int height, const TDev
     width = ClampToInt(toMap.X(static_cast<long long>(x) + width) - left);
     height = ClampToInt(toMap.Y(static_cast<long long>(y) + height) - top);
     if (Access::Scale(dst) != Access::Scale(src))
-        return StretchCopy(dst, {ClampToInt(left), ClampToInt(top), ClampToInt(left + width),
-                                 ClampToInt(top + height)},
-                           src, sx, sy);
+        return StretchCopy(
+            dst,
+            {ClampToInt(left), ClampToInt(top), ClampToInt(left + width), ClampToInt(top + height)},
+            src, sx, sy);
     x = ClampToInt(left);
     y = ClampToInt(top);
     sx = DeviceX(src, sx);
@@ -407,10 +431,12 @@ bool BitBlt(TDeviceContext& dst, int x, int y, int width, int height, const TDev
     const TPixel* const srcPixels = std::as_const(from).Pixels(s.Top, s.Bottom).data();
     TPixel* const dstPixels = to.Pixels(d.Top, d.Bottom).data();
     const auto row = [&](int r) {
-        const auto srcAt = static_cast<std::size_t>(d.Top + r - oy) * static_cast<std::size_t>(from.Width()) +
-                           static_cast<std::size_t>(d.Left - ox);
-        const auto dstAt = static_cast<std::size_t>(d.Top + r) * static_cast<std::size_t>(to.Width()) +
-                           static_cast<std::size_t>(d.Left);
+        const auto srcAt =
+            static_cast<std::size_t>(d.Top + r - oy) * static_cast<std::size_t>(from.Width()) +
+            static_cast<std::size_t>(d.Left - ox);
+        const auto dstAt =
+            static_cast<std::size_t>(d.Top + r) * static_cast<std::size_t>(to.Width()) +
+            static_cast<std::size_t>(d.Left);
         std::memmove(dstPixels + dstAt, srcPixels + srcAt, w * sizeof(TPixel));
     };
     if (oy > 0) {

@@ -27,17 +27,25 @@ template <class T> void TFont::Write(T TFontAttributes::*attribute, T value) {
     Changed();
 }
 
-void TFont::SetName(const std::string& name) { Write(&TFontAttributes::Name, name); }
+void TFont::SetName(const std::string& name) {
+    Write(&TFontAttributes::Name, name);
+}
 
-void TFont::SetHeight(int height) { Write(&TFontAttributes::Height, ClampExtent(height)); }
+void TFont::SetHeight(int height) {
+    Write(&TFontAttributes::Height, ClampExtent(height));
+}
 
 void TFont::SetStyle(TFontStyles style) {
     if ((style & ~kAllFontStyles) == 0) Write(&TFontAttributes::Style, style);
 }
 
-void TFont::SetColor(TColor color) { Write(&TFontAttributes::Color, color); }
+void TFont::SetColor(TColor color) {
+    Write(&TFontAttributes::Color, color);
+}
 
-void TFont::SetCharset(TFontCharset charset) { Write(&TFontAttributes::Charset, charset); }
+void TFont::SetCharset(TFontCharset charset) {
+    Write(&TFontAttributes::Charset, charset);
+}
 
 bool TFont::SameAs(const TFont& other) const {
     return FAttributes == other.FAttributes || *FAttributes == *other.FAttributes;

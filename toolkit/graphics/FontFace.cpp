@@ -17,12 +17,8 @@ class TEnlargedFontFace final : public TFontFace {
 public:
     TEnlargedFontFace(const TFontFace& base, double scale) : FBase(base), FMap{0, 0, scale} {}
 
-    int TextWidth(std::string_view text) const override {
-        return Extent(FBase.TextWidth(text));
-    }
-    int TextHeight(std::string_view text) const override {
-        return Extent(FBase.TextHeight(text));
-    }
+    int TextWidth(std::string_view text) const override { return Extent(FBase.TextWidth(text)); }
+    int TextHeight(std::string_view text) const override { return Extent(FBase.TextHeight(text)); }
 
     void DrawText(TPixelImage& image, int x, int y, std::string_view text, TRGB color,
                   const TRect& clip) const override {
@@ -53,9 +49,9 @@ public:
                     const TPixel p = glyph.Pixel(static_cast<int>(gx - columns.First),
                                                  static_cast<int>(gy - rows.First));
                     if (p == background) continue;
-                    const TRect block = ClipToImage(image, left + FMap.Edge(gx), y + FMap.Edge(gy),
-                                                    left + FMap.Edge(gx + 1),
-                                                    y + FMap.Edge(gy + 1));
+                    const TRect block =
+                        ClipToImage(image, left + FMap.Edge(gx), y + FMap.Edge(gy),
+                                    left + FMap.Edge(gx + 1), y + FMap.Edge(gy + 1));
                     image.Fill(IntersectRect(block, area), p);
                 }
             }
@@ -121,7 +117,9 @@ void SetFontResolver(TFontResolver resolver) {
     ++Generation();
 }
 
-const TFontResolver& FontResolver() { return Resolver(); }
+const TFontResolver& FontResolver() {
+    return Resolver();
+}
 
 std::shared_ptr<const TFontFace> ResolveFontFace(const TFont& font) {
     if (const TFontResolver& resolver = Resolver()) {
@@ -131,6 +129,8 @@ std::shared_ptr<const TFontFace> ResolveFontFace(const TFont& font) {
     return fallback;
 }
 
-unsigned FontResolverGeneration() { return Generation(); }
+unsigned FontResolverGeneration() {
+    return Generation();
+}
 
 } // namespace fxd

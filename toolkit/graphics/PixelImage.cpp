@@ -13,14 +13,22 @@ TRGB ColorToRGB(TColor color) {
     const auto bits = static_cast<std::uint32_t>(color);
     if (bits & 0x80000000u) {
         switch (bits & 0xFFu) {
-        case 5: return RGB(255, 255, 255);  // window
-        case 6: return RGB(0, 0, 0);        // window frame
-        case 8: return RGB(0, 0, 0);        // window text
-        case 15: return RGB(192, 192, 192); // button face
-        case 16: return RGB(128, 128, 128); // button shadow
-        case 18: return RGB(0, 0, 0);       // button text
-        case 20: return RGB(255, 255, 255); // button highlight
-        default: return RGB(0, 0, 0);
+        case 5:
+            return RGB(255, 255, 255); // window
+        case 6:
+            return RGB(0, 0, 0); // window frame
+        case 8:
+            return RGB(0, 0, 0); // window text
+        case 15:
+            return RGB(192, 192, 192); // button face
+        case 16:
+            return RGB(128, 128, 128); // button shadow
+        case 18:
+            return RGB(0, 0, 0); // button text
+        case 20:
+            return RGB(255, 255, 255); // button highlight
+        default:
+            return RGB(0, 0, 0);
         }
     }
     return RGB(std::uint8_t(bits), std::uint8_t(bits >> 8), std::uint8_t(bits >> 16));
@@ -59,12 +67,14 @@ TRect ClipToImage(const TPixelImage& image, long long l, long long t, long long 
 }
 
 namespace {
-int NonNegative(int v) { return v < 0 ? 0 : v; }
+int NonNegative(int v) {
+    return v < 0 ? 0 : v;
+}
 
 // Every paint fills its background through here: where the processor has wider vectors, a copy
 // of the loop uses them.
 __attribute__((target_clones("avx2", "default"))) void FillPixels(TPixel* first, std::size_t count,
-                                                                   TPixel pixel) {
+                                                                  TPixel pixel) {
     for (std::size_t i = 0; i < count; ++i)
         first[i] = pixel;
 }

@@ -9,7 +9,9 @@ namespace fxd {
 
 namespace {
 
-int PenWidth(const TDevicePen& pen) { return std::max(pen.Width, 1); }
+int PenWidth(const TDevicePen& pen) {
+    return std::max(pen.Width, 1);
+}
 
 // One pixel of a path, widened to the pen's square.
 TRect Stamp(TPixelImage& image, long long x, long long y, int width, TPixel pixel) {

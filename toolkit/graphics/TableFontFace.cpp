@@ -8,23 +8,29 @@ namespace fxd {
 
 TCellMetrics::TCellMetrics() {
     FWidths.fill(DefaultWidth);
-    for (char c : {'.', ',', '-', ' '}) SetWidth(c, NarrowWidth);
+    for (char c : {'.', ',', '-', ' '})
+        SetWidth(c, NarrowWidth);
 }
 
 void TCellMetrics::SetWidth(char c, int width) {
     FWidths[static_cast<unsigned char>(c)] = std::max(width, 0);
 }
 
-void TCellMetrics::SetHeight(int height) { FHeight = std::max(height, 0); }
+void TCellMetrics::SetHeight(int height) {
+    FHeight = std::max(height, 0);
+}
 
 int TCellFontFace::TextWidth(std::string_view text) const {
     const TCellMetrics& m = Metrics();
     long long width = 0;
-    for (char c : text) width += m.Width(c);
+    for (char c : text)
+        width += m.Width(c);
     return static_cast<int>(std::min<long long>(width, std::numeric_limits<int>::max()));
 }
 
-int TCellFontFace::TextHeight(std::string_view) const { return Metrics().Height(); }
+int TCellFontFace::TextHeight(std::string_view) const {
+    return Metrics().Height();
+}
 
 void TCellFontFace::DrawText(TPixelImage& image, int x, int y, std::string_view text, TRGB color,
                              const TRect& clip) const {

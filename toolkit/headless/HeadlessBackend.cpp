@@ -47,8 +47,7 @@ template <class TCall> bool THeadlessBackend::Deliver(TWindowId window, TCall&& 
 
 // ---- Windows ----
 
-TWindowId THeadlessBackend::CreateNativeWindow(const TCreateParams& params,
-                                               IWindowEvents* events) {
+TWindowId THeadlessBackend::CreateNativeWindow(const TCreateParams& params, IWindowEvents* events) {
     const TWindowId id = FNextWindow++;
     TWindowRecord& record = FWindows[id];
     record.Params = params;
@@ -154,8 +153,8 @@ void THeadlessBackend::PresentWindow(TWindowId window, const TPixelImage& client
             fill = clientSurface.RowFill(y);
         shown = TPixelImage(clientSurface.Width(), clientSurface.Height(), fill.value_or(0));
     }
-    const TRect part = IntersectRect(resized ? clientSurface.Bounds() : changed,
-                                     clientSurface.Bounds());
+    const TRect part =
+        IntersectRect(resized ? clientSurface.Bounds() : changed, clientSurface.Bounds());
     if (IsRectEmpty(part)) return;
     const auto width = static_cast<std::size_t>(part.Right - part.Left);
     for (int y = part.Top; y < part.Bottom; ++y) {
@@ -164,8 +163,9 @@ void THeadlessBackend::PresentWindow(TWindowId window, const TPixelImage& client
             if (shown.RowFill(y) != fill) shown.Fill({part.Left, y, part.Right, y + 1}, *fill);
             continue;
         }
-        const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(shown.Width()) +
-                               static_cast<std::size_t>(part.Left);
+        const std::size_t at =
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(shown.Width()) +
+            static_cast<std::size_t>(part.Left);
         std::copy_n(clientSurface.Pixels(y, y + 1).data() + at, width,
                     shown.Pixels(y, y + 1).data() + at);
     }
@@ -187,7 +187,8 @@ const THeadlessBackend::TWindowRecord& THeadlessBackend::Window(TWindowId window
 
 std::vector<TWindowId> THeadlessBackend::Windows() const {
     std::vector<TWindowId> ids;
-    for (const auto& [id, record] : FWindows) ids.push_back(id);
+    for (const auto& [id, record] : FWindows)
+        ids.push_back(id);
     return ids;
 }
 
@@ -270,7 +271,9 @@ TTimerId THeadlessBackend::StartTimer(unsigned intervalMs, std::function<void()>
     return id;
 }
 
-void THeadlessBackend::StopTimer(TTimerId timer) { FTimers.erase(timer); }
+void THeadlessBackend::StopTimer(TTimerId timer) {
+    FTimers.erase(timer);
+}
 
 unsigned THeadlessBackend::TimerInterval(TTimerId timer) const {
     const auto it = FTimers.find(timer);
@@ -303,7 +306,9 @@ std::shared_ptr<const TFontFace> THeadlessBackend::ResolveFont(const TFont& font
     return HeadlessFontFace(font);
 }
 
-void THeadlessBackend::ReportError(const std::string& message) { FErrors.push_back(message); }
+void THeadlessBackend::ReportError(const std::string& message) {
+    FErrors.push_back(message);
+}
 
 void THeadlessBackend::SetClipboardText(const std::string& text) {
     FClipboard = text;
@@ -345,9 +350,8 @@ bool THeadlessBackend::MouseDown(TWindowId window, TMouseButton button, int x, i
     if (!WindowExists(window)) return false;
     FHeldButtons |= ButtonFlag(button);
     const TShiftState held = FHeldButtons;
-    return Deliver(window, [&](IWindowEvents& e) {
-        e.WindowMouseDown(button, shift | held, x, y, false);
-    });
+    return Deliver(window,
+                   [&](IWindowEvents& e) { e.WindowMouseDown(button, shift | held, x, y, false); });
 }
 
 bool THeadlessBackend::DoubleClickPress(TWindowId window, TMouseButton button, int x, int y,
@@ -355,9 +359,8 @@ bool THeadlessBackend::DoubleClickPress(TWindowId window, TMouseButton button, i
     if (!WindowExists(window)) return false;
     FHeldButtons |= ButtonFlag(button);
     const TShiftState held = FHeldButtons;
-    return Deliver(window, [&](IWindowEvents& e) {
-        e.WindowMouseDown(button, shift | held, x, y, true);
-    });
+    return Deliver(window,
+                   [&](IWindowEvents& e) { e.WindowMouseDown(button, shift | held, x, y, true); });
 }
 
 bool THeadlessBackend::MouseUp(TWindowId window, TMouseButton button, int x, int y,
@@ -365,8 +368,7 @@ bool THeadlessBackend::MouseUp(TWindowId window, TMouseButton button, int x, int
     if (!WindowExists(window)) return false;
     FHeldButtons &= static_cast<TShiftState>(~ButtonFlag(button));
     const TShiftState held = FHeldButtons;
-    return Deliver(window,
-                   [&](IWindowEvents& e) { e.WindowMouseUp(button, shift | held, x, y); });
+    return Deliver(window, [&](IWindowEvents& e) { e.WindowMouseUp(button, shift | held, x, y); });
 }
 
 bool THeadlessBackend::MouseMove(TWindowId window, int x, int y, TShiftState shift) {
@@ -374,8 +376,7 @@ bool THeadlessBackend::MouseMove(TWindowId window, int x, int y, TShiftState shi
     return Deliver(window, [&](IWindowEvents& e) { e.WindowMouseMove(shift | held, x, y); });
 }
 
-bool THeadlessBackend::MouseWheel(TWindowId window, int delta, int x, int y,
-                                  TShiftState shift) {
+bool THeadlessBackend::MouseWheel(TWindowId window, int delta, int x, int y, TShiftState shift) {
     const TShiftState held = shift | FHeldButtons;
     bool used = false;
     for (TWindowId id = window; id != 0 && !used;) {

@@ -43,16 +43,22 @@ private:
 
 } // namespace
 
-TCellMetrics& HeadlessFontMetrics() { return Store().Default; }
+TCellMetrics& HeadlessFontMetrics() {
+    return Store().Default;
+}
 
 TCellMetrics& HeadlessFontMetrics(int size) {
     TMetricsStore& store = Store();
     return store.BySize.try_emplace(size, store.Default).first->second;
 }
 
-void SetHeadlessCharWidth(char c, int width) { HeadlessFontMetrics().SetWidth(c, width); }
+void SetHeadlessCharWidth(char c, int width) {
+    HeadlessFontMetrics().SetWidth(c, width);
+}
 
-void SetHeadlessTextHeight(int height) { HeadlessFontMetrics().SetHeight(height); }
+void SetHeadlessTextHeight(int height) {
+    HeadlessFontMetrics().SetHeight(height);
+}
 
 void ResetHeadlessFontMetrics() {
     TMetricsStore& store = Store();
@@ -64,6 +70,8 @@ std::shared_ptr<const TFontFace> HeadlessFontFace(const TFont& font) {
     return std::make_shared<const THeadlessFontFace>(SizeOf(font));
 }
 
-void InstallHeadlessFontResolver() { SetFontResolver(&HeadlessFontFace); }
+void InstallHeadlessFontResolver() {
+    SetFontResolver(&HeadlessFontFace);
+}
 
 } // namespace fxd

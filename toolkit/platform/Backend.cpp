@@ -9,7 +9,9 @@ namespace {
 IBackend* gBackend = nullptr;
 } // namespace
 
-IBackend* Backend() { return gBackend; }
+IBackend* Backend() {
+    return gBackend;
+}
 
 void SetBackend(IBackend* backend) {
     gBackend = backend;

@@ -74,8 +74,12 @@ bool HideCaret(TWindowId window) {
     return true;
 }
 
-TCaretState CaretState() { return TheCaret().State; }
+TCaretState CaretState() {
+    return TheCaret().State;
+}
 
-int CaretHideCount() { return TheCaret().HideCount; }
+int CaretHideCount() {
+    return TheCaret().HideCount;
+}
 
 } // namespace fxd

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "fixadial/platform/ErrorSink.h"
 #include "fixadial/platform/Backend.h"
+#include "fixadial/platform/ErrorSink.h"
 #include "fixadial/text/Locale.h"
 
 namespace fxd {

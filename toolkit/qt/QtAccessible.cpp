@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "QtText_p.h"
-#include "QtWindow_p.h"
 #include "QtWindowWidget_p.h"
+#include "QtWindow_p.h"
 
 namespace fxd {
 

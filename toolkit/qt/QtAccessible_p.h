@@ -20,7 +20,7 @@ class TQtWindowWidget;
 // The value of a window whose description has a role with one (TCreateParams::Accessible): a
 // value written here reaches the owner like an event.
 class TQtAccessibleValue : public QAccessibleValueInterface {
-  public:
+public:
     QVariant currentValue() const override;
     // Anything that is not a number is ignored.
     void setCurrentValue(const QVariant& value) override;
@@ -28,7 +28,7 @@ class TQtAccessibleValue : public QAccessibleValueInterface {
     QVariant minimumValue() const override;
     QVariant minimumStepSize() const override;
 
-  protected:
+protected:
     // The window the interface is of; null once it is gone.
     virtual TQtWindow* DescribedWindow() const = 0;
     // The owner's description: none once the window is detached or gone.
@@ -45,7 +45,7 @@ class TQtAccessibleValue : public QAccessibleValueInterface {
 // (geometry, parent, focus state), with the role, name and value that the window's owner
 // describes, and the child windows drawn in the widget among its children.
 class TQtAccessibleWindow final : public QAccessibleWidget, public TQtAccessibleValue {
-  public:
+public:
     explicit TQtAccessibleWindow(TQtWindowWidget& widget);
 
     QAccessible::Role role() const override;
@@ -63,14 +63,14 @@ class TQtAccessibleWindow final : public QAccessibleWidget, public TQtAccessible
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
 
-  protected:
+protected:
     TQtWindow* DescribedWindow() const override;
 };
 
 // A child window, which has no widget: its place, visibility and focus come from the window,
 // everything else from its owner's description as for TQtAccessibleWindow.
 class TQtAccessibleChild final : public QAccessibleInterface, public TQtAccessibleValue {
-  public:
+public:
     explicit TQtAccessibleChild(TQtWindow& window) : FWindow(window) {}
 
     bool isValid() const override;
@@ -89,10 +89,10 @@ class TQtAccessibleChild final : public QAccessibleInterface, public TQtAccessib
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
 
-  protected:
+protected:
     TQtWindow* DescribedWindow() const override { return &FWindow; }
 
-  private:
+private:
     // Given back to Qt's cache (ForgetAccessibleInterface) before the window goes.
     TQtWindow& FWindow;
 };

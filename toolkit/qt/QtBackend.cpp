@@ -17,16 +17,16 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "fixadial/graphics/Font.h"
-#include "fixadial/graphics/PixelImage.h"
 #include "QtAccessible_p.h"
 #include "QtFont_p.h"
 #include "QtSettings_p.h"
 #include "QtText_p.h"
-#include "fixadial/platform/Clipboard.h"
-#include "QtWindow_p.h"
 #include "QtWindowWidget_p.h"
+#include "QtWindow_p.h"
 #include "X11Keyboard_p.h"
+#include "fixadial/graphics/Font.h"
+#include "fixadial/graphics/PixelImage.h"
+#include "fixadial/platform/Clipboard.h"
 #include "fixadial/text/Locale.h"
 
 namespace fxd {

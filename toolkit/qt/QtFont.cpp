@@ -12,8 +12,8 @@
 #include <cstring>
 #include <limits>
 
-#include "fixadial/graphics/DeviceContext.h"
 #include "QtText_p.h"
+#include "fixadial/graphics/DeviceContext.h"
 
 namespace fxd {
 
@@ -77,8 +77,8 @@ int PixelSizeShown(const QFont& font, const QFontInfo& shown) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
     // Taken into range as a double: the points may be any size.
-    const double pixels = std::clamp(font.pointSizeF() * dpi / 72.0, 1.0,
-                                     static_cast<double>(kMaxFontPixelSize));
+    const double pixels =
+        std::clamp(font.pointSizeF() * dpi / 72.0, 1.0, static_cast<double>(kMaxFontPixelSize));
     return static_cast<int>(std::lround(pixels));
 }
 
@@ -221,7 +221,8 @@ void TQtFontFace::BlendPerChannel(const TGlyphMask& glyph, TPixel* pixels, int w
     const unsigned colour[3] = {color.R, color.G, color.B};
     for (long long row = y0; row < y1; ++row) {
         const std::uint8_t* coverage =
-            glyph.Coverage.data() + static_cast<std::size_t>(((row - gy) * glyph.Width + (x0 - gx)) * 3);
+            glyph.Coverage.data() +
+            static_cast<std::size_t>(((row - gy) * glyph.Width + (x0 - gx)) * 3);
         TPixel* target = pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
         for (long long col = x0; col < x1; ++col, coverage += 3) {
             if ((coverage[0] | coverage[1] | coverage[2]) == 0) continue;
@@ -334,7 +335,8 @@ void TQtFontFace::DrawText(TPixelImage& image, int x, int y, std::string_view te
         }
         for (long long row = y0; row < y1; ++row) {
             const std::uint8_t* coverage =
-                glyph.Coverage.data() + static_cast<std::size_t>((row - gy) * glyph.Width + (x0 - gx));
+                glyph.Coverage.data() +
+                static_cast<std::size_t>((row - gy) * glyph.Width + (x0 - gx));
             TPixel* target =
                 pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
             // Exact for every coverage: 0 leaves the pixel, 255 puts the ink.

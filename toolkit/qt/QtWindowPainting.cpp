@@ -9,11 +9,11 @@
 #include <cmath>
 #include <vector>
 
+#include "QtBackend_p.h"
+#include "QtWindowWidget_p.h"
+#include "QtWindow_p.h"
 #include "fixadial/graphics/DeviceContext.h"
 #include "fixadial/graphics/PixelImage.h"
-#include "QtBackend_p.h"
-#include "QtWindow_p.h"
-#include "QtWindowWidget_p.h"
 
 namespace fxd {
 
@@ -37,8 +37,8 @@ __attribute__((target_clones("avx2", "default"))) void CopyOpaque(const TPixel* 
         to[i] = from[i] | 0xFF000000u;
 }
 
-__attribute__((target_clones("avx2", "default"))) void FillOpaque(TPixel pixel,
-                                                                  QRgb* __restrict to, int count) {
+__attribute__((target_clones("avx2", "default"))) void FillOpaque(TPixel pixel, QRgb* __restrict to,
+                                                                  int count) {
     const QRgb opaque = pixel | 0xFF000000u;
     for (int i = 0; i < count; ++i)
         to[i] = opaque;

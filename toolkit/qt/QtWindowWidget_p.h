@@ -16,7 +16,7 @@ namespace fxd {
 class TQtWindow;
 
 class TQtWindowWidget final : public QWidget {
-  public:
+public:
     TQtWindowWidget(TQtWindow& window, const TCreateParams& params, QWidget* parent);
     ~TQtWindowWidget() override;
 
@@ -42,7 +42,7 @@ class TQtWindowWidget final : public QWidget {
     // this widget otherwise switches off. Answers whether the focus moved.
     bool MoveHostFocus(bool next) { return QWidget::focusNextPrevChild(next); }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -62,7 +62,7 @@ class TQtWindowWidget final : public QWidget {
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void RouteMouse(QMouseEvent& event, bool doubleClick);
     // The window a mouse event is for: the one a held button pressed on, else the one under
     // the pointer.

@@ -13,9 +13,9 @@
 #include <memory>
 #include <optional>
 
+#include "QtBackend_p.h"
 #include "fixadial/graphics/PixelImage.h"
 #include "fixadial/platform/Backend.h"
-#include "QtBackend_p.h"
 
 class QAccessibleInterface;
 class QKeyEvent;
@@ -30,7 +30,7 @@ namespace fxd {
 class TQtWindowWidget;
 
 class TQtWindow final {
-  public:
+public:
     // `parent` is the window this one is made in (none for a form or a hosted window);
     // `hostWidget` the host program's widget a hosted window is made in.
     TQtWindow(TQtBackend& backend, TWindowId id, const TCreateParams& params, IWindowEvents* events,
@@ -126,7 +126,7 @@ class TQtWindow final {
     void FocusOut();
     void CloseRequested();
 
-  private:
+private:
     template <class TCall> void Send(TCall&& call);
     // The window's own part of a paint: WindowPaint if needed, the border, the surface, the
     // caret, inside `own` (host coordinates).

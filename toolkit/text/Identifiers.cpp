@@ -4,7 +4,9 @@
 namespace fxd {
 
 namespace {
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
 } // namespace
 
 std::string FoldedIdent(std::string_view name) {

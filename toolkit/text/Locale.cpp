@@ -25,8 +25,12 @@ char ReadSystemDecimalSeparator() {
     return result;
 }
 
-char DecimalSeparator() { return Separator(); }
+char DecimalSeparator() {
+    return Separator();
+}
 
-void SetDecimalSeparator(char separator) { Separator() = separator; }
+void SetDecimalSeparator(char separator) {
+    Separator() = separator;
+}
 
 } // namespace fxd

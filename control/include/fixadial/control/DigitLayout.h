@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "fixadial/Export.h"
 #include "fixadial/control/PlaceholderChar.h"
 #include "fixadial/core/Types.h"
-#include "fixadial/Export.h"
 
 namespace fxd {
 

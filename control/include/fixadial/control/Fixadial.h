@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "fixadial/Export.h"
 #include "fixadial/control/DigitLayout.h"
 #include "fixadial/control/PlaceholderChar.h"
 #include "fixadial/control/WheelNotches.h"
@@ -16,7 +17,6 @@
 #include "fixadial/controls/SpeedButton.h"
 #include "fixadial/core/Sparse.h"
 #include "fixadial/platform/Timer.h"
-#include "fixadial/Export.h"
 
 namespace fxd {
 

@@ -4,8 +4,8 @@
 /// TFixadial in the class registry, so that form descriptions can create it and store it.
 #include <vector>
 
-#include "fixadial/forms/ClassRegistry.h"
 #include "fixadial/Export.h"
+#include "fixadial/forms/ClassRegistry.h"
 
 namespace fxd {
 

@@ -19,7 +19,7 @@ inline constexpr int kMaxWheelStepsPerMessage = 100;
 /// The count of a wheel burst. A delta against the direction of the count so far starts a new
 /// count, so a part notch one way never cancels a turn the other way.
 class FIXADIAL_EXPORT TWheelNotches {
-  public:
+public:
     /// Adds a delta; answers the whole notches it completes (positive away from the user) and
     /// keeps the rest for the next delta.
     int Add(int delta);
@@ -29,7 +29,7 @@ class FIXADIAL_EXPORT TWheelNotches {
     /// The part notch kept, signed.
     int Pending() const { return FPending; }
 
-  private:
+private:
     int FPending = 0;
 };
 

@@ -58,7 +58,7 @@ class FIXADIAL_WIDGET_EXPORT FixadialWidget : public QWidget {
     /// keys, the spin buttons and the wheel always may).
     Q_PROPERTY(bool editorEnabled READ editorEnabled WRITE setEditorEnabled)
 
-  public:
+public:
     /// The frame drawn around the widget. Its underlying type is int, so that any number written
     /// to the property (setProperty, a .ui file) is a value of the type, which setBorderStyle()
     /// refuses unless it names one of these.
@@ -143,13 +143,13 @@ class FIXADIAL_WIDGET_EXPORT FixadialWidget : public QWidget {
     /// height and any width.
     QSize minimumSizeHint() const override;
 
-  public Q_SLOTS:
+public Q_SLOTS:
     /// Writes the value: clamped to the limits (unless they are equal), shown at once, and
     /// reported by valueChanged when it changed. A NaN is ignored; an infinity or a magnitude
     /// of 2^120 or more becomes the largest the text shows, with its sign.
     void setValue(double value);
 
-  Q_SIGNALS:
+Q_SIGNALS:
     /// The value changed: at every change, or once at the end of a spin while trackSpin is off
     /// (exactly when the control raises OnChange).
     void valueChanged(double value);
@@ -159,13 +159,13 @@ class FIXADIAL_WIDGET_EXPORT FixadialWidget : public QWidget {
     /// The active digit moved to a new power of ten.
     void digitPositionChanged(int position);
 
-  protected:
+protected:
     /// The control takes the widget's new size.
     void resizeEvent(QResizeEvent* event) override;
     /// The control follows the widget's font and its enabled state.
     void changeEvent(QEvent* event) override;
 
-  private:
+private:
     class TPrivate;
     std::unique_ptr<TPrivate> d;
 };

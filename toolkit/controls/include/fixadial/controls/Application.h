@@ -4,9 +4,9 @@
 /// The application object: owns the program's forms, shows the main form and runs the event
 /// loop until the main form is closed. Errors that escape event handlers are reported through the
 /// error sink (ErrorSink.h).
+#include "fixadial/Export.h"
 #include "fixadial/controls/Form.h"
 #include "fixadial/core/Component.h"
-#include "fixadial/Export.h"
 
 namespace fxd {
 

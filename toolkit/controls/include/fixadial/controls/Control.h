@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "fixadial/Export.h"
 #include "fixadial/core/Component.h"
 #include "fixadial/core/Sparse.h"
 #include "fixadial/core/Types.h"
 #include "fixadial/graphics/Font.h"
-#include "fixadial/Export.h"
 
 namespace fxd {
 
@@ -241,7 +241,10 @@ public:
     /// ParentShowHint off. Stored only.
     ///@{
     bool ShowHint() const { return FShowHint; }
-    void SetShowHint(bool v) { FShowHint = v; FParentShowHint = false; }
+    void SetShowHint(bool v) {
+        FShowHint = v;
+        FParentShowHint = false;
+    }
     ///@}
     /// Whether ShowHint is meant to follow the parent's (true when made). Nothing is taken from
     /// the parent: the flag is only stored, and while it is on a form does not store ShowHint.

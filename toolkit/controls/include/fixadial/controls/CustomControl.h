@@ -3,9 +3,9 @@
 /// @file
 /// TCustomControl: the base of a windowed control that draws its client area itself, in Paint.
 
+#include "fixadial/Export.h"
 #include "fixadial/controls/WinControl.h"
 #include "fixadial/graphics/Canvas.h"
-#include "fixadial/Export.h"
 
 namespace fxd {
 

@@ -13,8 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "fixadial/controls/WinControl.h"
 #include "fixadial/Export.h"
+#include "fixadial/controls/WinControl.h"
 
 namespace fxd {
 
@@ -35,28 +35,28 @@ inline constexpr TBorderIcons kAllBorderIcons = biSystemMenu | biMinimize | biMa
 /// Only the two fixed-size styles change the window (a frame that cannot be resized, with only a
 /// close button); the others are kept and stored, and the window gets the ordinary frame.
 enum class TFormBorderStyle : std::uint8_t {
-    bsNone, ///< no border of its own; the window is framed as for bsSizeable
-    bsSingle, ///< fixed size
-    bsSizeable, ///< a frame the user can resize (a new form's)
-    bsDialog, ///< fixed size
-    bsToolWindow, ///< a tool window's; framed as for bsSizeable
+    bsNone,        ///< no border of its own; the window is framed as for bsSizeable
+    bsSingle,      ///< fixed size
+    bsSizeable,    ///< a frame the user can resize (a new form's)
+    bsDialog,      ///< fixed size
+    bsToolWindow,  ///< a tool window's; framed as for bsSizeable
     bsSizeToolWin, ///< a sizeable tool window's; framed as for bsSizeable
 };
 
 /// Where a form appears when first shown.
 enum TPosition : std::uint8_t {
-    poDesigned, ///< at its stored Left and Top
-    poDefault, ///< kept and stored; placed as for poDesigned
-    poDefaultPosOnly, ///< kept and stored; placed as for poDesigned
+    poDesigned,        ///< at its stored Left and Top
+    poDefault,         ///< kept and stored; placed as for poDesigned
+    poDefaultPosOnly,  ///< kept and stored; placed as for poDesigned
     poDefaultSizeOnly, ///< kept and stored; placed as for poDesigned
-    poScreenCenter, ///< centred on the screen; the stored Left and Top are superseded
+    poScreenCenter,    ///< centred on the screen; the stored Left and Top are superseded
 };
 
 /// A top-level window holding a program's controls: a caption, and a frame the window system
 /// draws outside the client area. A program's form class derives from it, declares a TField for
 /// each component of its description and loads the description in its constructor.
 class FIXADIAL_EXPORT TForm : public TWinControl {
-  public:
+public:
     /// A form with the class library's defaults: caption from its name, border sizeable with
     /// all three border icons, button-face colour, its own font (not a parent's), hidden.
     explicit TForm(TComponent* owner);
@@ -141,7 +141,7 @@ class FIXADIAL_EXPORT TForm : public TWinControl {
     /// declaration order, before the form's constructor loads its description. Loading binds it
     /// by name; from then on it is used as a pointer to the component.
     template <class T> class TField {
-      public:
+    public:
         /// Adds the member to the field list of `form` (the form it is a member of) under
         /// `name`, unbound.
         TField(TForm* form, std::string name) {
@@ -162,7 +162,7 @@ class FIXADIAL_EXPORT TForm : public TWinControl {
         operator T*() const { return FComponent; }
         ///@}
 
-      private:
+    private:
         bool Bind(TComponent* c) {
             T* typed = dynamic_cast<T*>(c);
             if (c != nullptr && typed == nullptr) return false;
@@ -173,7 +173,7 @@ class FIXADIAL_EXPORT TForm : public TWinControl {
         T* FComponent = nullptr;
     };
 
-  protected:
+protected:
     /// A top-level window of ClientWidth x ClientHeight: the window system's frame and caption
     /// lie outside Width x Height, which are all client area. bsSingle and bsDialog make the
     /// frame fixed-size with only a close button; poScreenCenter centres it on the screen, so
@@ -187,7 +187,7 @@ class FIXADIAL_EXPORT TForm : public TWinControl {
     /// The user's request to close the window (its close button) runs Close.
     void CloseRequested() override { Close(); }
 
-  private:
+private:
     TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
     TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
     TPosition FPosition = poDesigned;

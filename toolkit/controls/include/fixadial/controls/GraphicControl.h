@@ -5,11 +5,11 @@
 /// onto its surface and gives mouse input to.
 #include <memory>
 
+#include "fixadial/Export.h"
 #include "fixadial/controls/Control.h"
 #include "fixadial/controls/WinControl.h"
 #include "fixadial/graphics/Canvas.h"
 #include "fixadial/graphics/DeviceContext.h"
-#include "fixadial/Export.h"
 
 namespace fxd {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fixadial/controls/GraphicControl.h"
 #include "fixadial/Export.h"
+#include "fixadial/controls/GraphicControl.h"
 
 namespace fxd {
 
@@ -32,13 +32,14 @@ FIXADIAL_EXPORT std::vector<std::string> WrapText(std::string_view text, int wid
 /// A windowless control showing a caption of one or more lines, which its parent paints onto its
 /// own surface. It takes no keys and no part in the Tab order.
 class FIXADIAL_EXPORT TLabel : public TGraphicControl {
-  public:
+public:
     /// A new label is 65 x 17, left-justified, sized to its caption, opaque, without word wrap;
     /// its caption follows its name until written.
     explicit TLabel(TComponent* owner);
 
     /// How each line is placed across the box (taLeftJustify for a new label); a change
-    /// repaints, a value that names no TAlignment is refused. An auto-sized right-justified label keeps its right edge when it resizes.
+    /// repaints, a value that names no TAlignment is refused. An auto-sized right-justified label
+    /// keeps its right edge when it resizes.
     ///@{
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment alignment);
@@ -77,7 +78,7 @@ class FIXADIAL_EXPORT TLabel : public TGraphicControl {
     /// Once the description is read, sizes the label when AutoSize is on.
     void Loaded() override;
 
-  protected:
+protected:
     /// Fills the box with Color unless transparent, then draws the lines from the top, one font
     /// height apart, each placed by Alignment.
     void Paint() override;
@@ -86,7 +87,7 @@ class FIXADIAL_EXPORT TLabel : public TGraphicControl {
     /// The font changed: repaints, and resizes with AutoSize.
     void FontChanged() override;
 
-  private:
+private:
     void AdjustBounds();
 
     TAlignment FAlignment = taLeftJustify;

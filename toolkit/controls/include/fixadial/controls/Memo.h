@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "fixadial/controls/WinControl.h"
 #include "fixadial/Export.h"
+#include "fixadial/controls/WinControl.h"
 
 namespace fxd {
 
 /// A list of 8-bit strings that reports each change.
 class FIXADIAL_EXPORT TStringList : public TPersistent {
-  public:
+public:
     /// The number of lines.
     int Count() const { return static_cast<int>(FItems.size()); }
     /// The line at `index`, 0 to Count() - 1; raises std::out_of_range outside that.
@@ -34,7 +34,7 @@ class FIXADIAL_EXPORT TStringList : public TPersistent {
     /// the memo's, and the memo's window no longer follows the lines.
     void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
 
-  private:
+private:
     void Changed();
 
     std::vector<std::string> FItems;
@@ -51,7 +51,7 @@ enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient 
 /// so ReadOnly is only kept. While its Ctl3D is on, the parent draws a sunken frame around that
 /// border (csFramed).
 class FIXADIAL_EXPORT TMemo : public TWinControl {
-  public:
+public:
     /// A new memo is 185 x 89, a Tab stop, window-coloured, without alignment, editable.
     explicit TMemo(TComponent* owner);
 
@@ -86,7 +86,7 @@ class FIXADIAL_EXPORT TMemo : public TWinControl {
     /// next are the memo's.
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
 
-  protected:
+protected:
     /// Asks for the backend's memo window (TWindowKind::Memo) with WS_BORDER: the client area is
     /// then two pixels smaller than the memo each way.
     void CreateParams(TCreateParams& params) override;
@@ -104,7 +104,7 @@ class FIXADIAL_EXPORT TMemo : public TWinControl {
     /// Takes the memo's place by Align in the resized client area (not while loading).
     void ParentClientResized() override;
 
-  private:
+private:
     void ApplyAlign();
     // Hands the lines, font and colour to the memo window, when there is one.
     void ShowLines();

@@ -4,9 +4,9 @@
 /// A flat button without a window of its own, painted by its parent, that reports the press and
 /// release of every mouse button through OnMouseDown and OnMouseUp. After a press it keeps the
 /// mouse until every button is up, so a release is reported by it wherever the pointer is.
-#include "fixadial/graphics/Canvas.h"
-#include "fixadial/controls/GraphicControl.h"
 #include "fixadial/Export.h"
+#include "fixadial/controls/GraphicControl.h"
+#include "fixadial/graphics/Canvas.h"
 
 namespace fxd {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "fixadial/Export.h"
 #include "fixadial/controls/Control.h"
 #include "fixadial/graphics/DeviceContext.h"
 #include "fixadial/platform/Backend.h"
-#include "fixadial/Export.h"
 
 namespace fxd {
 

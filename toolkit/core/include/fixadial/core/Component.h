@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "fixadial/Export.h"
 #include "fixadial/core/Sparse.h"
 #include "fixadial/core/Types.h"
-#include "fixadial/Export.h"
 
 namespace fxd {
 

@@ -3,9 +3,9 @@
 /// @file
 /// The class library's exceptions. An exception that escapes an event handler is reported
 /// by the application object with its Message(), and the event loop goes on.
+#include "fixadial/Export.h"
 #include <stdexcept>
 #include <string>
-#include "fixadial/Export.h"
 
 namespace fxd {
 

@@ -2,9 +2,9 @@
 #pragma once
 /// @file
 /// Plain types shared by the whole class library.
+#include "fixadial/Export.h"
 #include <cstdint>
 #include <functional>
-#include "fixadial/Export.h"
 
 namespace fxd {
 

@@ -15,10 +15,10 @@
 #include <typeinfo>
 #include <vector>
 
+#include "fixadial/Export.h"
 #include "fixadial/core/Component.h"
 #include "fixadial/forms/FormValue.h"
 #include "fixadial/text/Identifiers.h"
-#include "fixadial/Export.h"
 
 namespace fxd {
 
@@ -35,7 +35,7 @@ enum class TStoreRule : std::uint8_t {
 struct FIXADIAL_EXPORT TPropertyInfo {
     std::string Name; ///< dotted for a part of a property: "Font.Height"
     TStoreRule Store = TStoreRule::UnlessDefault; ///< when a description stores the property
-    TFormValue Default; ///< the declared default, with UnlessDefault only
+    TFormValue Default;                           ///< the declared default, with UnlessDefault only
     /// A further condition for storing, such as ParentFont being False for Font.*; empty: none.
     std::function<bool(const TComponent&)> StoredIf;
     /// The value as a description holds it; nothing when there is nothing to store (an event

@@ -7,9 +7,9 @@
 /// creation order, each inside the object of its parent.
 #include <string>
 
+#include "fixadial/Export.h"
 #include "fixadial/core/Component.h"
 #include "fixadial/forms/FormValue.h"
-#include "fixadial/Export.h"
 
 namespace fxd {
 

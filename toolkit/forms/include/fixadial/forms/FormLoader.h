@@ -10,9 +10,9 @@
 /// passes down what the parents give.
 #include <string_view>
 
+#include "fixadial/Export.h"
 #include "fixadial/controls/Form.h"
 #include "fixadial/forms/FormValue.h"
-#include "fixadial/Export.h"
 
 namespace fxd {
 

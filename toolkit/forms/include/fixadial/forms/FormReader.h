@@ -7,8 +7,8 @@
 /// wrong.
 #include <string_view>
 
-#include "fixadial/forms/FormValue.h"
 #include "fixadial/Export.h"
+#include "fixadial/forms/FormValue.h"
 
 namespace fxd {
 

@@ -4,8 +4,8 @@
 /// Writes a tree of form objects as description text that the reader reads back to the same tree.
 #include <string>
 
-#include "fixadial/forms/FormValue.h"
 #include "fixadial/Export.h"
+#include "fixadial/forms/FormValue.h"
 
 namespace fxd {
 

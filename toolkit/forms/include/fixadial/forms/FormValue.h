@@ -25,8 +25,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fixadial/core/Exceptions.h"
 #include "fixadial/Export.h"
+#include "fixadial/core/Exceptions.h"
 
 namespace fxd {
 
@@ -46,7 +46,7 @@ struct FIXADIAL_EXPORT TFormPos {
 
 /// Message: "line 3, column 12: unterminated string" (just the reason when Line is 0).
 class FIXADIAL_EXPORT EFormError : public Exception {
-  public:
+public:
     /// The message is made from pos and reason as above.
     EFormError(TFormPos pos, std::string reason);
     /// Where the text went wrong; 0 and 0 when the error has no place in a text.
@@ -58,7 +58,7 @@ class FIXADIAL_EXPORT EFormError : public Exception {
     /// The message without the position ("unterminated string").
     const std::string& Reason() const { return FReason; }
 
-  private:
+private:
     TFormPos FPos;
     std::string FReason;
 };
@@ -82,7 +82,7 @@ FIXADIAL_EXPORT const char* FormValueKindName(TFormValueKind kind);
 /// One property value. The As... accessors check the kind and throw an EFormError at the value's
 /// position ("expected a number, found a string"), so a loader gets its kind errors for free.
 class FIXADIAL_EXPORT TFormValue {
-  public:
+public:
     TFormValue() = default; ///< the integer 0
 
     /// A whole number; pos is where it stands in the text (none for a value a program makes).
@@ -107,12 +107,12 @@ class FIXADIAL_EXPORT TFormValue {
     TFormPos Pos() const { return FPos; }
 
     std::int64_t AsInteger() const; ///< an integer; a float is refused
-    int AsInt() const;       ///< AsInteger within the range of int ("integer out of range")
-    double AsDouble() const; ///< an integer or a float
-    const std::string& AsString() const; ///< a string's bytes
-    const std::string& AsIdent() const;  ///< an identifier's text as written (case kept)
-    bool AsBoolean() const; ///< the identifiers True and False, in any case
-    const std::vector<std::string>& AsSet() const;     ///< a set's identifiers, in order
+    int AsInt() const;              ///< AsInteger within the range of int ("integer out of range")
+    double AsDouble() const;        ///< an integer or a float
+    const std::string& AsString() const;           ///< a string's bytes
+    const std::string& AsIdent() const;            ///< an identifier's text as written (case kept)
+    bool AsBoolean() const;                        ///< the identifiers True and False, in any case
+    const std::vector<std::string>& AsSet() const; ///< a set's identifiers, in order
     const std::vector<std::string>& AsStrings() const; ///< a string list's strings
 
     /// A float's text exactly as read (or as given); an integer's decimal text.
@@ -122,7 +122,7 @@ class FIXADIAL_EXPORT TFormValue {
     /// the position nor a float's text take part.
     friend FIXADIAL_EXPORT bool operator==(const TFormValue& a, const TFormValue& b);
 
-  private:
+private:
     // A value of the kind at pos, its content still empty.
     static TFormValue Make(TFormValueKind kind, TFormPos pos);
     // A value whose content is text (string, identifier) or items (set, string list).
@@ -142,7 +142,7 @@ class FIXADIAL_EXPORT TFormValue {
 struct FIXADIAL_EXPORT TFormProperty {
     std::string Name; ///< dotted for a property of a property: "Font.Height"
     TFormValue Value; ///< with its own position
-    TFormPos Pos; ///< of the name
+    TFormPos Pos;     ///< of the name
 
     /// Positions do not take part.
     friend FIXADIAL_EXPORT bool operator==(const TFormProperty& a, const TFormProperty& b);
@@ -152,10 +152,10 @@ struct FIXADIAL_EXPORT TFormProperty {
 /// written among properties are read into Children in their order; the writer puts all
 /// properties first, then the children.
 struct FIXADIAL_EXPORT TFormObject {
-    std::string Name;      ///< empty for an object without a name
-    std::string ClassName; ///< "TMemo", as written
-    TFormPos Pos;      ///< of the word 'object'
-    TFormPos ClassPos; ///< of the class name
+    std::string Name;                      ///< empty for an object without a name
+    std::string ClassName;                 ///< "TMemo", as written
+    TFormPos Pos;                          ///< of the word 'object'
+    TFormPos ClassPos;                     ///< of the class name
     std::vector<TFormProperty> Properties; ///< in stored order; a name may come more than once
     std::vector<TFormObject> Children;     ///< the objects inside this one, in stored order
 

@@ -39,9 +39,9 @@
 #include <utility>
 #include <vector>
 
-#include "fixadial/forms/ClassRegistry.h"
-#include "fixadial/controls/WinControl.h"
 #include "fixadial/Export.h"
+#include "fixadial/controls/WinControl.h"
+#include "fixadial/forms/ClassRegistry.h"
 
 namespace fxd {
 
@@ -171,7 +171,7 @@ inline constexpr TStorage NotStored{TStoreRule::Never, {}};
 /// copied: they must live as long as the program (a constexpr array at namespace scope, a
 /// string literal). The type name appears only in error messages.
 template <class C> class TPropertyTable {
-  public:
+public:
     /// get answers a TFormValue or a std::optional<TFormValue>; set takes the TFormValue as it
     /// stands.
     template <class G, class S>
@@ -302,7 +302,7 @@ template <class C> class TPropertyTable {
     /// table is left empty.
     std::vector<TPropertyInfo> Take() { return std::move(FList); }
 
-  private:
+private:
     /// What getter G answers for a C.
     template <class G> using ValueOf = std::remove_cvref_t<std::invoke_result_t<G, const C&>>;
 

@@ -7,9 +7,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "fixadial/forms/ClassRegistry.h"
-#include "fixadial/controls/Form.h"
 #include "fixadial/Export.h"
+#include "fixadial/controls/Form.h"
+#include "fixadial/forms/ClassRegistry.h"
 
 namespace fxd {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "fixadial/Export.h"
 #include "fixadial/core/Component.h"
+#include "fixadial/core/Types.h"
+#include "fixadial/graphics/DeviceContext.h"
 #include "fixadial/graphics/Font.h"
 #include "fixadial/graphics/FontFace.h"
-#include "fixadial/graphics/DeviceContext.h"
-#include "fixadial/core/Types.h"
-#include "fixadial/Export.h"
 
 namespace fxd {
 

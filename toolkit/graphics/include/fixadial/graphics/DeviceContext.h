@@ -16,9 +16,9 @@
 #include <span>
 #include <string_view>
 
+#include "fixadial/Export.h"
 #include "fixadial/core/Types.h"
 #include "fixadial/graphics/PixelImage.h"
-#include "fixadial/Export.h"
 
 namespace fxd {
 
@@ -62,9 +62,13 @@ struct FIXADIAL_EXPORT TDeviceBrush {
 
 /// A pen of the style (PS_SOLID or PS_NULL), width in pixels and colour given, taken as they are
 /// (a width below 1 draws as 1). Nothing is allocated: there is nothing to delete.
-inline TDevicePen CreatePen(int style, int width, TRGB color) { return {style, width, color}; }
+inline TDevicePen CreatePen(int style, int width, TRGB color) {
+    return {style, width, color};
+}
 /// A solid brush of the colour given; like a pen, a plain value with nothing to delete.
-inline TDeviceBrush CreateSolidBrush(TRGB color) { return {BS_SOLID, color}; }
+inline TDeviceBrush CreateSolidBrush(TRGB color) {
+    return {BS_SOLID, color};
+}
 
 class TDeviceContext;
 

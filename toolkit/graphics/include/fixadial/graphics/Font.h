@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "fixadial/Export.h"
 #include "fixadial/core/Component.h"
 #include "fixadial/core/Types.h"
-#include "fixadial/Export.h"
 
 namespace fxd {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string_view>
 
-#include "fixadial/graphics/PixelImage.h"
 #include "fixadial/Export.h"
+#include "fixadial/graphics/PixelImage.h"
 
 namespace fxd {
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "fixadial/core/Types.h"
 #include "fixadial/Export.h"
+#include "fixadial/core/Types.h"
 
 namespace fxd {
 
@@ -25,7 +25,9 @@ struct FIXADIAL_EXPORT TRGB {
 };
 
 /// The colour of red, green and blue components, each 0 to 255.
-inline constexpr TRGB RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return {r, g, b}; }
+inline constexpr TRGB RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return {r, g, b};
+}
 
 /// One pixel: 0x00RRGGBB. The top byte of a pixel in an image is always zero.
 using TPixel = std::uint32_t;
@@ -46,7 +48,9 @@ inline constexpr TRGB RGBOf(TPixel p) {
 /// read as 0x00BBGGRR; the flag bits above them (clNone among others) are ignored.
 FIXADIAL_EXPORT TRGB ColorToRGB(TColor color);
 /// The pixel of a TColor, system colours resolved as ColorToRGB does.
-inline TPixel ColorToPixel(TColor color) { return PixelOf(ColorToRGB(color)); }
+inline TPixel ColorToPixel(TColor color) {
+    return PixelOf(ColorToRGB(color));
+}
 /// The plain TColor (0x00BBGGRR) of a pixel; kPixelOutside gives clNone.
 FIXADIAL_EXPORT TColor PixelToColor(TPixel pixel);
 
@@ -177,7 +181,9 @@ private:
 FIXADIAL_EXPORT TRect IntersectRect(const TRect& a, const TRect& b);
 /// True when r holds no pixel: its right edge is not right of its left, or its bottom not below
 /// its top.
-inline bool IsRectEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
+inline bool IsRectEmpty(const TRect& r) {
+    return r.Right <= r.Left || r.Bottom <= r.Top;
+}
 /// The smallest rectangle holding both; an empty one adds nothing.
 FIXADIAL_EXPORT TRect UnionRect(const TRect& a, const TRect& b);
 /// A rectangle given in 64-bit corners, cut down to the image; {0, 0, 0, 0} when nothing of it

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "fixadial/platform/Backend.h"
 #include "fixadial/graphics/PixelImage.h"
+#include "fixadial/platform/Backend.h"
 
 namespace fxd {
 

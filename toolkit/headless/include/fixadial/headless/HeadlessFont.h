@@ -6,8 +6,8 @@
 // change shows at once in every face already handed out.
 #include <memory>
 
-#include "fixadial/graphics/Font.h"
 #include "TableFontFace_p.h"
+#include "fixadial/graphics/Font.h"
 
 namespace fxd {
 

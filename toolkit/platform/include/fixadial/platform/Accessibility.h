@@ -7,9 +7,9 @@
 /// (IBackend::AccessibleChanged). A backend turns the description into what its platform's
 /// accessibility interface asks for; one without such an interface ignores it. Nothing here
 /// knows of any window system.
+#include "fixadial/Export.h"
 #include <cstdint>
 #include <string>
-#include "fixadial/Export.h"
 
 namespace fxd {
 
@@ -49,7 +49,7 @@ struct FIXADIAL_EXPORT TAccessibleState {
 /// The description of one window, implemented by the window's owner (every TWinControl has
 /// one) and asked by the backend. Both calls come on the user-interface thread.
 class FIXADIAL_EXPORT IAccessibleWindow {
-  public:
+public:
     /// The owner frees it; the backend never does.
     virtual ~IAccessibleWindow() = default;
     /// The window as it is now. The backend may ask at any time, as often as assistive

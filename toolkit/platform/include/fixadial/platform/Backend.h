@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "fixadial/Export.h"
 #include "fixadial/core/Types.h"
 #include "fixadial/platform/Accessibility.h"
-#include "fixadial/Export.h"
 
 namespace fxd {
 

@@ -7,8 +7,8 @@
 ///
 /// Hides nest: each HideCaret needs a ShowCaret before the caret shows again. A new caret starts
 /// hidden once, so it needs one ShowCaret.
-#include "fixadial/platform/Backend.h"
 #include "fixadial/Export.h"
+#include "fixadial/platform/Backend.h"
 
 namespace fxd {
 

@@ -3,9 +3,9 @@
 /// @file
 /// The system clipboard's text and the refusal signal, through the backend. Without a backend
 /// there is no clipboard (its text is empty, a write goes nowhere) and no sound.
+#include "fixadial/Export.h"
 #include <string>
 #include <string_view>
-#include "fixadial/Export.h"
 
 namespace fxd {
 

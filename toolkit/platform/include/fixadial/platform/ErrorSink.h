@@ -5,9 +5,9 @@
 /// standard error stream without a backend). Every call from the backend into the class
 /// library's handlers goes through SafeDispatch, so such an error ends only that handler and
 /// the event loop goes on.
+#include "fixadial/Export.h"
 #include <string>
 #include <utility>
-#include "fixadial/Export.h"
 
 namespace fxd {
 

@@ -5,10 +5,10 @@
 /// OnTimer handler. A new interval, enabling it or a new handler restarts the count; writing the
 /// interval it already has, or Enabled with the value it has, changes nothing. The backend
 /// schedules the ticks; without a backend a timer schedules nothing.
-#include "fixadial/platform/Backend.h"
+#include "fixadial/Export.h"
 #include "fixadial/core/Component.h"
 #include "fixadial/core/Sparse.h"
-#include "fixadial/Export.h"
+#include "fixadial/platform/Backend.h"
 
 namespace fxd {
 

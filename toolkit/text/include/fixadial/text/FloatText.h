@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fixadial/core/Exceptions.h"
 #include "fixadial/Export.h"
+#include "fixadial/core/Exceptions.h"
 
 namespace fxd {
 

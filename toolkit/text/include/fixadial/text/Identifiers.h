@@ -3,9 +3,9 @@
 /// @file
 /// Identifiers (names of components, classes, properties and their values) are compared
 /// without regard to case, ASCII letters only.
+#include "fixadial/Export.h"
 #include <string>
 #include <string_view>
-#include "fixadial/Export.h"
 
 namespace fxd {
 
