@@ -14,6 +14,7 @@ DEMO_PACKAGES=(
 )
 TEST_PACKAGES=(
   pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format                     # 14 on Debian 12: the version the tree is formatted with
   qt6-tools-dev libqt6opengl6-dev  # the Qt Designer plugin and QUiLoader (designer/, tests)
   clang libclang-rt-dev valgrind   # the fuzz targets, leak checks
   time                             # /usr/bin/time for bench/startup.sh
