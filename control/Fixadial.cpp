@@ -15,6 +15,8 @@ TFixadial::TFixadial(TComponent* owner) : TCustomControl(owner) {
     auto makeSpinButton = [this] {
         auto* button = new TSpeedButton(this);
         button->SetParent(this);
+        // The arrows are masks in the desktop's button text colour.
+        button->SetGlyphColor(clBtnText);
         button->SetOnMouseDown([this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
             SpinButtonDown(s, b, sh, x, y);
         });

@@ -345,3 +345,48 @@ TEST_F(SpeedButtonTest, StripDrawsItsPressedImageWhilePressed) {
     backend.ProcessPaints();
     EXPECT_EQ(Shown(kLeft + 9, kTop + 7), ColorToPixel(clGreen));
 }
+
+// A mask glyph in the button text colour: every pixel of the shape takes the colour given,
+// a system colour in the scheme of the window it is drawn in; the paper stays left out.
+TEST_F(SpeedButtonTest, GlyphColorDrawsTheShapeInThatColour) {
+    TBitmap glyph;
+    DrawGlyph(glyph, clWhite, clBlack);
+    button->SetGlyph(glyph);
+    button->SetGlyphColor(clBtnText);
+    TSystemColors scheme = ClassicSystemColors();
+    scheme.Set(clBtnText, RGB(10, 200, 30));
+    scheme.Set(clBtnFace, RGB(40, 40, 40));
+    backend.SetSystemColors(scheme, scheme);
+    const int gx = kLeft + 7, gy = kTop + 6;
+    EXPECT_EQ(Shown(gx + 2, gy), PixelOf(RGB(10, 200, 30))) << "apex";
+    EXPECT_EQ(Shown(gx, gy + 2), PixelOf(RGB(10, 200, 30))) << "base";
+    EXPECT_EQ(Shown(gx, gy), PixelOf(RGB(40, 40, 40))) << "paper left out";
+    button->SetGlyphColor(clNone);
+    backend.ProcessPaints();
+    EXPECT_EQ(Shown(gx + 2, gy), ColorToPixel(clBlack)) << "clNone: the glyph's own pixels";
+}
+
+// Disabled, by itself or by its parent, a one-image glyph is engraved: its shape in the
+// highlight colour one pixel right and down, and in the shadow colour over that.
+TEST_F(SpeedButtonTest, DisabledOneImageGlyphIsEngraved) {
+    TBitmap glyph;
+    DrawGlyph(glyph, clWhite, clBlack);
+    button->SetGlyph(glyph);
+    button->SetGlyphColor(clBtnText);
+    const int gx = kLeft + 7, gy = kTop + 6;
+    const TPixel shadow = ColorToPixel(clBtnShadow), light = ColorToPixel(clBtnHighlight);
+    for (const bool byParent : {false, true}) {
+        SCOPED_TRACE(byParent ? "parent disabled" : "button disabled");
+        (byParent ? static_cast<TControl&>(*parent) : *button).SetEnabled(false);
+        backend.ProcessPaints();
+        EXPECT_EQ(Shown(gx + 2, gy), shadow) << "apex in shadow";
+        EXPECT_EQ(Shown(gx + 4, gy + 2), shadow) << "base in shadow";
+        EXPECT_EQ(Shown(gx + 5, gy + 3), light) << "the highlight one pixel right and down";
+        EXPECT_EQ(Shown(gx + 3, gy + 1), shadow) << "the shadow lies over the highlight";
+        EXPECT_EQ(Shown(gx, gy), ColorToPixel(clBtnFace)) << "paper left out";
+        (byParent ? static_cast<TControl&>(*parent) : *button).SetEnabled(true);
+        backend.ProcessPaints();
+        EXPECT_EQ(Shown(gx + 2, gy), ColorToPixel(clBlack)) << "enabled again";
+        EXPECT_EQ(Shown(gx + 5, gy + 3), ColorToPixel(clBtnFace));
+    }
+}

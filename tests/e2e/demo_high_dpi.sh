@@ -5,6 +5,7 @@
 #   demo_high_dpi.sh DEMO_BINARY BOXES
 . "$(dirname "$0")/lib/demo_checks.sh"
 start_screenshots "$@"
+load_palette
 "$root/scripts/screenshot-demo.sh" "$demo" "$work/x1.png" >/dev/null
 QT_SCALE_FACTOR=2 "$root/scripts/screenshot-demo.sh" "$demo" "$work/x2.png" >/dev/null
 if [ -n "${FIXADIAL_E2E_SHOTS:-}" ]; then cp "$work/x2.png" "$FIXADIAL_E2E_SHOTS/high_dpi_x2.png"; fi
@@ -38,7 +39,7 @@ convert "$work/x1.png" -blur 0x1.5 "$work/x1_blurred.png"
 rmse=$(compare -metric RMSE "$work/down.png" "$work/x1_blurred.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true)
 report "the same layout as at ratio 1 (blurred RMSE $rmse)" "$(holds awk -v e="$rmse" 'BEGIN { exit !(e < 0.04) }')"
 report "silver background" "$(holds [ "$(pixel 10 10)" = 192,192,192 ])"
-report "sunken frame above Fixadial3, two pixels of shadow" "$(holds [ "$(pixel $frame_x $frame_y),$(pixel $frame_x $((frame_y + 1)))" = 128,128,128,128,128,128 ])"
+report "sunken frame above Fixadial3, two pixels of shadow" "$(holds [ "$(pixel $frame_x $frame_y),$(pixel $frame_x $((frame_y + 1)))" = "$palette_Dark,$palette_Dark" ])"
 report "Fixadial1's blue active digit" "$(holds [ -n "$(convert "$work/x2.png" -crop $fixadial1_2 +repage -fill black +opaque 'rgb(0,0,255)' -format '%[fx:maxima>0?1:0]' info: | grep 1)" ])"
 fine=$(fine_pixels $fixadial1_2)
 report "Fixadial1's digits finer than a logical pixel ($fine fine pixels)" "$(holds [ "$fine" -gt 100 ])"

@@ -4,6 +4,7 @@
 #   demo_window.sh DEMO_BINARY BOXES
 . "$(dirname "$0")/lib/demo_checks.sh"
 start_screenshots "$@"
+load_palette
 shot=$work/demo.png
 info=$work/window.txt
 SCREENSHOT_DEMO_INFO=$info "$root/scripts/screenshot-demo.sh" "$demo" "$shot" >/dev/null
@@ -41,7 +42,7 @@ check "text drawn inside Label1's box" "$(is_dark $label1)" "dark"
 check "text drawn inside Label4's box" "$(is_dark $label4)" "dark"
 check "nothing dark left of Label1" "$(is_dark $left_of_label1)" "light"
 check "nothing dark between Label1 and Label2" "$(is_dark $between_labels)" "light"
-check "sunken frame above Fixadial3: shadow" "$(pixel $above_fixadial3)" "128,128,128"
+check "sunken frame above Fixadial3: shadow" "$(pixel $above_fixadial3)" "$palette_Dark"
 check "no frame above Fixadial1" "$(pixel $above_fixadial1)" "192,192,192"
 check "memo text at the bottom" "$(is_dark $memo_text)" "dark"
 # What the controls drew: the first one has the focus and shows its active digit in a blue box.

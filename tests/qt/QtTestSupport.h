@@ -65,13 +65,20 @@ public:
         ++Paints;
         if (OnPaint) OnPaint();
     }
-    void WindowKeyDown(std::uint16_t key, TShiftState shift) override {
+    // What WindowKeyDown and WindowChar answer: whether the window used the key.
+    bool UsesKeys = true;
+
+    bool WindowKeyDown(std::uint16_t key, TShiftState shift) override {
         Record({.Kind = "KeyDown", .Key = key, .Shift = shift});
+        return UsesKeys;
     }
     void WindowKeyUp(std::uint16_t key, TShiftState shift) override {
         Record({.Kind = "KeyUp", .Key = key, .Shift = shift});
     }
-    void WindowChar(char ch) override { Record({.Kind = "Char", .Char = ch}); }
+    bool WindowChar(char ch) override {
+        Record({.Kind = "Char", .Char = ch});
+        return UsesKeys;
+    }
     void WindowMouseDown(TMouseButton button, TShiftState shift, int x, int y,
                          bool doubleClick) override {
         Record({.Kind = "MouseDown",

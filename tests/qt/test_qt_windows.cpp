@@ -360,12 +360,13 @@ TEST_F(QtWindowsTest, ClientNotYetPresentedIsButtonFace) {
     const TWindowId form = CreateForm();
     TRecordingEvents events;
     const TWindowId child = CreateShownChild(form, events, 0, 0, 8, 6, WS_BORDER);
-    // A surface smaller than the client: the rest is button face.
+    // A surface smaller than the client: the rest is button face, the palette's Button.
     PresentOnPaint(child, events, 3, 2, [](TPixelImage& s) { s.Fill(kBlue); });
     const QImage image = GrabWindow(Backend, child);
+    const QRgb face = QApplication::palette().color(QPalette::Button).rgb() & 0xFFFFFFu;
     EXPECT_EQ(PixelAt(image, 1, 1), kBlue);
-    EXPECT_EQ(PixelAt(image, 4, 1), 0xC0C0C0u);
-    EXPECT_EQ(PixelAt(image, 1, 4), 0xC0C0C0u);
+    EXPECT_EQ(PixelAt(image, 4, 1), face);
+    EXPECT_EQ(PixelAt(image, 1, 4), face);
 }
 
 TEST_F(QtWindowsTest, PresentOutsidePaintRepaintsWithoutAskingForWindowPaint) {

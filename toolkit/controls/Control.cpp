@@ -17,6 +17,7 @@ TControl::~TControl() {
 
 void TControl::SetParent(TWinControl* parent) {
     if (parent == FParent) return;
+    const bool showedEnabled = ShowsEnabled();
     if (FParent) FParent->RemoveControl(this);
     FParent = nullptr;
     if (parent) {
@@ -26,6 +27,7 @@ void TControl::SetParent(TWinControl* parent) {
         // stored property is written (Loaded).
         if (!Loading()) TakeParentProperties();
     }
+    if (ShowsEnabled() != showedEnabled) TellEnabledChanged();
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -58,7 +60,23 @@ void TControl::SetVisible(bool v) {
 void TControl::SetEnabled(bool v) {
     if (v == FEnabled) return;
     FEnabled = v;
-    Invalidate();
+    TellEnabledChanged();
+}
+
+void TControl::TellEnabledChanged() {
+    EnabledChanged();
+    // The look follows every parent's Enabled: the change reaches all inside the control.
+    if (auto* self = dynamic_cast<TWinControl*>(this)) {
+        const std::vector<TControl*> children = self->Controls();
+        for (TControl* child : children)
+            child->TellEnabledChanged();
+    }
+}
+
+bool TControl::ShowsEnabled() const {
+    for (const TControl* c = this; c; c = c->FParent)
+        if (!c->FEnabled) return false;
+    return true;
 }
 
 bool TControl::CanReceiveInput() const {

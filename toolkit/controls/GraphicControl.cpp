@@ -73,6 +73,7 @@ void TGraphicControl::PaintOnto(TDeviceContext& parentDC) {
     Canvas();
     TDeviceContext& dc = *FPicture->DC;
     SetDeviceScale(dc, scale);
+    SetSystemColors(dc, SharedSystemColors(parentDC));
     try {
         FPicture->Image.SetSize(DeviceEdge(scale, part.Width()), DeviceEdge(scale, part.Height()));
     } catch (const std::bad_alloc&) {

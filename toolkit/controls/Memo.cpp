@@ -71,6 +71,11 @@ void TMemo::ColorChanged() {
     ShowLines();
 }
 
+void TMemo::SystemColorsChanged() {
+    TWinControl::SystemColorsChanged();
+    ShowLines();
+}
+
 void TMemo::ShowLines() {
     if (!HandleAllocated()) return;
     if (IBackend* backend = Backend())

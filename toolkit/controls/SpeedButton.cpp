@@ -79,17 +79,32 @@ void TSpeedButton::Paint() {
     const int images = NumGlyphs();
     const int gw = FGlyph.Width() / images;
     const int gh = FGlyph.Height();
+    const bool enabled = ShowsEnabled();
     int image = 0;
-    if (!Enabled() && images >= 2)
+    if (!enabled && images >= 2)
         image = 1;
     else if (pressed && images >= 3)
         image = 2;
     const int offset = pressed ? 1 : 0;
     const int gx = (w - gw) / 2 + offset;
     const int gy = (h - gh) / 2 + offset;
+    if (enabled || images >= 2) {
+        DrawGlyphImage(image, gx, gy, FGlyphColor);
+        return;
+    }
+    // Engraved in the face, as a disabled button's glyph is on the desktop.
+    DrawGlyphImage(0, gx + 1, gy + 1, clBtnHighlight);
+    DrawGlyphImage(0, gx, gy, clBtnShadow);
+}
+
+void TSpeedButton::DrawGlyphImage(int image, int x, int y, TColor color) {
+    const int gw = FGlyph.Width() / NumGlyphs();
+    const int gh = FGlyph.Height();
     const TPixelImage& source = FGlyph.Image();
     const TPixel transparent = ColorToPixel(FGlyph.TransparentColor());
-    TDeviceContext& dc = *canvas.Handle();
+    TDeviceContext& dc = *Canvas().Handle();
+    const bool tinted = color != clNone;
+    const TPixel tint = PixelOf(ResolveColor(dc, color));
     TPixelImage& target = dc.Target();
     // The picture may hold only the part of the button that shows, and may be of another pixel
     // ratio than the glyph: each target pixel takes the glyph pixel under its centre, which at
@@ -97,20 +112,26 @@ void TSpeedButton::Paint() {
     const TPoint origin = GetViewportOrgEx(dc);
     const double scale = GetDeviceScale(dc);
     const double step = FGlyph.PixelRatio() / scale;
-    const long long x0 = static_cast<long long>(gx) + origin.X;
-    const long long y0 = static_cast<long long>(gy) + origin.Y;
+    const long long x0 = static_cast<long long>(x) + origin.X;
+    const long long y0 = static_cast<long long>(y) + origin.Y;
     const int left = DeviceEdge(scale, x0);
     const int top = DeviceEdge(scale, y0);
     const int width = DeviceEdge(scale, x0 + gw) - left;
     const int height = DeviceEdge(scale, y0 + gh) - top;
-    const int sourceLeft = DeviceEdge(FGlyph.PixelRatio(), image * gw);
-    for (int y = 0; y < height; ++y) {
-        const int sy = static_cast<int>((y + 0.5) * step);
-        for (int x = 0; x < width; ++x) {
-            const TPixel p = source.Pixel(sourceLeft + static_cast<int>((x + 0.5) * step), sy);
-            if (p != transparent) target.SetPixel(left + x, top + y, p);
+    const int sourceLeft = DeviceEdge(FGlyph.PixelRatio(), static_cast<long long>(image) * gw);
+    for (int row = 0; row < height; ++row) {
+        const int sy = static_cast<int>((row + 0.5) * step);
+        for (int column = 0; column < width; ++column) {
+            const TPixel p = source.Pixel(sourceLeft + static_cast<int>((column + 0.5) * step), sy);
+            if (p != transparent) target.SetPixel(left + column, top + row, tinted ? tint : p);
         }
     }
+}
+
+void TSpeedButton::SetGlyphColor(TColor color) {
+    if (color == FGlyphColor) return;
+    FGlyphColor = color;
+    Invalidate();
 }
 
 } // namespace fxd

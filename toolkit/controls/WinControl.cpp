@@ -59,14 +59,19 @@ public:
     void WindowPaint() override {
         SafeDispatch([this] { FControl.HandlePaint(); });
     }
-    void WindowKeyDown(std::uint16_t key, TShiftState shift) override {
-        SafeDispatch([&] { FControl.HandleKeyDown(key, shift); });
+    bool WindowKeyDown(std::uint16_t key, TShiftState shift) override {
+        // A handler that fails has not used the key.
+        bool used = false;
+        SafeDispatch([&] { used = FControl.HandleKeyDown(key, shift); });
+        return used;
     }
     void WindowKeyUp(std::uint16_t key, TShiftState shift) override {
         SafeDispatch([&] { FControl.HandleKeyUp(key, shift); });
     }
-    void WindowChar(char ch) override {
-        SafeDispatch([&] { FControl.HandleChar(ch); });
+    bool WindowChar(char ch) override {
+        bool used = false;
+        SafeDispatch([&] { used = FControl.HandleChar(ch); });
+        return used;
     }
     void WindowMouseDown(TMouseButton button, TShiftState shift, int x, int y,
                          bool doubleClick) override {
@@ -92,6 +97,11 @@ public:
     }
     void WindowCloseRequested() override {
         SafeDispatch([this] { FControl.CloseRequested(); });
+    }
+    void WindowSystemColorsChanged() override {
+        SafeDispatch([this] {
+            if (FControl.TakeSystemColors()) FControl.SystemColorsChanged();
+        });
     }
     bool WindowLetSurfaceGo() override {
         bool letGo = false;
@@ -252,7 +262,29 @@ void TWinControl::CreateWnd() {
         FWindowStyle = 0;
         return;
     }
+    TakeSystemColors();
     SyncSurfaceSize();
+}
+
+bool TWinControl::TakeSystemColors() {
+    IBackend* backend = Backend();
+    if (!HandleAllocated() || !backend) return false;
+    const TSystemColors colors = backend->WindowSystemColors(FHandle, ShowsEnabled());
+    if (colors == GetSystemColors(*FSurfaceDC)) return false;
+    // Most windows of a program show one scheme: they share the one table.
+    static std::weak_ptr<const TSystemColors> lastMade;
+    std::shared_ptr<const TSystemColors> shared = lastMade.lock();
+    if (!shared || *shared != colors) {
+        shared = std::make_shared<const TSystemColors>(colors);
+        lastMade = shared;
+    }
+    SetSystemColors(*FSurfaceDC, colors == ClassicSystemColors() ? nullptr : std::move(shared));
+    return true;
+}
+
+void TWinControl::EnabledChanged() {
+    if (TakeSystemColors()) SystemColorsChanged();
+    TControl::EnabledChanged();
 }
 
 void TWinControl::DestroyHandle() {
@@ -373,7 +405,7 @@ void TWinControl::SyncSurfaceSize() {
     // Pixels drawn at another ratio are of no use: the repaint that follows draws them all.
     if (ratio != before) FSurface = TPixelImage();
     try {
-        FSurface.SetSize(width, height, ColorToPixel(Color()));
+        FSurface.SetSize(width, height, PixelOf(ResolveColor(*FSurfaceDC, Color())));
         FSurfaceSize = extent;
         FSurfaceFailed = false;
     } catch (const std::bad_alloc&) {
@@ -571,12 +603,13 @@ void TWinControl::DoExit() {
     if (const auto& handler = FKeyHandlers.Get().OnExit) handler(this);
 }
 
-void TWinControl::HandleKeyDown(std::uint16_t key, TShiftState shift) {
-    if (!CanReceiveInput()) return;
+bool TWinControl::HandleKeyDown(std::uint16_t key, TShiftState shift) {
+    if (!CanReceiveInput()) return false;
     if (IsDialogKey(key) && !WantsKey(WMGetDlgCode(), key)) {
-        if (TopLevel()->DialogKey(key, shift)) return;
+        if (TopLevel()->DialogKey(key, shift)) return true;
     }
     KeyDown(key, shift);
+    return key == 0;
 }
 
 void TWinControl::HandleKeyUp(std::uint16_t key, TShiftState shift) {
@@ -584,12 +617,13 @@ void TWinControl::HandleKeyUp(std::uint16_t key, TShiftState shift) {
     KeyUp(key, shift);
 }
 
-void TWinControl::HandleChar(char ch) {
-    if (!CanReceiveInput()) return;
+bool TWinControl::HandleChar(char ch) {
+    if (!CanReceiveInput()) return false;
     // The Tab key has already moved the focus unless the control asked for it.
-    if (ch == '\t' && !WantsKey(WMGetDlgCode(), VK_TAB)) return;
-    if (TopLevel()->DialogChar(ch)) return;
+    if (ch == '\t' && !WantsKey(WMGetDlgCode(), VK_TAB)) return true;
+    if (TopLevel()->DialogChar(ch)) return true;
     KeyPress(ch);
+    return ch == 0;
 }
 
 // ---- Mouse ----

@@ -48,6 +48,9 @@ constexpr TIdent kColors[] = {
     {"clWindow", clWindow},
     {"clWindowText", clWindowText},
     {"clWindowFrame", clWindowFrame},
+    {"clHighlight", clHighlight},
+    {"clHighlightText", clHighlightText},
+    {"clGrayText", clGrayText},
 };
 
 constexpr TIdent kCharsets[] = {

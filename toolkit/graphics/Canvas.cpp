@@ -36,13 +36,14 @@ std::shared_ptr<const TFontFace> TCanvas::FontHandle() const {
 }
 
 void TCanvas::RequirePenAndBrush() {
-    SelectObject(*FHandle, FPen.Handle());
-    SelectObject(*FHandle, FBrush.Handle());
+    const TSystemColors& colors = GetSystemColors(*FHandle);
+    SelectObject(*FHandle, FPen.Handle(colors));
+    SelectObject(*FHandle, FBrush.Handle(colors));
 }
 
 void TCanvas::FillRect(const TRect& rect) {
     if (!FHandle) return;
-    fxd::FillRect(*FHandle, rect, FBrush.Handle());
+    fxd::FillRect(*FHandle, rect, FBrush.Handle(GetSystemColors(*FHandle)));
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
@@ -75,12 +76,12 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
     if (!FHandle) return;
     RequirePenAndBrush();
     SelectObject(*FHandle, FontHandle());
-    SetTextColor(*FHandle, ColorToRGB(FFont.Color()));
+    SetTextColor(*FHandle, ResolveColor(*FHandle, FFont.Color()));
     if (FBrush.Style() == bsClear) {
         SetBkMode(*FHandle, TRANSPARENT);
     } else {
         SetBkMode(*FHandle, OPAQUE);
-        SetBkColor(*FHandle, ColorToRGB(FBrush.Color()));
+        SetBkColor(*FHandle, ResolveColor(*FHandle, FBrush.Color()));
     }
     TextOutA(*FHandle, x, y, text);
     const long long end = static_cast<long long>(x) + TextWidth(text);

@@ -55,6 +55,12 @@ public:
     static TPoint Origin(const TDeviceContext& dc) { return dc.FOrigin; }
     static double& Scale(TDeviceContext& dc) { return dc.FScale; }
     static double Scale(const TDeviceContext& dc) { return dc.FScale; }
+    static std::shared_ptr<const TSystemColors>& Colors(TDeviceContext& dc) {
+        return dc.FSystemColors;
+    }
+    static const std::shared_ptr<const TSystemColors>& Colors(const TDeviceContext& dc) {
+        return dc.FSystemColors;
+    }
     static void Changed(TDeviceContext& dc, const TRect& r) { dc.NotifyChanged(r); }
 };
 
@@ -158,7 +164,10 @@ void TDeviceContext::NotifyChanged(const TRect& rect) {
 
 std::unique_ptr<TDeviceContext> CreateCompatibleDC(const TDeviceContext* dc) {
     auto memory = std::make_unique<TDeviceContext>();
-    if (dc) Access::Scale(*memory) = Access::Scale(*dc);
+    if (dc) {
+        Access::Scale(*memory) = Access::Scale(*dc);
+        Access::Colors(*memory) = Access::Colors(*dc);
+    }
     return memory;
 }
 
@@ -264,6 +273,23 @@ double ClampDeviceScale(double scale) {
     return std::min(scale, kMaxDeviceScale);
 }
 
+void SetSystemColors(TDeviceContext& dc, std::shared_ptr<const TSystemColors> colors) {
+    Access::Colors(dc) = std::move(colors);
+}
+
+const TSystemColors& GetSystemColors(const TDeviceContext& dc) {
+    const auto& colors = Access::Colors(dc);
+    return colors ? *colors : ClassicSystemColors();
+}
+
+const std::shared_ptr<const TSystemColors>& SharedSystemColors(const TDeviceContext& dc) {
+    return Access::Colors(dc);
+}
+
+TRGB ResolveColor(const TDeviceContext& dc, TColor color) {
+    return GetSystemColors(dc).Resolve(color);
+}
+
 double SetDeviceScale(TDeviceContext& dc, double scale) {
     return std::exchange(Access::Scale(dc), ClampDeviceScale(scale));
 }
@@ -283,7 +309,7 @@ bool FillRect(TDeviceContext& dc, const TRect& rect, const TDeviceBrush& brush) 
 }
 
 bool FillRect(TDeviceContext& dc, const TRect& rect, TColor color) {
-    return FillRect(dc, rect, CreateSolidBrush(ColorToRGB(color)));
+    return FillRect(dc, rect, CreateSolidBrush(ResolveColor(dc, color)));
 }
 
 bool TextOutA(TDeviceContext& dc, int x, int y, std::string_view text) {

@@ -9,29 +9,47 @@ namespace fxd {
 // ---------------------------------------------------------------------------------------------
 // Colours
 
-TRGB ColorToRGB(TColor color) {
+namespace {
+
+TSystemColors MakeClassicSystemColors() {
+    TSystemColors colors;
+    colors.Set(clWindow, RGB(255, 255, 255));
+    colors.Set(clWindowFrame, RGB(0, 0, 0));
+    colors.Set(clWindowText, RGB(0, 0, 0));
+    colors.Set(clHighlight, RGB(0, 0, 128));
+    colors.Set(clHighlightText, RGB(255, 255, 255));
+    colors.Set(clBtnFace, RGB(192, 192, 192));
+    colors.Set(clBtnShadow, RGB(128, 128, 128));
+    colors.Set(clGrayText, RGB(128, 128, 128));
+    colors.Set(clBtnText, RGB(0, 0, 0));
+    colors.Set(clBtnHighlight, RGB(255, 255, 255));
+    return colors;
+}
+
+} // namespace
+
+TRGB TSystemColors::Resolve(TColor color) const {
     const auto bits = static_cast<std::uint32_t>(color);
     if (bits & 0x80000000u) {
-        switch (bits & 0xFFu) {
-        case 5:
-            return RGB(255, 255, 255); // window
-        case 6:
-            return RGB(0, 0, 0); // window frame
-        case 8:
-            return RGB(0, 0, 0); // window text
-        case 15:
-            return RGB(192, 192, 192); // button face
-        case 16:
-            return RGB(128, 128, 128); // button shadow
-        case 18:
-            return RGB(0, 0, 0); // button text
-        case 20:
-            return RGB(255, 255, 255); // button highlight
-        default:
-            return RGB(0, 0, 0);
-        }
+        const std::uint32_t index = bits & 0xFFu;
+        return index < Entries.size() ? Entries[index] : RGB(0, 0, 0);
     }
     return RGB(std::uint8_t(bits), std::uint8_t(bits >> 8), std::uint8_t(bits >> 16));
+}
+
+void TSystemColors::Set(TColor systemColor, TRGB rgb) {
+    const auto bits = static_cast<std::uint32_t>(systemColor);
+    const std::uint32_t index = bits & 0xFFu;
+    if ((bits & 0x80000000u) && index < Entries.size()) Entries[index] = rgb;
+}
+
+const TSystemColors& ClassicSystemColors() {
+    static const TSystemColors classic = MakeClassicSystemColors();
+    return classic;
+}
+
+TRGB ColorToRGB(TColor color) {
+    return ClassicSystemColors().Resolve(color);
 }
 
 TColor PixelToColor(TPixel pixel) {

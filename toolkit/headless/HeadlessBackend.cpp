@@ -320,6 +320,20 @@ void THeadlessBackend::SetLocaleDecimalSeparator(char separator) {
     SystemSettingsChanged();
 }
 
+void THeadlessBackend::SetSystemColors(const TSystemColors& enabled,
+                                       const TSystemColors& disabled) {
+    FEnabledColors = enabled;
+    FDisabledColors = disabled;
+    // A handler may destroy windows: each is looked up again before it hears.
+    std::vector<TWindowId> ids;
+    for (const auto& entry : FWindows)
+        ids.push_back(entry.first);
+    for (const TWindowId id : ids) {
+        if (TWindowRecord* record = Find(id)) record->Events->WindowSystemColorsChanged();
+    }
+    ProcessPaints();
+}
+
 void THeadlessBackend::RunLoop() {
     ++FLoopRuns;
     ProcessPaints();
@@ -328,7 +342,9 @@ void THeadlessBackend::RunLoop() {
 // ---- Input ----
 
 bool THeadlessBackend::KeyDown(std::uint16_t key, TShiftState shift) {
-    return Deliver(FFocused, [&](IWindowEvents& e) { e.WindowKeyDown(key, shift); });
+    return Deliver(FFocused, [&](IWindowEvents& e) {
+        if (!e.WindowKeyDown(key, shift)) ++FUnusedKeys;
+    });
 }
 
 bool THeadlessBackend::KeyUp(std::uint16_t key, TShiftState shift) {
@@ -336,7 +352,9 @@ bool THeadlessBackend::KeyUp(std::uint16_t key, TShiftState shift) {
 }
 
 bool THeadlessBackend::Char(char ch) {
-    return Deliver(FFocused, [&](IWindowEvents& e) { e.WindowChar(ch); });
+    return Deliver(FFocused, [&](IWindowEvents& e) {
+        if (!e.WindowChar(ch)) ++FUnusedKeys;
+    });
 }
 
 bool THeadlessBackend::PressKey(std::uint16_t key, TShiftState shift) {

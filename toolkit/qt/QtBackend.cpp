@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include "QtAccessible_p.h"
+#include "QtColors_p.h"
 #include "QtFont_p.h"
 #include "QtSettings_p.h"
 #include "QtText_p.h"
@@ -313,10 +314,9 @@ void TQtBackend::SetMemoLines(TWindowId window, const std::vector<std::string>& 
         if (i > 0) text += QLatin1Char('\n');
         text += Latin1ToQString(lines[i]);
     }
-    const TRGB back = ColorToRGB(background);
-    const TRGB fore = ColorToRGB(font.Color());
-    w->Widget()->SetMemo(text, FFonts->Resolve(font)->Font(), QColor(back.R, back.G, back.B),
-                         QColor(fore.R, fore.G, fore.B));
+    const TSystemColors colors = w->SystemColors();
+    w->Widget()->SetMemo(text, FFonts->Resolve(font)->Font(), ToQColor(colors.Resolve(background)),
+                         ToQColor(colors.Resolve(font.Color())));
 }
 
 // ---- Assistive technology ----
@@ -404,6 +404,11 @@ TSize TQtBackend::ScreenSize() const {
     if (screen == nullptr) return {8192, 8192};
     const QSize size = screen->virtualSize();
     return {size.width(), size.height()};
+}
+
+TSystemColors TQtBackend::WindowSystemColors(TWindowId window, bool enabled) const {
+    TQtWindow* w = Find(window);
+    return w ? w->SystemColors(enabled) : SystemColorsOf(QGuiApplication::palette(), enabled);
 }
 
 double TQtBackend::WindowPixelRatio(TWindowId window) const {

@@ -93,6 +93,9 @@ public:
     // The virtual desktop's size (all screens together), as it is now.
     TSize ScreenSize() const override;
     double WindowPixelRatio(TWindowId window) const override;
+    // From the palette of the widget the window shows in (QtColors.h), which a palette change
+    // of Qt's (the application's or the host widget's) announces anew.
+    TSystemColors WindowSystemColors(TWindowId window, bool enabled) const override;
 
     // ---- Settings ---- Read from the X server on the xcb platform, defaults elsewhere.
     int KeyboardDelaySetting() const override { return FKeyboardDelay; }

@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "QtAccessible_p.h"
 #include "QtBackend_p.h"
+#include "QtColors_p.h"
 #include "QtInput_p.h"
 #include "QtWindowWidget_p.h"
 
@@ -116,6 +118,29 @@ TQtWindowWidget* TQtWindow::HostWidget() const {
     for (const TQtWindow* w = this; w; w = w->FParent)
         if (w->FWidget) return w->FWidget.get();
     return nullptr;
+}
+
+// ---- Colours ----
+
+TSystemColors TQtWindow::SystemColors(bool enabled) {
+    FShowsEnabled = enabled;
+    return SystemColors();
+}
+
+TSystemColors TQtWindow::SystemColors() const {
+    const TQtWindowWidget* host = HostWidget();
+    return SystemColorsOf(host ? host->palette() : QGuiApplication::palette(), FShowsEnabled);
+}
+
+void TQtWindow::PaletteChanged() {
+    // A handler may destroy windows, which are retired, not deleted, during our events: the
+    // children are listed first, and a detached one sends nothing.
+    std::vector<TQtWindow*> children;
+    for (TQtWindow* child = FFirstChild; child; child = child->FNextSibling)
+        if (!child->FWidget) children.push_back(child);
+    Send([](IWindowEvents& events) { events.WindowSystemColorsChanged(); });
+    for (TQtWindow* child : children)
+        child->PaletteChanged();
 }
 
 // ---- Geometry ----
@@ -302,7 +327,7 @@ void TQtWindow::UpdateCaretArea(const TCaretState& caret) {
 
 // ---- Keys ----
 
-void TQtWindow::KeyPressed(const QKeyEvent& event) {
+bool TQtWindow::KeyPressed(const QKeyEvent& event) {
     const int key = event.key();
     if (const std::optional<TPendingRelease> held = TakePendingRelease()) {
         // A repeat's press follows its release within a few milliseconds, on the same key: the
@@ -316,9 +341,12 @@ void TQtWindow::KeyPressed(const QKeyEvent& event) {
     const std::string typed = TypedCharacters(key, modifiers, event.text());
     // A held key repeats as further key-downs, each with its character, as on the desktop the
     // class library was written for.
-    if (code != 0) Send([&](IWindowEvents& events) { events.WindowKeyDown(code, shift); });
+    bool used = false;
+    if (code != 0)
+        used = Ask([&](IWindowEvents& events) { return events.WindowKeyDown(code, shift); });
     for (const char c : typed)
-        Send([c](IWindowEvents& events) { events.WindowChar(c); });
+        used = Ask([c](IWindowEvents& events) { return events.WindowChar(c); }) || used;
+    return used;
 }
 
 void TQtWindow::KeyReleased(const QKeyEvent& event) {

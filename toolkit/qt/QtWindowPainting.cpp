@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "QtBackend_p.h"
+#include "QtColors_p.h"
 #include "QtWindowWidget_p.h"
 #include "QtWindow_p.h"
 #include "fixadial/graphics/DeviceContext.h"
@@ -18,11 +19,6 @@
 namespace fxd {
 
 namespace {
-
-QColor ToQColor(TColor color) {
-    const TRGB rgb = ColorToRGB(color);
-    return QColor(rgb.R, rgb.G, rgb.B);
-}
 
 void FillRegion(QPainter& painter, const QRegion& region, const QColor& colour) {
     for (const QRect& r : region)
@@ -130,9 +126,10 @@ void TQtWindow::PaintOwn(QPainter& painter, const QRegion& own) {
     // The paint may have let the window go.
     if (Detached()) return;
     const QRect client = ClientRectInHost();
+    const TSystemColors colors = SystemColors();
     if (FBorder) {
         const QRegion ring = own.subtracted(QRegion(client));
-        if (!ring.isEmpty()) FillRegion(painter, ring, ToQColor(clWindowFrame));
+        if (!ring.isEmpty()) FillRegion(painter, ring, ToQColor(colors.Resolve(clWindowFrame)));
     }
     // A memo's client area is its editor's.
     if (FKind == TWindowKind::Memo || client.isEmpty()) return;
@@ -146,7 +143,8 @@ void TQtWindow::PaintOwn(QPainter& painter, const QRegion& own) {
     }
     // Whatever the surface does not cover (before the first presentation) is button face.
     if (!shown.contains(QRectF(inside.boundingRect())))
-        FillRegion(painter, inside.subtracted(QRegion(shown.toAlignedRect())), ToQColor(clBtnFace));
+        FillRegion(painter, inside.subtracted(QRegion(shown.toAlignedRect())),
+                   ToQColor(colors.Resolve(clBtnFace)));
     const TCaretState& caret = FBackend.Caret();
     if (caret.Owner == FId && caret.Visible && FBackend.CaretBlinkOn()) {
         const QRegion inverted = inside & CaretRect(caret);

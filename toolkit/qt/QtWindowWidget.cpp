@@ -129,8 +129,8 @@ void TQtWindowWidget::resizeEvent(QResizeEvent*) {
 
 void TQtWindowWidget::keyPressEvent(QKeyEvent* event) {
     // A memo's keys are sent from its editor (eventFilter); what the editor leaves comes here.
-    if (FWindow->Kind() != TWindowKind::Memo && FFocus) FFocus->KeyPressed(*event);
-    event->accept();
+    const bool used = FWindow->Kind() != TWindowKind::Memo && FFocus && FFocus->KeyPressed(*event);
+    event->setAccepted(used);
 }
 
 void TQtWindowWidget::keyReleaseEvent(QKeyEvent* event) {
@@ -159,6 +159,13 @@ void TQtWindowWidget::focusInEvent(QFocusEvent*) {
 
 void TQtWindowWidget::focusOutEvent(QFocusEvent*) {
     if (FFocus) FFocus->FocusOut();
+}
+
+void TQtWindowWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange) && FWindow)
+        FWindow->PaletteChanged();
 }
 
 bool TQtWindowWidget::focusNextPrevChild(bool) {

@@ -103,6 +103,14 @@ public:
     void UpdateCaretArea(const TCaretState& caret);
     // The screen's pixels to a logical pixel where the window shows.
     double PixelRatio() const;
+    // The system colours of the window's look (enabled, or not), from the palette of the widget
+    // it shows in: the host program's for a hosted window. The look is the one last asked for,
+    // enabled until then; the border is drawn in it too.
+    TSystemColors SystemColors(bool enabled);
+    TSystemColors SystemColors() const;
+    // The palette of the widget the window shows in changed: the window and the child windows
+    // drawn in the same widget hear of it (a window with a widget of its own hears from Qt).
+    void PaletteChanged();
     // The size in screen pixels of the surface last presented, and the ratio it was drawn at;
     // an empty size before the first presentation.
     QSize SurfaceSize() const { return FShownSize; }
@@ -115,7 +123,8 @@ public:
     void Paint(QPainter& painter, const QRegion& area);
     // The surface must be drawn anew (the widget's size changed).
     void MarkForPaint() { FNeedsPaint = true; }
-    void KeyPressed(const QKeyEvent& event);
+    // Answers whether the window used the key or the characters it typed.
+    bool KeyPressed(const QKeyEvent& event);
     void KeyReleased(const QKeyEvent& event);
     // Sends a key release held back (see TPendingRelease) before anything that follows it.
     void FlushPendingRelease();
@@ -128,6 +137,8 @@ public:
 
 private:
     template <class TCall> void Send(TCall&& call);
+    // Send for a call that answers: false when the window is detached.
+    template <class TCall> bool Ask(TCall&& call);
     // The window's own part of a paint: WindowPaint if needed, the border, the surface, the
     // caret, inside `own` (host coordinates).
     void PaintOwn(QPainter& painter, const QRegion& own);
@@ -175,6 +186,7 @@ private:
     // window with a widget keeps its widget in the same place.)
     QRect FBounds;
     bool FVisible = false;
+    bool FShowsEnabled = true;
 
     // The class library's surface, last presented (PresentWindow): read at each paint, never
     // copied whole, so a window holds no pixels of its own. Null before the first presentation,
@@ -211,6 +223,12 @@ template <class TCall> void TQtWindow::Send(TCall&& call) {
     if (FEvents == nullptr) return;
     IWindowEvents& events = *FEvents;
     FBackend.Dispatch([&] { call(events); });
+}
+
+template <class TCall> bool TQtWindow::Ask(TCall&& call) {
+    bool answer = false;
+    Send([&](IWindowEvents& events) { answer = call(events); });
+    return answer;
 }
 
 } // namespace fxd

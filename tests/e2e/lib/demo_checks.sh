@@ -34,6 +34,12 @@ demo_arguments() {
   load_boxes "$2"
 }
 
+# The application palette's colours as r,g,b in $palette_Button, $palette_Dark, ... (what the
+# demo's spin buttons and 3-D frames are drawn in), from the palette probe the test is given.
+load_palette() {
+  eval "$(QT_QPA_PLATFORM=offscreen "${FIXADIAL_PALETTE_PROBE:?FIXADIAL_PALETTE_PROBE names no program}")"
+}
+
 # How long the demo may take to show what a step expects; a loaded machine is slow.
 wait_seconds=20
 

@@ -132,12 +132,16 @@ public:
     bool Visible() const { return FVisible; }
     void SetVisible(bool v);
     ///@}
-    /// Whether the control takes input (true when made); a change repaints it (later). A
-    /// disabled control, or one on a disabled parent, gets neither keys nor mouse input.
+    /// Whether the control takes input (true when made); a change runs EnabledChanged on the
+    /// control and on every control inside it. A disabled control, or one on a disabled parent,
+    /// gets neither keys nor mouse input, and shows disabled (ShowsEnabled).
     ///@{
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool v);
     ///@}
+    /// Enabled, and so is every parent: whether the control looks enabled. A control on a
+    /// disabled panel or form draws its disabled look.
+    bool ShowsEnabled() const;
     /// Visible and enabled, and so is every parent: the control can take input.
     bool CanReceiveInput() const;
 
@@ -317,6 +321,9 @@ protected:
     virtual void ColorChanged() { Invalidate(); }
     virtual void TextChanged() {}
     virtual void VisibleChanged() { Invalidate(); }
+    /// The control's Enabled, or a parent's, changed: ShowsEnabled may answer anew. Repaints
+    /// (later); a windowed control also takes its window's colours for the new state.
+    virtual void EnabledChanged() { Invalidate(); }
     ///@}
     /// The parent's client area changed size; an aligned control keeps its place in it.
     virtual void ParentClientResized() {}
@@ -329,6 +336,7 @@ protected:
 
 private:
     void FontAttributesChanged();
+    void TellEnabledChanged();
     void TakeParentFont();
 
     TWinControl* FParent = nullptr;

@@ -101,6 +101,8 @@ protected:
     void FontChanged() override;
     void ColorChanged() override;
     ///@}
+    /// The backend resolves the memo's colours itself: it gets them again.
+    void SystemColorsChanged() override;
     /// Takes the memo's place by Align in the resized client area (not while loading).
     void ParentClientResized() override;
 

@@ -31,6 +31,14 @@ public:
     /// while the button is disabled and the third while it is pressed, where there are such;
     /// the fourth is never shown.
     int NumGlyphs() const;
+    /// The colour a one-colour glyph is drawn in: clNone (when made) draws the glyph's own
+    /// pixels; any other colour draws every pixel of it that is not transparent in that colour
+    /// (a system colour in the scheme of the window drawn in), so that a mask glyph follows the
+    /// desktop's button text colour. A change repaints the button (later).
+    ///@{
+    TColor GlyphColor() const { return FGlyphColor; }
+    void SetGlyphColor(TColor color);
+    ///@}
 
     /// Shown pressed: exactly while the left button that pressed it is held and the pointer is
     /// over it. Dragged off it shows released, dragged back on pressed again.
@@ -50,14 +58,21 @@ public:
 protected:
     /// A face in clBtnFace with a one-pixel 3-D edge (light above and left, dark below and right;
     /// the other way round while pressed) and the glyph centred on it, one pixel right and down
-    /// while pressed.
+    /// while pressed. While it does not show enabled (ShowsEnabled), a glyph without a disabled
+    /// image of its own is drawn embossed: its shape in clBtnHighlight one pixel right and down,
+    /// and over that in clBtnShadow.
     void Paint() override;
 
 private:
     void SetPointerOver(bool over);
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }
 
+    // Draws the glyph's image `image` with its top-left at (x, y) of the canvas: its own pixels,
+    // or every pixel that is not transparent in `color` unless that is clNone.
+    void DrawGlyphImage(int image, int x, int y, TColor color);
+
     TBitmap FGlyph;
+    TColor FGlyphColor = clNone;
     bool FLeftHeld = false;
     bool FPointerOver = false;
 };

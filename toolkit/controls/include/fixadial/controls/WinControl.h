@@ -169,7 +169,11 @@ public:
 
     /// Keyboard input and focus changes, as the toolkit dispatches them. Each raises its
     /// published event first; an override does its own work after, on the key as the event
-    /// handler left it. A key set to 0 by KeyDown is consumed.
+    /// handler left it. A key or character set to 0 by KeyDown or KeyPress is consumed: the
+    /// control used it. One that no handler consumed and no dialog handling used goes on to the
+    /// window around (IWindowEvents::WindowKeyDown answers false), so that in a host program a
+    /// dialog's Enter and Escape, and its shortcuts, keep working while the control has the
+    /// focus.
     ///
     /// Before the focused control gets an arrow key, Tab, Enter or Escape going down, it is asked
     /// for its dialog code (WMGetDlgCode). A key it does not ask for is offered to the top-level
@@ -251,6 +255,13 @@ protected:
 
     /// Shows or hides the window, when there is one, to match Visible.
     void VisibleChanged() override;
+    /// The window takes the system colours of its new look (IBackend::WindowSystemColors), then
+    /// repaints.
+    void EnabledChanged() override;
+    /// The system colours the window draws in changed (the desktop's palette, or the look
+    /// enabled or disabled): the surface context resolves them anew already. Repaints; a
+    /// control that hands colours to the backend itself hands them again.
+    virtual void SystemColorsChanged() { Invalidate(); }
     /// While the window is a top-level one (a form's), its caption follows the text.
     void TextChanged() override;
 
@@ -304,9 +315,13 @@ private:
 
     // What the window's events turn into.
     void HandlePaint();
-    void HandleKeyDown(std::uint16_t key, TShiftState shift);
+    // Each answers whether the key or character was used (see KeyDown).
+    bool HandleKeyDown(std::uint16_t key, TShiftState shift);
     void HandleKeyUp(std::uint16_t key, TShiftState shift);
-    void HandleChar(char ch);
+    bool HandleChar(char ch);
+    // The surface context takes the backend's system colours for the window as it shows now;
+    // answers whether they changed.
+    bool TakeSystemColors();
     void HandleMouseDown(TMouseButton button, TShiftState shift, int x, int y, bool doubleClick);
     void HandleMouseUp(TMouseButton button, TShiftState shift, int x, int y);
     void HandleMouseMove(TShiftState shift, int x, int y);

@@ -73,17 +73,21 @@ inline constexpr TColor clWhite = 0xFFFFFF;
 /// No colour: what a pixel read outside an image gives (Canvas.h, PixelImage.h). It is not
 /// meant to draw with; drawn, its flag bits are ignored and it shows as white.
 inline constexpr TColor clNone = 0x1FFFFFFF;
-/// System colours: the colours of the desktop's parts, resolved when drawn (ColorToRGB):
-/// button face 192,192,192, shadow 128,128,128, highlight and window white, button text,
-/// window text and window frame black.
+/// System colours: the colours of the desktop's parts, resolved when drawn, in the scheme of
+/// the window drawn in (TSystemColors, PixelImage.h; the classic one outside a window and
+/// headless: button face 192,192,192, shadow and grey text 128,128,128, highlight and window
+/// white, selection navy with white text, button text, window text and window frame black).
 ///@{
-inline constexpr TColor clBtnFace = SystemColor(15);
-inline constexpr TColor clBtnShadow = SystemColor(16);
-inline constexpr TColor clBtnText = SystemColor(18);
-inline constexpr TColor clBtnHighlight = SystemColor(20);
-inline constexpr TColor clWindow = SystemColor(5);
-inline constexpr TColor clWindowText = SystemColor(8);
-inline constexpr TColor clWindowFrame = SystemColor(6);
+inline constexpr TColor clBtnFace = SystemColor(15);       ///< A button's face.
+inline constexpr TColor clBtnShadow = SystemColor(16);     ///< The dark side of a 3-D edge.
+inline constexpr TColor clBtnText = SystemColor(18);       ///< Text and glyphs on a button.
+inline constexpr TColor clBtnHighlight = SystemColor(20);  ///< The lit side of a 3-D edge.
+inline constexpr TColor clWindow = SystemColor(5);         ///< An editor's background.
+inline constexpr TColor clWindowText = SystemColor(8);     ///< An editor's text.
+inline constexpr TColor clWindowFrame = SystemColor(6);    ///< A window's one-pixel border.
+inline constexpr TColor clHighlight = SystemColor(13);     ///< Selected text's background.
+inline constexpr TColor clHighlightText = SystemColor(14); ///< Selected text.
+inline constexpr TColor clGrayText = SystemColor(17);      ///< The text of a disabled control.
 ///@}
 
 /// Modifier keys and mouse buttons held during an input event.

@@ -41,9 +41,10 @@ public:
     TBrushStyle Style() const { return FStyle; }
     void SetStyle(TBrushStyle style) { FStyle = style; }
     ///@}
-    /// The brush as a context takes it.
-    TDeviceBrush Handle() const {
-        return {FStyle == bsClear ? BS_NULL : BS_SOLID, ColorToRGB(FColor)};
+    /// The brush as a context takes it, a system colour resolved in `colors` (the classic
+    /// scheme unless given).
+    TDeviceBrush Handle(const TSystemColors& colors = ClassicSystemColors()) const {
+        return {FStyle == bsClear ? BS_NULL : BS_SOLID, colors.Resolve(FColor)};
     }
 
 private:
@@ -79,9 +80,10 @@ public:
     TPenStyle Style() const { return FStyle; }
     void SetStyle(TPenStyle style) { FStyle = style; }
     ///@}
-    /// The pen as a context takes it.
-    TDevicePen Handle() const {
-        return {FStyle == psClear ? PS_NULL : PS_SOLID, FWidth, ColorToRGB(FColor)};
+    /// The pen as a context takes it, a system colour resolved in `colors` (the classic scheme
+    /// unless given).
+    TDevicePen Handle(const TSystemColors& colors = ClassicSystemColors()) const {
+        return {FStyle == psClear ? PS_NULL : PS_SOLID, FWidth, colors.Resolve(FColor)};
     }
 
 private:

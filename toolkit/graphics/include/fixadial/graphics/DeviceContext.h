@@ -129,7 +129,7 @@ using TSurfaceChangedEvent = std::function<void(const TRect& changed)>;
 /// 1 x 1 stock bitmap); a surface context draws on an image it does not own, such as a window's
 /// surface, which must outlive it. State of a new context: pen black 1 px solid, brush solid
 /// white, text black, background white and OPAQUE, alignment TA_NOUPDATECP, position (0, 0), the
-/// stock font (the default TFont resolved when first needed).
+/// stock font (the default TFont resolved when first needed), the classic system colours.
 class FIXADIAL_EXPORT TDeviceContext {
 public:
     /// A memory context.
@@ -192,13 +192,15 @@ private:
     TPoint FPosition;
     TPoint FOrigin;
     double FScale = 1;
+    // Null for the classic scheme.
+    std::shared_ptr<const TSystemColors> FSystemColors;
     TSurfaceChangedEvent FOnChanged;
     bool FChanged = false;
 };
 
 /// A new memory context, holding its 1 x 1 stock bitmap. The "compatible" argument may be null;
-/// every context is 32-bit RGB. A compatible context takes the device pixel ratio of dc (1
-/// without one).
+/// every context is 32-bit RGB. A compatible context takes the device pixel ratio and the system
+/// colours of dc (1 and the classic scheme without one).
 FIXADIAL_EXPORT std::unique_ptr<TDeviceContext> CreateCompatibleDC(const TDeviceContext* dc);
 /// A black bitmap of width x height logical pixels at the device pixel ratio of dc: its image
 /// holds DeviceEdge(*dc, width) x DeviceEdge(*dc, height) pixels (width x height with a null dc).
@@ -282,6 +284,19 @@ inline int DeviceEdge(const TDeviceContext& dc, long long v) {
 }
 ///@}
 
+/// The system colours a context resolves system TColors with (FillRect's colour form, and the
+/// canvas's pens, brushes and font colour): the window's scheme on a window's surface, the
+/// classic one (ClassicSystemColors) in a new context. SetSystemColors shares `colors` with the
+/// context; null goes back to the classic scheme. ResolveColor is a TColor as dc draws it.
+///@{
+FIXADIAL_EXPORT void SetSystemColors(TDeviceContext& dc,
+                                     std::shared_ptr<const TSystemColors> colors);
+FIXADIAL_EXPORT const TSystemColors& GetSystemColors(const TDeviceContext& dc);
+FIXADIAL_EXPORT const std::shared_ptr<const TSystemColors>&
+SharedSystemColors(const TDeviceContext& dc);
+FIXADIAL_EXPORT TRGB ResolveColor(const TDeviceContext& dc, TColor color);
+///@}
+
 /// The current position, in logical coordinates: where LineTo starts and, with TA_UPDATECP,
 /// where TextOutA draws; (0, 0) in a new context. MoveToEx sets it without drawing, answers the
 /// previous one and also stores it in *previous when that is not null; GetCurrentPositionEx
@@ -292,7 +307,7 @@ FIXADIAL_EXPORT TPoint GetCurrentPositionEx(const TDeviceContext& dc);
 ///@}
 
 /// Fills rect (logical, not normalised: an inverted rectangle is empty) with the brush; a null
-/// brush draws nothing. The colour form fills with ColorToRGB(color). Always answers true.
+/// brush draws nothing. The colour form fills with ResolveColor(dc, color). Always answers true.
 ///@{
 FIXADIAL_EXPORT bool FillRect(TDeviceContext& dc, const TRect& rect, const TDeviceBrush& brush);
 FIXADIAL_EXPORT bool FillRect(TDeviceContext& dc, const TRect& rect, TColor color);

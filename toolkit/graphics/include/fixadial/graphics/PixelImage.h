@@ -4,6 +4,7 @@
 /// A 32-bit RGB pixel image, colour resolution and rectangle arithmetic: what every drawing of
 /// the class library ends in.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -43,9 +44,33 @@ inline constexpr TRGB RGBOf(TPixel p) {
     return {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)};
 }
 
-/// System colours resolve to the classic scheme (face 192, shadow 128, highlight and window
-/// white, texts and frame black; an unknown index is black). A plain colour is its low 24 bits
-/// read as 0x00BBGGRR; the flag bits above them (clNone among others) are ignored.
+/// How many system colours a scheme holds: indices 0 to kSystemColorCount - 1 (Types.h names
+/// those the class library draws with). A system colour of a higher index resolves to black.
+inline constexpr int kSystemColorCount = 32;
+
+/// What every system colour looks like on one desktop, or in one window of it: the RGB of each
+/// index. A window's drawing contexts resolve system colours through the scheme its backend
+/// gives it (IBackend::WindowSystemColors); a context of no window, through the classic one.
+struct FIXADIAL_EXPORT TSystemColors {
+    /// The colour of each index; black where a backend sets nothing.
+    std::array<TRGB, kSystemColorCount> Entries{};
+    /// A TColor in this scheme: a system colour (top bit set) is the entry of its index, black
+    /// beyond the table; a plain colour is its low 24 bits read as 0x00BBGGRR, the flag bits
+    /// above them (clNone among others) ignored.
+    TRGB Resolve(TColor color) const;
+    /// The entry of a system colour (clWindow, clBtnFace, ...); a plain colour is not an entry
+    /// and changes nothing.
+    void Set(TColor systemColor, TRGB rgb);
+    /// Schemes are equal when every entry is.
+    friend bool operator==(const TSystemColors&, const TSystemColors&) = default;
+};
+
+/// The classic scheme, the same on every machine: button face 192,192,192, button shadow and
+/// grey text 128,128,128, button highlight, window and highlighted text white, highlight
+/// navy 0,0,128, window text, button text and window frame black; every other index black.
+/// The headless backend keeps it, and so does every context that is no window's.
+FIXADIAL_EXPORT const TSystemColors& ClassicSystemColors();
+/// A TColor resolved in the classic scheme (ClassicSystemColors().Resolve).
 FIXADIAL_EXPORT TRGB ColorToRGB(TColor color);
 /// The pixel of a TColor, system colours resolved as ColorToRGB does.
 inline TPixel ColorToPixel(TColor color) {

@@ -48,6 +48,9 @@ public:
                        const TRect& changed) override;
     TSize ScreenSize() const override { return FScreenSize; }
     double WindowPixelRatio(TWindowId) const override { return FPixelRatio; }
+    TSystemColors WindowSystemColors(TWindowId, bool enabled) const override {
+        return enabled ? FEnabledColors : FDisabledColors;
+    }
     void SetMemoLines(TWindowId window, const std::vector<std::string>& lines, const TFont& font,
                       TColor background) override;
     // Recorded (AccessibleChanges), for a window that exists.
@@ -145,6 +148,9 @@ public:
     bool Char(char ch);
     // Key down, then up.
     bool PressKey(std::uint16_t key, TShiftState shift = 0);
+    // The key-downs and characters a window received but did not use (IWindowEvents answered
+    // false): what would have gone on to a host program's window.
+    int UnusedKeys() const { return FUnusedKeys; }
     bool MouseDown(TWindowId window, TMouseButton button, int x, int y, TShiftState shift = 0);
     bool MouseUp(TWindowId window, TMouseButton button, int x, int y, TShiftState shift = 0);
     bool MouseMove(TWindowId window, int x, int y, TShiftState shift = 0);
@@ -189,6 +195,10 @@ public:
     // Changes the locale's separator and announces it (SystemSettingsChanged), as a desktop
     // does when the user changes the number format.
     void SetLocaleDecimalSeparator(char separator);
+    // The classic scheme by default, for enabled and disabled looks alike. A new pair is told to
+    // every window (IWindowEvents::WindowSystemColorsChanged), as a desktop does when its
+    // colours change.
+    void SetSystemColors(const TSystemColors& enabled, const TSystemColors& disabled);
     // Off by default. On: after each paint the backend offers to keep the picture itself
     // (IWindowEvents::WindowLetSurfaceGo), as Qt's backing store does, so windows let their
     // surfaces go; what was presented stays readable here either way.
@@ -235,6 +245,9 @@ private:
     int FClipboardWrites = 0;
     int FBeeps = 0;
     int FUnusedWheels = 0;
+    int FUnusedKeys = 0;
+    TSystemColors FEnabledColors = ClassicSystemColors();
+    TSystemColors FDisabledColors = ClassicSystemColors();
     int FKeyboardDelay = 1;
     int FKeyboardSpeed = 31;
     char FDecimalSeparator = '.';

@@ -18,13 +18,13 @@
 
 #include "fixadial/Export.h"
 #include "fixadial/core/Types.h"
+#include "fixadial/graphics/PixelImage.h"
 #include "fixadial/platform/Accessibility.h"
 
 namespace fxd {
 
 class TFont;
 class TFontFace;
-class TPixelImage;
 
 /// Identifies a native window; 0 is no window.
 using TWindowId = std::uintptr_t;
@@ -92,16 +92,20 @@ public:
     /// A key went down while the window has the keyboard focus: `key` its virtual-key code
     /// (VK_* in Types.h), `shift` the modifiers (and buttons) held. A held key's repeats come as
     /// further key-downs, with no key-up between them. A key the backend has no code for is
-    /// not sent.
-    virtual void WindowKeyDown(std::uint16_t key, TShiftState shift) = 0;
+    /// not sent. Answers whether the window used the key; a key it did not use, and whose
+    /// character (WindowChar) it did not use either, the backend passes on to the window around
+    /// it, as the window system does (for a hosted window, to the host program's widgets: a
+    /// dialog's Enter and Escape).
+    virtual bool WindowKeyDown(std::uint16_t key, TShiftState shift) = 0;
     /// The key went up, to the window that has the focus then; once for a held key, after its
     /// last repeat.
     virtual void WindowKeyUp(std::uint16_t key, TShiftState shift) = 0;
     /// A character typed, right after the WindowKeyDown of the key that typed it (a repeat
     /// types it again): a printable 8-bit (Latin-1) character, Backspace's control character
     /// (8), or another control character such as Tab's (9). A character the class library has
-    /// none for is not sent, nor is any while Ctrl or Alt is held.
-    virtual void WindowChar(char ch) = 0;
+    /// none for is not sent, nor is any while Ctrl or Alt is held. Answers whether the window
+    /// used the character (see WindowKeyDown).
+    virtual bool WindowChar(char ch) = 0;
     /// A mouse button went down over the window at (x, y), `shift` holding the modifiers and
     /// the buttons held with this one. From then until every button is up again the window
     /// gets the moves and releases, wherever the mouse goes (x, y may then lie outside it).
@@ -134,6 +138,9 @@ public:
     /// and sends WindowPaint before it needs the window's pixels again: the class library may
     /// let the window's surface go. Answers whether it did; the backend then reads it no more.
     virtual bool WindowLetSurfaceGo() { return false; }
+    /// The colours the window is drawn in changed (the desktop's or the host's palette): the
+    /// class library asks for them anew (IBackend::WindowSystemColors) and repaints.
+    virtual void WindowSystemColorsChanged() {}
 };
 
 /// The caret: one for the application, drawn by the backend over its owner window's surface.
@@ -233,11 +240,22 @@ public:
         (void)window;
         return 1;
     }
+    /// The system colours of a window (TSystemColors, PixelImage.h): what clWindow, clBtnFace
+    /// and the other system colours look like there, for the window's control showing enabled
+    /// or disabled. The class library asks when the window is made, when its control's enabled
+    /// look changes and after IWindowEvents::WindowSystemColorsChanged, which a backend sends
+    /// when the desktop's colours change. By default, and for a window that is not one of the
+    /// backend's, the classic scheme.
+    virtual TSystemColors WindowSystemColors(TWindowId window, bool enabled) const {
+        (void)window;
+        (void)enabled;
+        return ClassicSystemColors();
+    }
     /// Memo windows: the lines shown, read-only.
     /// Sent when the memo's window is made and whenever its lines, font or colour change: the
     /// lines are 8-bit text without line breaks, drawn in `font` (its Color() the text colour)
-    /// on `background`, a TColor that may be a system colour (resolve it with ColorToRGB).
-    /// Ignored for a window of another kind.
+    /// on `background`, a TColor that may be a system colour (resolved in the window's
+    /// WindowSystemColors). Ignored for a window of another kind.
     virtual void SetMemoLines(TWindowId window, const std::vector<std::string>& lines,
                               const TFont& font, TColor background) = 0;
 
