@@ -23,7 +23,9 @@ TAccessibleState TFixadial::AccessibleState() const {
         state.Maximum = kLargestShownMagnitude;
     }
     state.Step = FIncrement;
-    state.ValueText = TextWithoutPlaceholders(Text());
+    state.ValueText = Prefix();
+    state.ValueText += TextWithoutPlaceholders(Text());
+    state.ValueText += Suffix();
     return state;
 }
 
@@ -32,9 +34,14 @@ void TFixadial::SetAccessibleValue(double value) {
 }
 
 namespace {
-// Whether a display text, its placeholders left out, is `heard`; builds nothing, as every step
-// of a spin asks.
-bool ReadsAs(std::string_view displayText, std::string_view heard) {
+// Whether the prefix, the display text with its placeholders left out and the suffix are
+// `heard`; builds nothing, as every step of a spin asks.
+bool ReadsAs(std::string_view prefix, std::string_view displayText, std::string_view suffix,
+             std::string_view heard) {
+    if (!heard.starts_with(prefix) || !heard.ends_with(suffix) ||
+        heard.size() < prefix.size() + suffix.size())
+        return false;
+    heard = heard.substr(prefix.size(), heard.size() - prefix.size() - suffix.size());
     std::size_t next = 0;
     for (const char c : displayText) {
         if (c == PlaceholderChar) continue;
@@ -47,11 +54,13 @@ bool ReadsAs(std::string_view displayText, std::string_view heard) {
 
 void TFixadial::AnnounceValue() {
     // A text with placeholders reads as the same number, so padding alone is no change.
-    if (FValue == FAnnouncedValue && ReadsAs(Text(), FAnnouncedText)) return;
+    if (FValue == FAnnouncedValue && ReadsAs(Prefix(), Text(), Suffix(), FAnnouncedText)) return;
     FAnnouncedValue = FValue;
     // In place, so the text's storage is reused from step to step.
-    FAnnouncedText.assign(Text());
-    std::erase(FAnnouncedText, PlaceholderChar);
+    FAnnouncedText.assign(Prefix());
+    for (const char c : Text())
+        if (c != PlaceholderChar) FAnnouncedText += c;
+    FAnnouncedText += Suffix();
     AccessibleValueChanged();
 }
 

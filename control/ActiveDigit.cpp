@@ -150,8 +150,39 @@ void ZeroDigitsRightOf(TWorkText& text, int digitPos, int decimals) {
         text.Put(length - j, '0');
 }
 
+int TFixadial::KeepSignInView(int p) const {
+    if (!FLayoutValid) return p;
+    return std::min(p, FDigitLayout.HighestPlaceKeepingSign(TWorkText::Capacity));
+}
+
+int TFixadial::LeftmostPlace() const {
+    // The sign's bound is the same for every place tried: taken once.
+    const int signBound = KeepSignInView(INT_MAX);
+    const auto clamped = [this, signBound](int p) {
+        return std::min(ClampDigitPos(p, FDecimals, FMinValue, FMaxValue), signBound);
+    };
+    const auto cellFits = [this](long long left) { return left > FCharWidth - 2; };
+    // Without a layout the cell stays where it was last seen, so the presses would go on up to
+    // the bounds.
+    if (!FLayoutValid) return cellFits(FActiveRect.Left) ? clamped(INT_MAX) : FDigitPos;
+    int p = FDigitPos;
+    // The places run through the text (at most its capacity, and a few right of its last
+    // decimal after a Decimals write), then through the padding up to the capacity; from there
+    // on the cell no longer moves, nor does the answer of the test, so the presses would run on
+    // up to the bounds.
+    constexpr int kPlacesThatMove = 2 * TWorkText::Capacity + 32;
+    for (int presses = 0; p < INT_MAX; ++presses) {
+        if (!cellFits(FDigitLayout.PlaceLeft(p, TWorkText::Capacity))) break;
+        if (presses > kPlacesThatMove) return clamped(INT_MAX);
+        const int next = clamped(p + 1);
+        if (next == p) break;
+        p = next;
+    }
+    return p;
+}
+
 void TFixadial::SetDigitPos(int p) {
-    p = ClampDigitPos(p, FDecimals, FMinValue, FMaxValue);
+    p = KeepSignInView(ClampDigitPos(p, FDecimals, FMinValue, FMaxValue));
     const double q = DigitPower(p);
     if (SameStep(q, FIncrement, TStepTolerance::Inclusive)) return;
     FIncrement = q;
@@ -168,7 +199,14 @@ void TFixadial::SetIncrement(double x) {
     if (!accepted) return;
     x = *accepted;
     if (SameStep(x, FIncrement, TStepTolerance::Strict)) return;
-    FDigitPos = StepDigitPos(x, FDecimals);
+    int place = StepDigitPos(x, FDecimals);
+    if (const int kept = KeepSignInView(place); kept != place) {
+        // Moved for the sign, the step is the place's own power of ten.
+        place = kept;
+        x = DigitPower(place);
+        if (SameStep(x, FIncrement, TStepTolerance::Strict)) return;
+    }
+    FDigitPos = place;
     LocateActiveDigit();
     if (FLayoutValid) Paint();
     FIncrement = x;
@@ -188,6 +226,9 @@ void TFixadial::LocateActiveDigit() {
         return;
     }
     MeasureLayout();
+    // A new value or size may have pushed a negative value's sign out of the text area; the
+    // move goes through SetDigitPos, so that it is told as any other.
+    if (const int kept = KeepSignInView(FDigitPos); kept != FDigitPos) SetDigitPos(kept);
 }
 
 void TFixadial::MeasureLayout() {
@@ -195,7 +236,7 @@ void TFixadial::MeasureLayout() {
     const std::shared_ptr<const TFontFace> face = FontCanvas().FontHandle();
     const auto width = [&face](std::string_view text) { return face->TextWidth(text); };
     FDigitLayout.Measure(WorkText.View(), FDecimals, FSeparatorChar, width, face->TextHeight("0"),
-                         FTextRight, FTextTop);
+                         FTextRight, FTextTop, Prefix(), Suffix());
     FTextLeft = FDigitLayout.TextLeft();
     FActiveRect = FDigitLayout.Cell(FActiveIndex);
     if (Focused()) SetCaretPos(CaretLeft(), FActiveRect.Bottom);

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Construction.
+// Construction, and the prefix and suffix writes.
 #include "fixadial/control/Fixadial.h"
 
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace fxd {
 
@@ -40,6 +43,38 @@ TFixadial::TFixadial(TComponent* owner) : TCustomControl(owner) {
     SetTabStop(true);
     SetWidth(8 * std::abs(Font().Height()));
     FormatValue();
+}
+
+namespace {
+// As the control's own text is cut.
+std::string_view CutToTextLength(std::string_view text) {
+    return text.size() > kMaxTextLength ? text.substr(0, kMaxTextLength) : text;
+}
+} // namespace
+
+void TFixadial::SetPrefix(std::string_view text) {
+    text = CutToTextLength(text);
+    if (text == Prefix()) return;
+    TAffixes affixes = FAffixes.Get();
+    affixes.Prefix.assign(text);
+    FAffixes.Set(std::move(affixes));
+    AffixesChanged();
+}
+
+void TFixadial::SetSuffix(std::string_view text) {
+    text = CutToTextLength(text);
+    if (text == Suffix()) return;
+    TAffixes affixes = FAffixes.Get();
+    affixes.Suffix.assign(text);
+    FAffixes.Set(std::move(affixes));
+    AffixesChanged();
+}
+
+void TFixadial::AffixesChanged() {
+    RedoAutoSize();
+    LocateActiveDigit();
+    if (FLayoutValid) Paint();
+    AnnounceValue();
 }
 
 } // namespace fxd

@@ -30,6 +30,8 @@ void PublishDeclared(TTable& t) {
     t.Boolean("EditorEnabled", DefaultIs("True"), &C::EditorEnabled, &C::SetEditorEnabled);
     t.Char("ThousandSeparator", DefaultIs("#0"), &C::ThousandSeparator, &C::SetThousandSeparator);
     t.Boolean("TrackSpin", DefaultIs("True"), &C::TrackSpin, &C::SetTrackSpin);
+    t.String("Prefix", DefaultIs("''"), &C::Prefix, &C::SetPrefix);
+    t.String("Suffix", DefaultIs("''"), &C::Suffix, &C::SetSuffix);
     t.Event("OnChange");
     t.Event("OnSetIncrement");
 }

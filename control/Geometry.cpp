@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <string_view>
 
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/platform/Caret.h"
@@ -85,6 +87,12 @@ TSpinLayout SpinLayout(int charWidth, int charHeight, int clientWidth, int clien
 
 // ---- The control ----
 
+namespace {
+// The widest limit's layout, measured for AutoSize apart from the control's own, which stays
+// that of the text shown. One for the module: its buffers are kept from write to write.
+TDigitLayout SizingLayout;
+} // namespace
+
 void TFixadial::SetAutoSize(bool v) {
     FAutoSize = v;
     if (!v) return;
@@ -95,11 +103,18 @@ void TFixadial::SetAutoSize(bool v) {
         FValue = LeadExponent(FMaxValue) > LeadExponent(FMinValue) ? FMaxValue : FMinValue;
         FormatValue();
         if (HandleAllocated()) {
-            width = FontCanvas().TextWidth(Text()) + height;
+            // Measured as the display measures it, prefix and suffix included.
+            const std::shared_ptr<const TFontFace> face = FontCanvas().FontHandle();
+            SizingLayout.Measure(
+                Text(), FDecimals, FSeparatorChar,
+                [&face](std::string_view text) { return face->TextWidth(text); }, 0, 0, 0, Prefix(),
+                Suffix());
+            width = SizingLayout.Width() + height;
         } else {
             // Nothing can be measured without a window: estimate one font height per
             // character, plus one.
-            width = std::abs(Font().Height()) * (static_cast<int>(Text().size()) + 1);
+            const std::size_t characters = Text().size() + Prefix().size() + Suffix().size();
+            width = std::abs(Font().Height()) * (static_cast<int>(characters) + 1);
         }
         FValue = kept;
         FormatValue();

@@ -7,6 +7,7 @@
 
 #include "ActiveDigit_p.h"
 #include "ClipboardNumber_p.h"
+#include "ValueModel_p.h"
 #include "WorkText_p.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/platform/Caret.h"
@@ -39,6 +40,7 @@ void ReadRepeatSettings() {
 }
 
 namespace {
+
 // The caret belongs to the control's window. Without a window there is nothing to hide, and
 // window 0 would stand for whichever window owns the caret.
 void HideCaretOf(const TFixadial& control) {
@@ -118,33 +120,26 @@ void TFixadial::EndSpin() {
     }
 }
 
-bool TFixadial::SignStaysInView(int p) {
-    const std::string& text = Text();
-    if (!FLayoutValid || text.empty() || text.front() != '-') return true;
-    // The padding for a place further left goes in right of the sign and pushes it left by its
-    // width; the sign's cell must still begin inside the text area, at x 0 or right of it.
-    WorkText.Assign(text);
-    const int before = WorkText.Length();
-    PlaceActiveDigit(WorkText, ClampDigitPos(p, FDecimals, FMinValue, FMaxValue), FDecimals,
-                     FSeparatorChar);
-    if (WorkText.Length() <= before) return true;
-    std::string padded(WorkText.View());
-    std::replace(padded.begin(), padded.end(), PlaceholderChar, '0');
-    return FTextRight - FontCanvas().TextWidth(padded) >= 0;
-}
-
 void TFixadial::KeyDown(std::uint16_t& key, TShiftState shift) {
     TCustomControl::KeyDown(key, shift);
     switch (key) {
     case VK_LEFT:
-        // Only while a cell fits left of the active one and a negative value's sign stays in
-        // view; INT_MAX guards the place's arithmetic when equal limits leave it unbounded.
-        if (FActiveRect.Left > FCharWidth - 2 && FDigitPos < INT_MAX &&
-            SignStaysInView(FDigitPos + 1))
-            SetDigitPos(FDigitPos + 1);
+        // Only while a cell fits left of the active one; INT_MAX guards the place's arithmetic
+        // when equal limits leave it unbounded. SetDigitPos keeps the sign in view.
+        if (FActiveRect.Left > FCharWidth - 2 && FDigitPos < INT_MAX) SetDigitPos(FDigitPos + 1);
+        key = 0;
         break;
     case VK_RIGHT:
         if (FDigitPos > -FDecimals) SetDigitPos(FDigitPos - 1);
+        key = 0;
+        break;
+    case VK_HOME:
+        SetDigitPos(LeftmostPlace());
+        key = 0;
+        break;
+    case VK_END:
+        SetDigitPos(-FDecimals);
+        key = 0;
         break;
     case VK_UP:
     case VK_DOWN:
@@ -155,7 +150,11 @@ void TFixadial::KeyDown(std::uint16_t& key, TShiftState shift) {
         break;
     case '0':
     case VK_NUMPAD0:
-        if (shift & ssCtrl) ZeroRightDigits();
+        // A plain digit key is left to the character it types.
+        if (shift & ssCtrl) {
+            ZeroRightDigits();
+            key = 0;
+        }
         break;
     default:
         switch (ClipboardCommandOf(key, shift)) {
@@ -176,13 +175,24 @@ void TFixadial::KeyDown(std::uint16_t& key, TShiftState shift) {
 
 void TFixadial::KeyPress(char& key) {
     TCustomControl::KeyPress(key);
-    if (key < '0' || key > '9' || !FEditorEnabled) return;
+    if (!FEditorEnabled) return;
+    if (key == '-' || key == '+') {
+        const double withSign = key == '-' ? -FValue : std::fabs(FValue);
+        key = 0;
+        // Refused rather than clamped: a sign the limits do not allow changes nothing, as a
+        // refused digit does.
+        if (ClampToLimits(withSign, FMinValue, FMaxValue) == withSign) SetValue(withSign);
+        return;
+    }
+    if (key < '0' || key > '9') return;
+    const char digit = key;
+    key = 0;
     WorkText.Assign(Text());
     const int length = WorkText.Length();
     // An active digit right of the last decimal shown has no character: the digit is dropped
     // rather than written past the text.
     if (FActiveIndex < 1 || FActiveIndex > length) return;
-    WorkText.Put(FActiveIndex, key);
+    WorkText.Put(FActiveIndex, digit);
     for (int i = FActiveIndex + 1; i <= length; ++i)
         if (WorkText.At(i) == PlaceholderChar) WorkText.Put(i, '0');
     if (FSeparatorChar != 0) {

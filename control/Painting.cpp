@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
-#include "WorkText_p.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/platform/Caret.h"
 
@@ -13,102 +13,116 @@ namespace fxd {
 
 namespace {
 
-// A PlaceholderChar is a small box with the context's own pen and brush (a new memory context
-// has black and white, whatever the font and background colours), a third of the cell across.
-// It advances by exactly one CharWidth, so the text after it stays where the digit would be.
-void DrawPlaceholderBox(TDeviceContext& dc, int x, const TTextAreaLook& look) {
-    const int cw3 = look.CharWidth / 3;
-    const int ch3 = look.CharHeight / 3;
-    Rectangle(dc, x + cw3, look.TextTop + ch3, x + 2 * cw3 + 2, look.TextTop + 2 * ch3 + 2);
-    MoveToEx(dc, x + look.CharWidth, look.TextTop);
+// What every part of the picture shares: the layout's places and the colours as resolved
+// through the context drawn on.
+struct TPainter {
+    TDeviceContext& Dc;
+    const TTextAreaLook& Look;
+    const TDigitLayout& Layout;
+    TRGB Ink;
+};
+
+// A PlaceholderChar is a small box in the pen and brush selected for it, a third of the "0"
+// cell across. The layout gives it exactly the width of "0", so the text after it stays where
+// the digit would be.
+void DrawPlaceholderBox(const TPainter& p, int x) {
+    const int cw3 = p.Layout.ZeroWidth() / 3;
+    const int ch3 = p.Layout.ZeroHeight() / 3;
+    const int top = p.Layout.Top();
+    Rectangle(p.Dc, x + cw3, top + ch3, x + 2 * cw3 + 2, top + 2 * ch3 + 2);
 }
 
-// The text from the current position on, in runs of real characters between the boxes.
-void DrawText(TDeviceContext& dc, const TTextAreaLook& look) {
-    const std::string_view text = look.Text;
+// The text in runs of real characters between the boxes, each where the layout put it.
+void DrawText(const TPainter& p) {
+    const std::string_view text = p.Layout.Text();
     std::size_t i = 0;
     while (i < text.size()) {
         const std::size_t start = i;
         while (i < text.size() && text[i] != PlaceholderChar)
             ++i;
-        if (start < i) TextOutA(dc, 0, 0, text.substr(start, i - start));
+        if (start < i)
+            TextOutA(p.Dc, p.Layout.Edge(static_cast<int>(start)), p.Layout.Top(),
+                     text.substr(start, i - start));
         if (i < text.size()) {
-            DrawPlaceholderBox(dc, GetCurrentPositionEx(dc).X, look);
+            DrawPlaceholderBox(p, p.Layout.Edge(static_cast<int>(i)));
             ++i;
         }
     }
 }
 
-// The advance of each character as the runs and boxes above draw it.
-int AdvanceOf(const TDeviceContext& dc, const TTextAreaLook& look, std::size_t i) {
-    const char c = look.Text[i];
-    return c == PlaceholderChar ? look.CharWidth : dc.Face().TextWidth(std::string_view(&c, 1));
-}
-
-// The cell the cut mark stands in: at the area's left edge, as wide as a digit, as high and at
-// the same rows as the active cell, so that the focus look fits it as it fits a digit.
-TRect CutMarkCell(const TTextAreaLook& look) {
-    return {0, look.ActiveRect.Top, look.CharWidth - 1, look.ActiveRect.Bottom};
+// The cell the cut mark stands in: as wide as a digit, as high and at the same rows as the
+// active cell, so that the focus look fits it as it fits a digit.
+TRect CutMarkCell(const TPainter& p) {
+    const int left = p.Layout.MarkLeft();
+    return {left, p.Look.ActiveRect.Top, left + p.Layout.ZeroWidth() - 1, p.Look.ActiveRect.Bottom};
 }
 
 // A filled triangle pointing left, about as high as a digit is wide and half as wide (at least
 // 7 pixels high while the cell holds that), centred in the mark's cell on the middle row of
 // the text. It reads as "more to the left" and like no digit, sign or separator.
-void DrawCutMark(TDeviceContext& dc, const TTextAreaLook& look, TRGB colour) {
-    const int half = std::max((look.CharWidth - 1) / 2, std::min(3, look.CharWidth - 1));
-    const int tip = (look.CharWidth - half - 1) / 2;
-    const int middle = look.TextTop + look.CharHeight / 2;
-    const TDevicePen oldPen = SelectObject(dc, CreatePen(PS_SOLID, 1, colour));
-    const TDeviceBrush oldBrush = SelectObject(dc, CreateSolidBrush(colour));
-    Polygon(dc, {{tip, middle}, {tip + half, middle - half}, {tip + half, middle + half}});
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
+void DrawCutMark(const TPainter& p, TRGB colour) {
+    const int cw = p.Layout.ZeroWidth();
+    const int half = std::max((cw - 1) / 2, std::min(3, cw - 1));
+    const int tip = p.Layout.MarkLeft() + (cw - half - 1) / 2;
+    const int middle = p.Layout.Top() + p.Layout.ZeroHeight() / 2;
+    const TDevicePen oldPen = SelectObject(p.Dc, CreatePen(PS_SOLID, 1, colour));
+    const TDeviceBrush oldBrush = SelectObject(p.Dc, CreateSolidBrush(colour));
+    Polygon(p.Dc, {{tip, middle}, {tip + half, middle - half}, {tip + half, middle + half}});
+    SelectObject(p.Dc, oldBrush);
+    SelectObject(p.Dc, oldPen);
 }
 
-// Nothing of the characters left of cutEnd shows, not even in part: the mark stands for them.
-void HideCutCharacters(TDeviceContext& dc, const TTextAreaLook& look, int cutEnd) {
-    FillRect(dc, TRect{0, 0, cutEnd, look.ClientHeight},
-             CreateSolidBrush(ColorToRGB(look.Background)));
-    DrawCutMark(dc, look, ColorToRGB(look.FontColor));
+// Nothing of the characters left of the cut's end shows, not even in part: the mark stands
+// for them, right of the minus sign that keeps a negative number reading as one.
+void HideCutCharacters(const TPainter& p) {
+    FillRect(p.Dc, TRect{0, 0, p.Layout.CutEnd(), p.Look.ClientHeight}, p.Look.Background);
+    if (p.Layout.SignAtEdge()) TextOutA(p.Dc, 0, p.Layout.Top(), "-");
+    DrawCutMark(p, p.Ink);
 }
 
 // Focused: a blue box over the active cell (its last column and row left out), the character
 // in white on it. The caret takes the row the box leaves out. An active character that is cut
 // off shows as the mark, white on blue.
-void DrawActiveBox(TDeviceContext& dc, const TTextAreaLook& look, bool onCutMark) {
+void DrawActiveBox(const TPainter& p, bool onCutMark) {
+    const TRGB white = RGB(255, 255, 255);
     if (onCutMark) {
-        FillRect(dc, CutMarkCell(look), CreateSolidBrush(ColorToRGB(clBlue)));
-        DrawCutMark(dc, look, RGB(255, 255, 255));
+        FillRect(p.Dc, CutMarkCell(p), clBlue);
+        DrawCutMark(p, white);
         return;
     }
-    FillRect(dc, look.ActiveRect, CreateSolidBrush(ColorToRGB(clBlue)));
-    SetTextColor(dc, RGB(255, 255, 255));
-    MoveToEx(dc, look.ActiveRect.Left, look.TextTop);
-    const int n = static_cast<int>(look.Text.size());
+    const TRect& cell = p.Look.ActiveRect;
+    FillRect(p.Dc, cell, clBlue);
+    SetTextColor(p.Dc, white);
+    const std::string_view text = p.Layout.Text();
+    const int n = static_cast<int>(text.size());
     // An active index off the text shows the empty box: there is no character to take.
-    if (look.ActiveIndex < 1 || look.ActiveIndex > n) return;
-    const char active = look.Text[static_cast<std::size_t>(look.ActiveIndex - 1)];
+    if (p.Look.ActiveIndex < 1 || p.Look.ActiveIndex > n) return;
+    const char active = text[static_cast<std::size_t>(p.Look.ActiveIndex - 1)];
     if (active == PlaceholderChar) {
-        DrawPlaceholderBox(dc, look.ActiveRect.Left, look);
+        DrawPlaceholderBox(p, cell.Left);
     } else {
-        TextOutA(dc, 0, 0, std::string_view(&active, 1));
+        TextOutA(p.Dc, cell.Left, p.Layout.Top(), std::string_view(&active, 1));
     }
 }
 
-// Unfocused: a line under the active cell with the default black pen, or under the mark's
+// Unfocused: a line in the window's text colour under the active cell, or under the mark's
 // cell when the active character is cut off.
-void DrawUnderline(TDeviceContext& dc, const TTextAreaLook& look, bool onCutMark) {
-    if (static_cast<int>(look.Text.size()) < look.ActiveIndex) return;
-    const TRect cell = onCutMark ? CutMarkCell(look) : look.ActiveRect;
-    MoveToEx(dc, cell.Left, cell.Bottom);
-    LineTo(dc, cell.Right, cell.Bottom);
+void DrawUnderline(const TPainter& p, bool onCutMark) {
+    if (p.Layout.Length() < p.Look.ActiveIndex) return;
+    const TRect cell = onCutMark ? CutMarkCell(p) : p.Look.ActiveRect;
+    const TDevicePen oldPen =
+        SelectObject(p.Dc, CreatePen(PS_SOLID, 1, ResolveColor(p.Dc, clWindowText)));
+    MoveToEx(p.Dc, cell.Left, cell.Bottom);
+    LineTo(p.Dc, cell.Right, cell.Bottom);
+    SelectObject(p.Dc, oldPen);
 }
 
 } // namespace
 
 void PaintTextArea(TDeviceContext& target, const TTextAreaLook& look) {
     // No text area, no picture: the buttons cover the whole control.
-    if (look.AreaWidth <= 0) return;
+    if (look.AreaWidth <= 0 || !look.Layout) return;
+    const TDigitLayout& layout = *look.Layout;
 
     // Built off screen and handed over in one block, so the window never shows a half-drawn
     // text area, and only the text area is touched.
@@ -118,22 +132,32 @@ void PaintTextArea(TDeviceContext& target, const TTextAreaLook& look) {
     TDeviceBitmap* const oldBitmap = SelectObject(*memory, bitmap.get());
     std::shared_ptr<const TFontFace> oldFont = SelectObject(*memory, look.Face);
 
-    FillRect(*memory, TRect{0, 0, look.AreaWidth, look.ClientHeight},
-             CreateSolidBrush(ColorToRGB(look.Background)));
-    SetTextColor(*memory, ColorToRGB(look.FontColor));
+    const TPainter p{*memory, look, layout,
+                     ResolveColor(*memory, look.Enabled ? look.FontColor : clGrayText)};
+    FillRect(*memory, TRect{0, 0, look.AreaWidth, look.ClientHeight}, look.Background);
+    SetTextColor(*memory, p.Ink);
     SetBkMode(*memory, TRANSPARENT);
-    SetTextAlign(*memory, TA_UPDATECP);
-    MoveToEx(*memory, look.TextLeft, look.TextTop);
-    DrawText(*memory, look);
-    const int cutEnd = CutTextEnd(look.Text, look.TextLeft, look.CharWidth,
-                                  [&](std::size_t i) { return AdvanceOf(*memory, look, i); });
-    if (cutEnd > 0) HideCutCharacters(*memory, look, cutEnd);
-    const bool activeCut = cutEnd > 0 && look.ActiveRect.Left < cutEnd;
+    // The boxes' pen and brush: an outline that shows on the window's colour, grey while
+    // disabled like the text.
+    SelectObject(
+        *memory,
+        CreatePen(PS_SOLID, 1, ResolveColor(*memory, look.Enabled ? clWindowText : clGrayText)));
+    SelectObject(*memory, CreateSolidBrush(ResolveColor(*memory, clWindow)));
 
-    if (look.Focused) {
-        DrawActiveBox(*memory, look, activeCut);
+    if (layout.PrefixShown()) TextOutA(*memory, layout.PrefixLeft(), layout.Top(), layout.Prefix());
+    DrawText(p);
+    if (!layout.Suffix().empty())
+        TextOutA(*memory, layout.TextRight(), layout.Top(), layout.Suffix());
+    const bool cut = layout.CutEnd() > 0;
+    if (cut) HideCutCharacters(p);
+    const bool activeCut = cut && look.ActiveRect.Left < layout.CutEnd();
+
+    if (!look.Enabled) {
+        // A disabled control marks no digit: nothing there takes input.
+    } else if (look.Focused) {
+        DrawActiveBox(p, activeCut);
     } else {
-        DrawUnderline(*memory, look, activeCut);
+        DrawUnderline(p, activeCut);
     }
 
     BitBlt(target, 0, 0, look.AreaWidth, look.ClientHeight, *memory, 0, 0, SRCCOPY);
@@ -154,13 +178,8 @@ void TFixadial::Paint() {
     if (!target) return;
     canvas.Brush().SetColor(Color());
 
-    WorkText.Assign(Text());
     TTextAreaLook look;
-    look.Text = WorkText.View();
-    look.TextLeft = FTextLeft;
-    look.TextTop = FTextTop;
-    look.CharWidth = FCharWidth;
-    look.CharHeight = FCharHeight;
+    look.Layout = &FDigitLayout;
     look.ActiveIndex = FActiveIndex;
     look.ActiveRect = FActiveRect;
     // Built off screen no larger than what the window's surface keeps (SurfaceExtent).
@@ -170,6 +189,7 @@ void TFixadial::Paint() {
     look.Face = canvas.FontHandle();
     look.FontColor = Font().Color();
     look.Focused = Focused();
+    look.Enabled = ShowsEnabled();
     PaintTextArea(*target, look);
 }
 
@@ -200,12 +220,9 @@ void TFixadial::ShowCaretUnderActiveCell() {
 }
 
 int TFixadial::CaretLeft() const {
-    // An active character cut off at the left edge is shown on the cut mark, at x 0.
-    const int cutEnd = CutTextEnd(Text(), FTextLeft, FCharWidth, [this](std::size_t i) {
-        const TRect cell = FDigitLayout.Cell(static_cast<int>(i) + 1);
-        return cell.Right - cell.Left + 1;
-    });
-    return cutEnd > 0 && FActiveRect.Left < cutEnd ? 0 : FActiveRect.Left;
+    // An active character cut off at the left edge is shown on the cut mark.
+    const int cutEnd = FDigitLayout.CutEnd();
+    return cutEnd > 0 && FActiveRect.Left < cutEnd ? FDigitLayout.MarkLeft() : FActiveRect.Left;
 }
 
 unsigned TFixadial::WMGetDlgCode() {

@@ -2,13 +2,9 @@
 #pragma once
 // The drawing of the control's text area, as a plain function of what the control shows, so
 // that it can be drawn onto any context (and checked pixel by pixel) without a window.
-#include <algorithm>
-#include <climits>
-#include <cstddef>
 #include <memory>
-#include <string_view>
 
-#include "fixadial/control/PlaceholderChar.h"
+#include "fixadial/control/DigitLayout.h"
 #include "fixadial/core/Types.h"
 #include "fixadial/graphics/DeviceContext.h"
 #include "fixadial/graphics/FontFace.h"
@@ -16,13 +12,10 @@
 namespace fxd {
 
 struct TTextAreaLook {
-    // The display text; a PlaceholderChar in it is drawn as a box, not a glyph.
-    std::string_view Text;
-    int TextLeft = 0;
-    int TextTop = 0;
-    int CharWidth = 0;
-    int CharHeight = 0;
-    // 1-based position of the active character in Text.
+    // The measured text with its prefix and suffix, and what of them shows: the one measure
+    // the picture's places all come from. Null draws nothing.
+    const TDigitLayout* Layout = nullptr;
+    // 1-based position of the active character in the layout's text.
     int ActiveIndex = 0;
     // The active character's cell; Right and Bottom are its last column and row.
     TRect ActiveRect;
@@ -34,38 +27,23 @@ struct TTextAreaLook {
     std::shared_ptr<const TFontFace> Face;
     TColor FontColor = clWindowText;
     bool Focused = false;
+    // Whether the control shows enabled; a disabled one is drawn in clGrayText, without the
+    // focus look or the underline.
+    bool Enabled = true;
 };
 
 // Builds the text area off screen and copies it to (0, 0) of target in one block. Nothing
-// outside AreaWidth x ClientHeight is touched, and nothing at all without a width.
+// outside AreaWidth x ClientHeight is touched, and nothing at all without a width or a layout.
+// Every colour is resolved through target, whose system colours the off-screen context takes.
 //
-// A text too wide for the area is cut at the area's left edge (see CutTextEnd): its characters
-// there are not drawn, and the cut mark stands in their place, a small triangle pointing left
-// in the font colour, centred in a cell CharWidth wide at x 0. When the active character is
-// among those not drawn, the focus look marks that cell instead: blue behind a white mark,
-// or the underline under it.
+// The prefix, the text and the suffix are drawn where the layout put them, in the font colour;
+// each PlaceholderChar of the text as a small box outlined in clWindowText on clWindow. A text
+// too wide for the area is cut as the layout says (TDigitLayout::CutEnd): its characters there
+// are not drawn, a negative one's minus sign is drawn at x 0, and the cut mark stands in their
+// place, a small triangle pointing left in the font colour, centred in its cell. The active
+// cell is marked while focused with a white character on blue, otherwise with a line in
+// clWindowText under it; when the active character is among those not drawn, the mark's cell
+// takes that look instead.
 void PaintTextArea(TDeviceContext& target, const TTextAreaLook& look);
-
-// Where the part of a cut text that is not drawn ends; 0 when the text is not cut.
-//
-// A text is cut when its first character that is not a PlaceholderChar (the minus sign or the
-// leading digit) begins left of the text area, at x < 0: the number itself would show in part.
-// Placeholders are empty places, so they alone may reach out of the area, as the left arrow
-// lets the active one do by a column. Of a cut text, every character that begins left of
-// x charWidth goes, so that none shows in part beside the mark's cell; the answer is the left
-// edge of the first character kept (at least charWidth).
-// widthOf(i) is the advance of the character at 0-based index i.
-template <class TWidthOf>
-int CutTextEnd(std::string_view text, int textLeft, int charWidth, TWidthOf&& widthOf) {
-    const std::size_t n = text.size();
-    long long x = textLeft;
-    std::size_t i = 0;
-    for (; i < n && text[i] == PlaceholderChar; ++i)
-        x += widthOf(i);
-    if (i == n || x >= 0 || charWidth <= 0) return 0;
-    for (; i < n && x < charWidth; ++i)
-        x += widthOf(i);
-    return static_cast<int>(std::clamp<long long>(x, charWidth, INT_MAX));
-}
 
 } // namespace fxd

@@ -156,7 +156,8 @@ TEST_F(FormLoadingTest, FixadialTableIsInPropertyListOrder) {
         "Name", "Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "HelpContext",
         // its own
         "AutoSize", "BorderStyle", "Decimals", "Increment", "MaxValue", "MinValue", "Value",
-        "EditorEnabled", "ThousandSeparator", "TrackSpin", "OnChange", "OnSetIncrement",
+        "EditorEnabled", "ThousandSeparator", "TrackSpin", "Prefix", "Suffix", "OnChange",
+        "OnSetIncrement",
         // published again
         "Color", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font.Charset", "Font.Color",
         "Font.Height", "Font.Name", "Font.Style", "ParentColor", "ParentCtl3D", "ParentFont",
@@ -190,6 +191,8 @@ TEST_F(FormLoadingTest, FixadialDeclaredDefaultsAreTheControlsOwn) {
         {"EditorEnabled", TFormValue::Ident("True")},
         {"ThousandSeparator", TFormValue::String(std::string(1, '\0'))},
         {"TrackSpin", TFormValue::Ident("True")},
+        {"Prefix", TFormValue::String("")},
+        {"Suffix", TFormValue::String("")},
         {"OnChange", std::nullopt},
         {"OnSetIncrement", std::nullopt},
         // inherited

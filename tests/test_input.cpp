@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ActiveDigit_p.h"
 #include "FixadialFixture.h"
 #include "PinnedState.h"
 #include "TableRows.h"
@@ -134,7 +135,7 @@ TEST_P(TypedDigit, OverwritesTheActiveDigitAndMovesRight) {
     char key = row.typed;
     fx->KeyPress(key);
 
-    EXPECT_EQ(key, row.typed);
+    EXPECT_EQ(key, 0) << "a digit taken is used";
     EXPECT_DOUBLE_EQ(fx->Value(), row.newValue);
     EXPECT_EQ(fx->DigitPos(), row.digitPosAfter);
     EXPECT_EQ(fx->Text(), row.textAfter);
@@ -227,21 +228,25 @@ TEST_P(IgnoredCharacter, ChangesNothing) {
     changes = 0;
     char key = row.key;
     fx->KeyPress(key);
+    EXPECT_EQ(key, row.key) << "left for the window around";
     EXPECT_DOUBLE_EQ(fx->Value(), 1234.56);
     EXPECT_EQ(fx->DigitPos(), 1);
     EXPECT_EQ(fx->Text(), "1234.56");
     EXPECT_EQ(changes, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, IgnoredCharacter,
-    ::testing::Values(IgnoredKeyRow{"DigitWithEditorDisabled", false, '7'},
-                      IgnoredKeyRow{"ZeroWithEditorDisabled", false, '0'},
-                      IgnoredKeyRow{"Letter", true, 'a'}, IgnoredKeyRow{"Minus", true, '-'},
-                      IgnoredKeyRow{"Point", true, '.'}, IgnoredKeyRow{"Blank", true, ' '},
-                      IgnoredKeyRow{"BelowZero", true, '/'}, IgnoredKeyRow{"AboveNine", true, ':'},
-                      IgnoredKeyRow{"HighCharacter", true, '\xB9'}),
-    RowName);
+INSTANTIATE_TEST_SUITE_P(Rows, IgnoredCharacter,
+                         ::testing::Values(IgnoredKeyRow{"DigitWithEditorDisabled", false, '7'},
+                                           IgnoredKeyRow{"ZeroWithEditorDisabled", false, '0'},
+                                           IgnoredKeyRow{"Letter", true, 'a'},
+                                           IgnoredKeyRow{"MinusWithEditorDisabled", false, '-'},
+                                           IgnoredKeyRow{"PlusWithEditorDisabled", false, '+'},
+                                           IgnoredKeyRow{"Point", true, '.'},
+                                           IgnoredKeyRow{"Blank", true, ' '},
+                                           IgnoredKeyRow{"BelowZero", true, '/'},
+                                           IgnoredKeyRow{"AboveNine", true, ':'},
+                                           IgnoredKeyRow{"HighCharacter", true, '\xB9'}),
+                         RowName);
 
 TEST_F(FixadialTest, OnKeyPressCancelsOrChangesTheTypedDigit) {
     fx->SetValue(1234.56);
@@ -270,7 +275,7 @@ TEST_F(FixadialTest, RightArrowStopsAtTheLastDecimal) {
         SCOPED_TRACE("press " + std::to_string(i + 1));
         std::uint16_t key = VK_RIGHT;
         fx->KeyDown(key, 0);
-        EXPECT_EQ(key, VK_RIGHT);
+        EXPECT_EQ(key, 0) << "used, also where it moves nothing";
         EXPECT_EQ(fx->DigitPos(), expected[i]);
     }
 }
@@ -284,7 +289,7 @@ TEST_F(FixadialTest, LeftArrowStopsAtTheUpperBound) {
         SCOPED_TRACE("press " + std::to_string(i + 1));
         std::uint16_t key = VK_LEFT;
         fx->KeyDown(key, 0);
-        EXPECT_EQ(key, VK_LEFT);
+        EXPECT_EQ(key, 0) << "used, also where it moves nothing";
         EXPECT_EQ(fx->DigitPos(), expected[i]);
     }
 }
@@ -294,6 +299,8 @@ struct ZeroKeyRow {
     std::uint16_t key;
     TShiftState shift;
     double value;
+    // Whether the key is used (set to 0) rather than left for the window around.
+    bool used;
 };
 
 class ZeroKey : public FixadialTest, public ::testing::WithParamInterface<ZeroKeyRow> {};
@@ -304,22 +311,22 @@ TEST_P(ZeroKey, ZeroesTheDigitsRightOfTheActiveOneOnlyWithCtrl) {
     fx->SetDigitPos(1);
     std::uint16_t key = row.key;
     fx->KeyDown(key, row.shift);
-    EXPECT_EQ(key, row.key);
+    EXPECT_EQ(key, row.used ? 0 : row.key);
     EXPECT_DOUBLE_EQ(fx->Value(), row.value);
     EXPECT_EQ(fx->DigitPos(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ZeroKey,
-                         ::testing::Values(ZeroKeyRow{"CtrlZero", '0', ssCtrl, 1230},
-                                           ZeroKeyRow{"CtrlNumpadZero", VK_NUMPAD0, ssCtrl, 1230},
-                                           ZeroKeyRow{"CtrlShiftAltZero", '0',
-                                                      ssCtrl | ssShift | ssAlt, 1230},
-                                           ZeroKeyRow{"PlainZero", '0', 0, 1234.56},
-                                           ZeroKeyRow{"PlainNumpadZero", VK_NUMPAD0, 0, 1234.56},
-                                           ZeroKeyRow{"ShiftZero", '0', ssShift, 1234.56},
-                                           ZeroKeyRow{"AltZero", '0', ssAlt, 1234.56},
-                                           ZeroKeyRow{"CtrlOne", '1', ssCtrl, 1234.56}),
-                         RowName);
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ZeroKey,
+    ::testing::Values(ZeroKeyRow{"CtrlZero", '0', ssCtrl, 1230, true},
+                      ZeroKeyRow{"CtrlNumpadZero", VK_NUMPAD0, ssCtrl, 1230, true},
+                      ZeroKeyRow{"CtrlShiftAltZero", '0', ssCtrl | ssShift | ssAlt, 1230, true},
+                      ZeroKeyRow{"PlainZero", '0', 0, 1234.56, false},
+                      ZeroKeyRow{"PlainNumpadZero", VK_NUMPAD0, 0, 1234.56, false},
+                      ZeroKeyRow{"ShiftZero", '0', ssShift, 1234.56, false},
+                      ZeroKeyRow{"AltZero", '0', ssAlt, 1234.56, false},
+                      ZeroKeyRow{"CtrlOne", '1', ssCtrl, 1234.56, false}),
+    RowName);
 
 struct CancelledKeyRow {
     const char* name;
@@ -918,9 +925,19 @@ TEST_P(SignRoom, LeftArrowStopsBeforeTheSignLeavesTheTextArea) {
     ASSERT_TRUE(stopped);
     EXPECT_NE(control->Text().find(PlaceholderChar), std::string::npos)
         << "the active digit went left of the leading digit";
-    // The stop came no earlier than it had to: one place further puts the sign out.
-    control->SetDigitPos(control->DigitPos() + 1);
-    EXPECT_LT(control->DigitLayout().Cell(1).Left, 0);
+    // The stop came no earlier than it had to: the text padded for one place further, measured
+    // in the control's font, would begin left of the area. So SetDigitPos itself keeps the place.
+    const int stop = control->DigitPos();
+    TWorkText padded;
+    padded.Assign(control->Text());
+    PlaceActiveDigit(padded, stop + 1, row.decimals, control->SeparatorChar());
+    std::string shown(padded.View());
+    std::replace(shown.begin(), shown.end(), PlaceholderChar, '0');
+    control->Canvas().Font().Assign(control->Font());
+    EXPECT_LT(control->TextRight() - control->Canvas().TextWidth(shown), 0);
+    control->SetDigitPos(stop + 1);
+    EXPECT_EQ(control->DigitPos(), stop);
+    EXPECT_GE(control->DigitLayout().Cell(1).Left, 0);
 }
 
 // Default font: digits 8, sign 4. Without a border the client is 40 high, so the up button is

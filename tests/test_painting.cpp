@@ -42,34 +42,64 @@ struct TLayer {
     TPixel Colour;
 };
 
+// A look and what its layout is measured from: the text begins at TextLeft, its cells
+// CharHeight high from TextTop, a placeholder (measured as "0") CharWidth wide.
+struct TLookSpec {
+    std::string_view Text;
+    int TextLeft = 0;
+    int TextTop = 0;
+    int CharWidth = 0;
+    int CharHeight = 0;
+    // Everything but the layout.
+    TTextAreaLook Look;
+};
+
 struct TPaintCase {
     const char* Name;
-    TTextAreaLook Look;
+    TLookSpec Look;
     // What the text area's fill should give.
     TPixel Background;
     std::vector<TLayer> Layers;
 };
 
+// The layout of a look: the text measured with the face's widths, "0" CharWidth wide (as the
+// table face's digits are in every look but the wide-cell one), placed to begin at TextLeft.
+TDigitLayout LayoutOf(const TLookSpec& spec, const TFontFace& face) {
+    const auto width = [&](std::string_view text) {
+        int sum = 0;
+        for (const char c : text)
+            sum += c == '0' ? spec.CharWidth : face.TextWidth(std::string_view(&c, 1));
+        return sum;
+    };
+    int textWidth = 0;
+    for (const char c : spec.Text)
+        textWidth += c == PlaceholderChar ? spec.CharWidth : width(std::string_view(&c, 1));
+    TDigitLayout layout;
+    layout.Measure(spec.Text, 0, 0, width, spec.CharHeight, spec.TextLeft + textWidth,
+                   spec.TextTop);
+    return layout;
+}
+
 // A look on the fixture's defaults: a 90 x 24 text area in a 100 x 28 target, silver behind
 // maroon text, cells of the table face (digits 8 x 16).
-TTextAreaLook BaseLook() {
-    TTextAreaLook look;
-    look.TextTop = 2;
-    look.CharWidth = 8;
-    look.CharHeight = 16;
-    look.AreaWidth = 90;
-    look.ClientHeight = 24;
-    look.Background = clSilver;
-    look.FontColor = clMaroon;
-    return look;
+TLookSpec BaseLook() {
+    TLookSpec spec;
+    spec.TextTop = 2;
+    spec.CharWidth = 8;
+    spec.CharHeight = 16;
+    spec.Look.AreaWidth = 90;
+    spec.Look.ClientHeight = 24;
+    spec.Look.Background = clSilver;
+    spec.Look.FontColor = clMaroon;
+    return spec;
 }
 
 // The expected picture: the marker everywhere, the text area in the background, then the
 // layers, each cut to the text area since nothing may be drawn outside it.
 TPixelImage Expected(const TPaintCase& row) {
     TPixelImage image(kTargetWidth, kTargetHeight, kMarker);
-    if (row.Look.AreaWidth <= 0 || row.Look.ClientHeight <= 0) return image;
-    const TRect area{0, 0, row.Look.AreaWidth, row.Look.ClientHeight};
+    if (row.Look.Look.AreaWidth <= 0 || row.Look.Look.ClientHeight <= 0) return image;
+    const TRect area{0, 0, row.Look.Look.AreaWidth, row.Look.Look.ClientHeight};
     image.Fill(area, row.Background);
     for (const TLayer& layer : row.Layers) {
         const TRect part = IntersectRect(layer.Rect, area);
@@ -105,7 +135,9 @@ protected:
             SCOPED_TRACE(row.Name);
             TPixelImage target(kTargetWidth, kTargetHeight, kMarker);
             std::unique_ptr<TDeviceContext> dc = CreateSurfaceDC(target);
-            TTextAreaLook look = row.Look;
+            const TDigitLayout layout = LayoutOf(row.Look, *face);
+            TTextAreaLook look = row.Look.Look;
+            look.Layout = &layout;
             look.Face = face;
             PaintTextArea(*dc, look);
             EXPECT_TRUE(SamePicture(target, Expected(row)));
@@ -124,34 +156,34 @@ struct TLookFields {
     bool Focused = false;
 };
 
-TTextAreaLook Look(const TLookFields& f) {
-    TTextAreaLook look = BaseLook();
-    look.Text = f.Text;
-    look.TextLeft = f.TextLeft;
-    look.ActiveIndex = f.ActiveIndex;
-    look.ActiveRect = f.ActiveRect;
-    look.Focused = f.Focused;
-    return look;
+TLookSpec Look(const TLookFields& f) {
+    TLookSpec spec = BaseLook();
+    spec.Text = f.Text;
+    spec.TextLeft = f.TextLeft;
+    spec.Look.ActiveIndex = f.ActiveIndex;
+    spec.Look.ActiveRect = f.ActiveRect;
+    spec.Look.Focused = f.Focused;
+    return spec;
 }
 
 // The cell of a 9 by 17 font in an auto-sized control: 9 wide, 17 high, text at row 2.
-TTextAreaLook WideCellLook(const TLookFields& f) {
-    TTextAreaLook look = Look(f);
-    look.CharWidth = 9;
-    look.CharHeight = 17;
-    return look;
+TLookSpec WideCellLook(const TLookFields& f) {
+    TLookSpec spec = Look(f);
+    spec.CharWidth = 9;
+    spec.CharHeight = 17;
+    return spec;
 }
 
-TTextAreaLook WithColours(TTextAreaLook look, TColor background, TColor font) {
-    look.Background = background;
-    look.FontColor = font;
-    return look;
+TLookSpec WithColours(TLookSpec spec, TColor background, TColor font) {
+    spec.Look.Background = background;
+    spec.Look.FontColor = font;
+    return spec;
 }
 
-TTextAreaLook WithArea(TTextAreaLook look, int width, int height) {
-    look.AreaWidth = width;
-    look.ClientHeight = height;
-    return look;
+TLookSpec WithArea(TLookSpec spec, int width, int height) {
+    spec.Look.AreaWidth = width;
+    spec.Look.ClientHeight = height;
+    return spec;
 }
 
 } // namespace
@@ -165,10 +197,10 @@ TEST_F(TextAreaPainting, TextIsDrawnInRunsFromTextLeftAndTextTop) {
          {{{10, 2, 62, 18}, kMaroon}, {{54, 17, 61, 18}, kBlack}}},
         {"the run starts wherever TextLeft and TextTop say",
          [] {
-             TTextAreaLook look = Look(
+             TLookSpec spec = Look(
                  {.Text = "0.05", .TextLeft = 60, .ActiveIndex = 4, .ActiveRect = {80, 5, 87, 20}});
-             look.TextTop = 5;
-             return look;
+             spec.TextTop = 5;
+             return spec;
          }(),
          kSilver,
          {{{60, 5, 88, 21}, kMaroon}, {{80, 20, 87, 21}, kBlack}}},
@@ -354,13 +386,14 @@ TEST_F(TextAreaPainting, OnlyTheTextAreaIsDrawn) {
 
 namespace {
 
-// The cut mark in an 8 x 16 cell at text row 2: a triangle with its tip at (2, 10) and its base
-// on column 5, rows 7 to 13.
-std::vector<TLayer> CutMark(TPixel colour) {
-    return {{{2, 10, 3, 11}, colour},
-            {{3, 9, 4, 12}, colour},
-            {{4, 8, 5, 13}, colour},
-            {{5, 7, 6, 14}, colour}};
+// The cut mark in an 8 x 16 cell at text row 2 beginning at x `left` (0 unless a minus sign
+// stands before it): a triangle with its tip at (left + 2, 10) and its base on column left + 5,
+// rows 7 to 13.
+std::vector<TLayer> CutMark(TPixel colour, int left = 0) {
+    return {{{left + 2, 10, left + 3, 11}, colour},
+            {{left + 3, 9, left + 4, 12}, colour},
+            {{left + 4, 8, left + 5, 13}, colour},
+            {{left + 5, 7, left + 6, 14}, colour}};
 }
 
 std::vector<TLayer> Layers(std::vector<TLayer> first, const std::vector<TLayer>& then) {
@@ -390,22 +423,26 @@ TEST_F(TextAreaPainting, TextCutAtTheLeftEdgeShowsTheMarkInPlaceOfTheCutCharacte
                .ActiveRect = {77, 2, 84, 17}}),
          kSilver,
          Layers({{{13, 2, 85, 18}, kMaroon}, {{77, 17, 84, 18}, kBlack}}, CutMark(kMaroon))},
-        // The sign at -10..-7, the 1 and the 2 go; the 3 at 10 is the first shown.
-        {"negative",
+        // The sign (4 wide) is drawn at 0..3 and the mark's cell follows at 4..11; the 1, the 2
+        // and the 3 at 10..17, which begins inside that cell, go; the 4 at 18 is the first shown.
+        {"negative: the sign at the edge, the mark after it",
          Look({.Text = "-1234567890.5",
                .TextLeft = -10,
                .ActiveIndex = 13,
                .ActiveRect = {78, 2, 85, 17}}),
          kSilver,
-         Layers({{{10, 2, 86, 18}, kMaroon}, {{78, 17, 85, 18}, kBlack}}, CutMark(kMaroon))},
-        // The sign cut by a single column is enough for the mark.
+         Layers({{{0, 2, 4, 18}, kMaroon}, {{18, 2, 86, 18}, kMaroon}, {{78, 17, 85, 18}, kBlack}},
+                CutMark(kMaroon, 4))},
+        // The sign cut by a single column is enough for the mark: the 1 at 3..10 and the 2 at
+        // 11..18 begin inside the mark's cell; the 3 at 19 is the first shown.
         {"only the sign's first column outside",
          Look({.Text = "-1234567890",
                .TextLeft = -1,
                .ActiveIndex = 11,
                .ActiveRect = {75, 2, 82, 17}}),
          kSilver,
-         Layers({{{11, 2, 83, 18}, kMaroon}, {{75, 17, 82, 18}, kBlack}}, CutMark(kMaroon))},
+         Layers({{{0, 2, 4, 18}, kMaroon}, {{19, 2, 83, 18}, kMaroon}, {{75, 17, 82, 18}, kBlack}},
+                CutMark(kMaroon, 4))},
         // Up to the 4 at 2..9 everything goes; the comma at 10 is the first shown.
         {"with separators, in a white font on aqua",
          WithColours(Look({.Text = "1,234,567,890.12",
@@ -474,8 +511,11 @@ TEST_F(TextAreaPainting, LeavesTheTargetsStateAsItWas) {
     std::unique_ptr<TDeviceContext> dc = CreateSurfaceDC(target);
     MoveToEx(*dc, 3, 4);
     SetTextColor(*dc, RGB(1, 2, 3));
-    TTextAreaLook look =
+    const TLookSpec spec =
         Look({.Text = "12", .TextLeft = 40, .ActiveIndex = 2, .ActiveRect = {48, 2, 55, 17}});
+    const TDigitLayout layout = LayoutOf(spec, *face);
+    TTextAreaLook look = spec.Look;
+    look.Layout = &layout;
     look.Face = face;
     PaintTextArea(*dc, look);
     // Everything was drawn off screen; the target only received the finished block.
@@ -588,11 +628,7 @@ TEST_F(PaintingOnWindow, PaintDrawsTheControlsOwnStateInItsFocusLook) {
         {
             std::unique_ptr<TDeviceContext> dc = CreateSurfaceDC(expected);
             TTextAreaLook look;
-            look.Text = control->Text();
-            look.TextLeft = control->TextLeft();
-            look.TextTop = control->TextTop();
-            look.CharWidth = control->CharWidth();
-            look.CharHeight = control->CharHeight();
+            look.Layout = &control->DigitLayout();
             look.ActiveIndex = control->ActiveIndex();
             look.ActiveRect = control->ActiveRect();
             look.AreaWidth = 60;

@@ -26,6 +26,14 @@ namespace fxd {
 /// between MinValue and MaxValue unless the two are equal. Changes are reported through
 /// OnChange, a new step through OnSetIncrement; both handlers run synchronously inside the write
 /// that raises them, on the user-interface thread, and may write the properties again.
+///
+/// A negative value's minus sign never leaves the text area while the control has a window:
+/// when the padding for an active digit left of the leading one would push the sign's cell left
+/// of x 0, the active digit moves right to the highest place whose padded text keeps the sign
+/// in, but no further right than the leading digit (KeepSignInView). SetDigitPos, the Increment
+/// write and LocateActiveDigit apply the rule, so every step, typed character, paste, write, and
+/// change of the font, the bounds or the decimals keeps to it. Where even the text without
+/// padding is too wide, the sign is drawn at x 0 with the cut mark right of it.
 class FIXADIAL_EXPORT TFixadial : public TCustomControl {
 public:
     /// Makes a control owned by owner (which destroys it; null for none), with its two spin
@@ -70,8 +78,10 @@ public:
     /// or a magnitude of 2^120 and more becomes 2^120 - 2^67) and puts DigitPos on its leading
     /// digit, the largest power of ten not above 1.0001 x (x up to 1e-20: the place right of
     /// the last decimal), without SetDigitPos's bounds: 250 gives DigitPos 2 and a step of 250.
-    /// It locates the active digit, repaints (with a valid layout) and then raises
-    /// OnSetIncrement. A value within a relative 1e-7 of the present step changes nothing.
+    /// With a valid layout the sign rule (KeepSignInView) may move that place right; the step
+    /// then becomes 10^place, as SetDigitPos makes it. It locates the active digit, repaints
+    /// (with a valid layout) and then raises OnSetIncrement. A value within a relative 1e-7 of
+    /// the present step, before or after that move, changes nothing.
     ///@{
     double Increment() const { return FIncrement; }
     void SetIncrement(double x);
@@ -103,8 +113,9 @@ public:
     double Value() const { return FValue; }
     void SetValue(double x);
     ///@}
-    /// Whether typed digits and pastes are taken (default on). The arrow keys, the spin
-    /// buttons, the wheel, clicks, Ctrl+0 and double clicks work either way. A plain store.
+    /// Whether typed digits, typed '-' and '+' and pastes are taken (default on). The arrow,
+    /// Home and End keys, the spin buttons, the wheel, clicks, Ctrl+0 and double clicks work
+    /// either way. A plain store.
     ///@{
     bool EditorEnabled() const { return FEditorEnabled; }
     void SetEditorEnabled(bool v) { FEditorEnabled = v; }
@@ -117,6 +128,23 @@ public:
     ///@{
     char ThousandSeparator() const { return FThousandSeparator; }
     void SetThousandSeparator(char c);
+    ///@}
+    /// Text shown in the control's font and font colour immediately left of the display text's
+    /// left end (its padding included: the prefix) and immediately right of its right end (the
+    /// suffix, whose right end is TextRight), both empty by default. 8-bit text of at most
+    /// kMaxTextLength characters, a longer one cut as the control's text is. Never editable,
+    /// not part of Text() nor of the copied value; a click on the prefix counts as left of the
+    /// text, one on the suffix as right of it. Both count in the AutoSize width and are
+    /// measured with the text (DigitLayout). A prefix that would begin left of the text area is
+    /// not drawn at all, never in part; the suffix shows while the area is wide enough.
+    /// Assistive technology hears them with the text. Writing the present text does nothing;
+    /// otherwise the write repeats the AutoSize write (when on), locates the active digit,
+    /// repaints at once with a window and tells assistive technology.
+    ///@{
+    const std::string& Prefix() const { return FAffixes.Get().Prefix; }
+    void SetPrefix(std::string_view text);
+    const std::string& Suffix() const { return FAffixes.Get().Suffix; }
+    void SetSuffix(std::string_view text);
     ///@}
     /// Whether OnChange comes at every step of a spin (true, the default) or once at its end
     /// (false). A spin runs from an Up or Down key-down to the next key-up, from a spin button's
@@ -150,7 +178,8 @@ public:
     /// decimal. SetDigitPos keeps it at -Decimals or above and, while the limits differ, at most
     /// one above their larger LeadExponent, with Increment 10^DigitPos; an Increment write puts
     /// it on the step's leading digit without those bounds, and a Decimals write leaves it as it
-    /// is, so it may lie right of the last decimal.
+    /// is, so it may lie right of the last decimal. With a window, the sign rule (see the class)
+    /// bounds it as well.
     int DigitPos() const { return FDigitPos; }
     /// The 1-based index of the active character in the display text (Text()), as the last
     /// LocateActiveDigit found it; beyond the text's end while DigitPos lies right of the last
@@ -163,8 +192,10 @@ public:
     /// The x of the display text's left end in client pixels, as last measured (LayoutValid);
     /// negative when the text is wider than its area.
     int TextLeft() const { return FTextLeft; }
-    /// The x where the right-aligned text ends (its last column is TextRight - 1): half a
-    /// CharWidth left of the up button. Set by ArrangeLayout; 0 before the first layout.
+    /// The x where the right-aligned text with its suffix ends (the suffix's last column is
+    /// TextRight - 1): half a CharWidth left of the up button. The display text ends at
+    /// TextRight less the suffix's width (DigitLayout().TextRight()). Set by ArrangeLayout; 0
+    /// before the first layout.
     int TextRight() const { return FTextRight; }
     /// The y of the text's top row: the text centred in the client height, negative when the
     /// font is taller than that. Set by ArrangeLayout; 0 before the first layout.
@@ -216,7 +247,8 @@ public:
     // ---- Operations ----
     /// Moves the active digit within its bounds and makes Increment its power of ten.
     /// p is taken to -Decimals or above and, while the limits differ, to at most one above the
-    /// larger LeadExponent of their magnitudes; Increment becomes 10^p, formed by repeated
+    /// larger LeadExponent of their magnitudes; with a valid layout, then to the sign rule's
+    /// bound (KeepSignInView). Increment becomes 10^p, formed by repeated
     /// multiplication by 10 or 0.1. If that is within a relative 1e-7 of the present Increment,
     /// nothing happens, even when DigitPos differs. Otherwise both are stored, OnSetIncrement is
     /// raised, the active digit is located and the control repainted (with a valid layout).
@@ -227,7 +259,10 @@ public:
     /// The padding (PlaceholderChar and separators, after a minus sign) gives an active digit
     /// left of the leading one a character. With a window the layout is measured, LayoutValid
     /// set and a focused control's caret moved under the cell; without one LayoutValid is
-    /// cleared. Nothing is painted.
+    /// cleared. Nothing is painted, unless the measure finds that a change of the value or the
+    /// size put a negative value's sign out of the text area: then the active digit moves
+    /// through SetDigitPos to the sign rule's bound (with OnSetIncrement and the repaint that
+    /// come with it).
     void LocateActiveDigit();
     /// Sets every digit right of the active one to zero.
     /// What Ctrl+0 and a double click do. It works on the value's text of at most 12
@@ -274,19 +309,26 @@ public:
     /// @name Input and focus
     /// Input and focus (the class library raises the published events first).
     ///@{
-    /// After the inherited handler (OnKeyDown): Left moves the active digit one place left
-    /// while a cell fits left of the active one (its left edge beyond CharWidth - 2) and a
-    /// negative value's minus sign stays in the text area; Right moves it one place right, not
-    /// past the last decimal; Up and Down begin a spin and step (key set to 0); Ctrl+0, also on
-    /// the keypad, runs ZeroRightDigits; Ctrl+C and Ctrl+Insert copy, Ctrl+V and Shift+Insert
-    /// paste (key set to 0).
+    /// After the inherited handler (OnKeyDown): Left asks SetDigitPos for one place more while
+    /// a cell fits left of the active one (its left edge beyond CharWidth - 2), which the sign
+    /// rule may refuse; Right moves it one place right, not past the last decimal; Home moves it
+    /// in one SetDigitPos to where pressing Left again and again would stop; End to the last
+    /// decimal (-Decimals, the units without decimals); Up and Down begin a spin and step;
+    /// Ctrl+0, also on the keypad, runs ZeroRightDigits; Ctrl+C and Ctrl+Insert copy, Ctrl+V and
+    /// Shift+Insert paste. Each of these keys is used, whether or not it changed anything: key
+    /// is set to 0. Every other key (Enter, Escape, Tab, letters, function keys, a plain digit
+    /// key) is left as it is, so that it goes on to the window around the control.
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
-    /// After the inherited handler (OnKeyPress), with EditorEnabled, a digit '0' to '9' takes
+    /// After the inherited handler (OnKeyPress), with EditorEnabled: a digit '0' to '9' takes
     /// the active character's place (placeholders right of it become '0'), the active digit
     /// moves one place right unless it is on the last decimal, and the number is written to
-    /// Value. A digit for a place right of the last decimal is dropped; other characters change
-    /// nothing. A text that does not read as a number raises EConvertError, before anything has
-    /// changed.
+    /// Value; a digit for a place right of the last decimal is dropped. '-' writes -Value and
+    /// '+' writes |Value| when the limits keep the result as it is (equal limits: always);
+    /// otherwise nothing happens, the result is not clamped. Each of these characters is used,
+    /// whether or not it changed anything: key is set to 0. Other characters, and all of them
+    /// with EditorEnabled off, change nothing and are left as they are, so that they go on to
+    /// the window around. A text that does not read as a number raises EConvertError, before
+    /// anything but key has changed.
     void KeyPress(char& key) override;
     /// After the inherited handler (OnKeyUp), any key going up ends a running spin, a spin
     /// button's or the wheel's too; a held spin button's auto-repeat is not stopped by it.
@@ -311,7 +353,7 @@ public:
 
     /// What assistive technology hears: a spin box holding Value, from MinValue to MaxValue
     /// (without limits, the widest values a write keeps), stepped by Increment, showing the
-    /// display text without its placeholders.
+    /// prefix, the display text without its placeholders and the suffix.
     TAccessibleState AccessibleState() const override;
 
     /// The spin buttons' mouse handlers. A press with the left button (others do nothing)
@@ -325,10 +367,12 @@ public:
 
 protected:
     /// Draws the text area (all left of the up button) off screen and copies it in one block:
-    /// the text, each placeholder as a small box, a cut mark at the left edge for a text too
-    /// wide, and the active cell as a white character on blue while focused, underlined
-    /// otherwise. Locates the active digit first while the layout is not valid; without a window
-    /// it draws nothing. The spin buttons paint themselves.
+    /// the prefix, the text and the suffix, each placeholder as a small box, a cut mark for a
+    /// text too wide (right of a minus sign kept at the left edge), and the active cell as a
+    /// white character on blue while focused, underlined otherwise. While the control does not
+    /// show enabled (ShowsEnabled) the text and the mark are drawn in clGrayText, without the
+    /// focus look or the underline. Locates the active digit first while the layout is not
+    /// valid; without a window it draws nothing. The spin buttons paint themselves.
     void Paint() override;
     /// After the inherited handler (OnMouseDown): the left button makes the digit place at x
     /// active (DigitLayout().PlaceAt, bounded by SetDigitPos); then any button repaints a
@@ -381,9 +425,14 @@ private:
     // Where the caret goes across: under the active cell, or under the cut mark when the active
     // character is among those a text too wide for its area does not show.
     int CaretLeft() const;
-    // Whether a negative value's minus sign keeps its whole cell in the text area once the
-    // active digit moves to place p (always so for any other text, or without a layout).
-    bool SignStaysInView(int p);
+    // The sign rule: p, or the highest place whose padding keeps a negative value's minus sign
+    // in the text area (not below the leading digit) when p lies beyond it. Without a valid
+    // layout nothing is measured and p stays.
+    int KeepSignInView(int p) const;
+    // Where pressing Left again and again would stop, found from the layout in one go.
+    int LeftmostPlace() const;
+    // After a new prefix or suffix: sized, laid out, repainted and told.
+    void AffixesChanged();
     // The control's canvas in the control's font: what every measure and paint works on.
     TCanvas& FontCanvas();
     // The wheel has rested: the burst's part notch is forgotten and a spin it began ends.
@@ -432,6 +481,12 @@ private:
     std::unique_ptr<TTimer> FWheelPauseTimer;
     bool FWheelSpin = false;
     TSparse<std::string> FPasteRejection;
+    // The prefix and the suffix, rarely given.
+    struct TAffixes {
+        std::string Prefix, Suffix;
+        friend bool operator==(const TAffixes&, const TAffixes&) = default;
+    };
+    TSparse<TAffixes> FAffixes;
     // The value and text assistive technology heard of last (AnnounceValue).
     double FAnnouncedValue = 0;
     std::string FAnnouncedText;
