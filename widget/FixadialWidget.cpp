@@ -1,14 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "fixadial/widget/FixadialWidget.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "GuestBackend_p.h"
 #include "QtFont_p.h"
+#include "WidgetFrame_p.h"
 #include "fixadial/control/Fixadial.h"
 
 using namespace fxd;
@@ -30,15 +45,20 @@ QSize BoundedSize(const QWidget& widget) {
 class IControlHost {
 public:
     virtual ~IControlHost() = default;
-    // The control asks for a size of its own (its auto-size); answers the size it gets.
-    virtual QSize SizeAsked(int width, int height) = 0;
+    // The control asks for a size of its own (its auto-size); answers the place it gets.
+    virtual QRect SizeAsked(int width, int height) = 0;
+    // The control's window was made (again): for a new border, say.
+    virtual void WindowMade() = 0;
     virtual void Changed() = 0;
     virtual void IncrementSet() = 0;
+    virtual void FocusEntered() = 0;
+    virtual void FocusLeft() = 0;
 };
 
-// The control the widget owns. Its bounds follow the widget; a size it asks for itself becomes
-// the widget's size hint instead. Its events go to the widget while it has one: a control left
-// behind by a widget deleted from inside its own code tells nobody anything more.
+// The control the widget owns. Its bounds follow the widget's contents; a size it asks for
+// itself becomes the widget's size hint instead. Its events go to the widget while it has one:
+// a control left behind by a widget deleted from inside its own code tells nobody anything
+// more.
 class THostedFixadial final : public TFixadial {
 public:
     explicit THostedFixadial(IControlHost& host) : TFixadial(nullptr), FHost(&host) {
@@ -53,9 +73,9 @@ public:
     void Detach() { FHost = nullptr; }
 
     // The widget's own resizing, which is no request of the control's.
-    void FollowWidget(QSize size) {
+    void FollowWidget(const QRect& contents) {
         FFollowing = true;
-        SetBounds(0, 0, size.width(), size.height());
+        SetBounds(contents.left(), contents.top(), contents.width(), contents.height());
         FFollowing = false;
     }
 
@@ -64,14 +84,36 @@ public:
             // Within the class library's bound, as the control would take it: the widget's
             // hint never asks a layout for more (an auto-size of a huge font and wide limits
             // would).
-            const QSize given = FHost->SizeAsked(std::clamp(width, 0, kMaxExtent),
+            const QRect given = FHost->SizeAsked(std::clamp(width, 0, kMaxExtent),
                                                  std::clamp(height, 0, kMaxExtent));
-            left = 0;
-            top = 0;
+            left = given.left();
+            top = given.top();
             width = given.width();
             height = given.height();
         }
         TFixadial::SetBounds(left, top, width, height);
+    }
+
+    void DoEnter() override {
+        TFixadial::DoEnter();
+        if (FHost) FHost->FocusEntered();
+    }
+
+    void DoExit() override {
+        TFixadial::DoExit();
+        if (FHost) FHost->FocusLeft();
+    }
+
+protected:
+    // The widget draws the style's frame round the window, in place of the control's own line.
+    void CreateParams(TCreateParams& params) override {
+        TFixadial::CreateParams(params);
+        params.Style &= ~WS_BORDER;
+    }
+
+    void CreateWnd() override {
+        TFixadial::CreateWnd();
+        if (FHost) FHost->WindowMade();
     }
 
 private:
@@ -79,21 +121,52 @@ private:
     bool FFollowing = false;
 };
 
+// The text as the control's 8-bit text, when every character has its code there.
+std::optional<std::string> Latin1Text(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF) return std::nullopt;
+    const QByteArray bytes = text.toLatin1();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QString FromLatin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A context menu entry's text: the shortcut after a tab, as Qt's own widgets show it, unless
+// the application shows none in context menus.
+QString MenuText(const QString& text, const QKeySequence& keys) {
+    if (QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus)) return text;
+    return text + QLatin1Char('\t') + keys.toString(QKeySequence::NativeText);
+}
+
 } // namespace
 
 class FixadialWidget::TPrivate final : public IControlHost {
 public:
     explicit TPrivate(FixadialWidget& widget) : Widget(widget) {}
 
-    QSize SizeAsked(int width, int height) override {
-        if (QSize(width, height) != Hint) {
-            Hint = QSize(width, height);
+    QRect SizeAsked(int width, int height) override {
+        if (QSize(width, height) != ControlHint) {
+            ControlHint = QSize(width, height);
             Widget.updateGeometry();
         }
-        return BoundedSize(Widget);
+        return ContentsRect();
+    }
+
+    void WindowMade() override {
+        // A new border style, or the first window: the place inside the frame, and the frame's
+        // share of the hint, may both be new.
+        Control->FollowWidget(ContentsRect());
+        Widget.updateGeometry();
+        Widget.update();
     }
 
     void Changed() override {
+        if (Batching) {
+            BatchChanged = true;
+            return;
+        }
         Emit([this] { Q_EMIT Widget.valueChanged(Control->Value()); });
     }
 
@@ -102,6 +175,16 @@ public:
         if (Control->DigitPos() == DigitPos) return;
         DigitPos = Control->DigitPos();
         Emit([this] { Q_EMIT Widget.digitPositionChanged(DigitPos); });
+    }
+
+    void FocusEntered() override {
+        EditStart = Control->Value();
+        Widget.update();
+    }
+
+    void FocusLeft() override {
+        Widget.update();
+        if (Control->Value() != EditStart) EditingFinished();
     }
 
     // Signals go out through here: a slot may delete the widget, after which nothing of it is
@@ -115,13 +198,123 @@ public:
         return true;
     }
 
+    bool EditingFinished() {
+        EditStart = Control->Value();
+        return Emit([this] { Q_EMIT Widget.editingFinished(); });
+    }
+
+    QMargins Margins() const {
+        if (Control->BorderStyle() != bsSingle) return {};
+        QStyleOptionFrame option;
+        Widget.initStyleOption(&option);
+        return FrameMargins(Widget, option);
+    }
+
+    // Where the control goes: the widget inside the frame.
+    QRect ContentsRect() const {
+        const QMargins m = Margins();
+        const QSize size = BoundedSize(Widget);
+        return QRect(m.left(), m.top(), std::max(size.width() - m.left() - m.right(), 0),
+                     std::max(size.height() - m.top() - m.bottom(), 0));
+    }
+
+    const TSpinBoxHeights& Heights() {
+        if (!SpinBoxHeights) {
+            QFont font = Widget.font();
+            // Measured in the font the control draws: one Qt renders no larger than the control's
+            // largest (a size far beyond what a screen shows would only measure Qt's overflow).
+            const int shown = std::abs(Control->Font().Height());
+            if (shown >= kMaxFontPixelSize) font.setPixelSize(shown);
+            SpinBoxHeights = MeasureSpinBoxHeights(Widget, font);
+        }
+        return *SpinBoxHeights;
+    }
+
+    // The style or the font changed: measured again, and the control placed inside the frame.
+    void StyleOrFontChanged() {
+        SpinBoxHeights.reset();
+        Control->FollowWidget(ContentsRect());
+        Widget.updateGeometry();
+        Widget.update();
+    }
+
+    // Steps the active digit |steps| times, each step a Value write; a slot that deletes the
+    // widget ends it.
+    void Step(int steps) {
+        const QPointer<FixadialWidget> alive(&Widget);
+        for (long long left = std::abs(static_cast<long long>(steps)); left > 0; --left) {
+            const double before = Control->Value();
+            if (steps > 0)
+                Control->StepUp(nullptr);
+            else
+                Control->StepDown(nullptr);
+            if (alive.isNull()) return;
+            // A step that changed nothing is where the next would leave it too.
+            if (Control->Value() == before) return;
+        }
+    }
+
+    void ShowMenu(const QPoint& globalPos) {
+        if (Menu) Menu->close();
+        auto* menu = new QMenu(&Widget);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const bool editor = Control->EditorEnabled();
+        const bool limited = Control->MinValue() != Control->MaxValue();
+        const double value = Control->Value();
+        const auto add = [&](const QString& text, const QKeySequence& keys, bool enabled,
+                             auto&& run) {
+            QAction* action = menu->addAction(MenuText(text, keys));
+            action->setEnabled(enabled);
+            QObject::connect(action, &QAction::triggered, &Widget, run);
+            return action;
+        };
+        add(FixadialWidget::tr("&Copy"), QKeySequence(QKeySequence::Copy), true,
+            [this] { Control->CopyToClipboard(); });
+        add(FixadialWidget::tr("&Paste"), QKeySequence(QKeySequence::Paste),
+            editor && !QGuiApplication::clipboard()->text().isEmpty(),
+            [this] { Control->PasteFromClipboard(); });
+        menu->addSeparator();
+        add(FixadialWidget::tr("Step &Up"), QKeySequence(Qt::Key_Up),
+            !limited || value < Control->MaxValue(), [this] { Step(1); });
+        add(FixadialWidget::tr("Step &Down"), QKeySequence(Qt::Key_Down),
+            !limited || value > Control->MinValue(), [this] { Step(-1); });
+        menu->addSeparator();
+        // As Ctrl+0 and a double click, whether or not typing is allowed.
+        add(FixadialWidget::tr("&Zero Digits to the Right"), QKeySequence(Qt::CTRL | Qt::Key_0),
+            true, [this] { Control->ZeroRightDigits(); });
+        Menu = menu;
+        menu->popup(globalPos);
+    }
+
+    // Where the menu key opens the menu: under the active digit, as a line edit's opens under
+    // its cursor; inside the widget whatever the layout.
+    QPoint KeyboardMenuPlace() const {
+        const QRect contents = ContentsRect();
+        QPoint place = contents.center();
+        if (Control->LayoutValid()) {
+            const TRect& cell = Control->ActiveRect();
+            place = contents.topLeft() + QPoint(cell.Left, cell.Bottom + 1);
+        }
+        const QRect r = Widget.rect();
+        return QPoint(std::clamp(place.x(), r.left(), std::max(r.left(), r.right())),
+                      std::clamp(place.y(), r.top(), std::max(r.top(), r.bottom())));
+    }
+
     FixadialWidget& Widget;
     // Declared before the control: the backend is there before it is made and after it goes.
     TGuestBackendUse BackendUse;
     std::unique_ptr<THostedFixadial> Control = std::make_unique<THostedFixadial>(*this);
-    QSize Hint;
+    // The size the control last asked for itself.
+    QSize ControlHint;
+    std::optional<TSpinBoxHeights> SpinBoxHeights;
     int Emitting = 0;
     int DigitPos = 0;
+    // The value when the focus came in, or at the last editingFinished.
+    double EditStart = 0;
+    // Inside setRange: the control's reports are gathered into one.
+    bool Batching = false;
+    bool BatchChanged = false;
+    QPointer<QMenu> Menu;
 };
 
 FixadialWidget::FixadialWidget(QWidget* parent)
@@ -134,6 +327,7 @@ FixadialWidget::FixadialWidget(QWidget* parent)
 
     THostedFixadial& control = *d->Control;
     d->DigitPos = control.DigitPos();
+    d->EditStart = control.Value();
     TakeQtFont(control.Font(), font());
     control.SetEnabled(isEnabled());
     control.SetHostWindow(reinterpret_cast<THostWindow>(static_cast<QWidget*>(this)));
@@ -170,6 +364,30 @@ double FixadialWidget::maximum() const {
 void FixadialWidget::setMaximum(double maximum) {
     d->Control->SetMaxValue(maximum);
 }
+
+void FixadialWidget::setRange(double minimum, double maximum) {
+    TFixadial& control = *d->Control;
+    const double before = control.Value();
+    // Each limit write clamps on its own, to limits half old and half new; the value is
+    // written again once both are in, and only the end of it all is reported.
+    struct TBatch {
+        TPrivate& P;
+        explicit TBatch(TPrivate& p) : P(p) {
+            P.Batching = true;
+            P.BatchChanged = false;
+        }
+        ~TBatch() { P.Batching = false; }
+    };
+    {
+        const TBatch batch(*d);
+        control.SetMinValue(minimum);
+        control.SetMaxValue(maximum);
+        control.SetValue(before);
+    }
+    if (d->BatchChanged && control.Value() != before)
+        d->Emit([this] { Q_EMIT valueChanged(d->Control->Value()); });
+}
+
 int FixadialWidget::decimals() const {
     return d->Control->Decimals();
 }
@@ -203,6 +421,37 @@ void FixadialWidget::setThousandSeparator(QChar separator) {
     control.SetAutoSize(control.AutoSize());
 }
 
+QString FixadialWidget::prefix() const {
+    return FromLatin1(d->Control->Prefix());
+}
+
+void FixadialWidget::setPrefix(const QString& prefix) {
+    const std::optional<std::string> text = Latin1Text(prefix);
+    if (!text) {
+        qWarning("FixadialWidget: the prefix \"%s\" has a character beyond Latin-1; the prefix "
+                 "stays \"%s\"",
+                 qUtf8Printable(prefix), qUtf8Printable(this->prefix()));
+        return;
+    }
+    // The control takes its new width itself (its AutoSize write), and with it the hint.
+    d->Control->SetPrefix(*text);
+}
+
+QString FixadialWidget::suffix() const {
+    return FromLatin1(d->Control->Suffix());
+}
+
+void FixadialWidget::setSuffix(const QString& suffix) {
+    const std::optional<std::string> text = Latin1Text(suffix);
+    if (!text) {
+        qWarning("FixadialWidget: the suffix \"%s\" has a character beyond Latin-1; the suffix "
+                 "stays \"%s\"",
+                 qUtf8Printable(suffix), qUtf8Printable(this->suffix()));
+        return;
+    }
+    d->Control->SetSuffix(*text);
+}
+
 bool FixadialWidget::autoSize() const {
     return d->Control->AutoSize();
 }
@@ -224,6 +473,7 @@ void FixadialWidget::setBorderStyle(BorderStyle style) {
                  borderStyle() == SingleBorder ? "SingleBorder" : "NoBorder");
         return;
     }
+    // The new window places itself inside the new frame (WindowMade).
     d->Control->SetBorderStyle(style == SingleBorder ? bsSingle : bsNone);
 }
 
@@ -240,6 +490,16 @@ void FixadialWidget::setEditorEnabled(bool on) {
     d->Control->SetEditorEnabled(on);
 }
 
+void FixadialWidget::stepUp() {
+    stepBy(1);
+}
+void FixadialWidget::stepDown() {
+    stepBy(-1);
+}
+void FixadialWidget::stepBy(int steps) {
+    d->Step(steps);
+}
+
 TFixadial& FixadialWidget::control() {
     return *d->Control;
 }
@@ -248,18 +508,35 @@ const TFixadial& FixadialWidget::control() const {
 }
 
 QSize FixadialWidget::sizeHint() const {
-    return d->Hint.isValid() ? d->Hint : QWidget::sizeHint();
+    if (!d->ControlHint.isValid()) return QWidget::sizeHint();
+    const QMargins m = d->Margins();
+    const TSpinBoxHeights& heights = d->Heights();
+    const int height = borderStyle() == SingleBorder ? heights.Framed : heights.Frameless;
+    const long long width = static_cast<long long>(d->ControlHint.width()) + m.left() + m.right();
+    return QSize(static_cast<int>(std::clamp(width, 0LL, static_cast<long long>(kMaxExtent))),
+                 std::clamp(height, 0, kMaxExtent));
 }
 
 QSize FixadialWidget::minimumSizeHint() const {
     const TFixadial& control = *d->Control;
     if (control.AutoSize() && control.MinValue() != control.MaxValue()) return sizeHint();
-    return QSize(0, sizeHint().height());
+    const QMargins m = d->Margins();
+    return QSize(m.left() + m.right(), sizeHint().height());
+}
+
+void FixadialWidget::initStyleOption(QStyleOptionFrame* option) const {
+    option->initFrom(this);
+    option->rect = rect();
+    option->lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, option, this);
+    option->midLineWidth = 0;
+    option->state |= QStyle::State_Sunken;
+    option->state.setFlag(QStyle::State_HasFocus, d->Control->Focused());
+    option->features = QStyleOptionFrame::None;
 }
 
 void FixadialWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    d->Control->FollowWidget(BoundedSize(*this));
+    d->Control->FollowWidget(d->ContentsRect());
 }
 
 void FixadialWidget::changeEvent(QEvent* event) {
@@ -269,11 +546,67 @@ void FixadialWidget::changeEvent(QEvent* event) {
     case QEvent::FontChange:
         // The control measures itself again and asks for its new size.
         TakeQtFont(d->Control->Font(), font());
+        d->StyleOrFontChanged();
+        break;
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+        d->StyleOrFontChanged();
         break;
     case QEvent::EnabledChange:
         d->Control->SetEnabled(isEnabled());
+        update();
+        break;
+    case QEvent::PaletteChange:
+        update();
         break;
     default:
         break;
     }
+}
+
+void FixadialWidget::paintEvent(QPaintEvent*) {
+    if (borderStyle() != SingleBorder) return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+}
+
+void FixadialWidget::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Left ignored: the host's default button takes the key next.
+        event->ignore();
+        if (hasFocus()) d->EditingFinished();
+        return;
+    case Qt::Key_Menu: {
+        event->accept();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, d->KeyboardMenuPlace(),
+                               mapToGlobal(d->KeyboardMenuPlace()), event->modifiers());
+        contextMenuEvent(&menu);
+        return;
+    }
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+}
+
+void FixadialWidget::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    d->ShowMenu(event->globalPos());
+}
+
+bool FixadialWidget::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+        // The frame's mouse-over look.
+        if (d) update();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }

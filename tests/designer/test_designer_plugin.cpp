@@ -59,6 +59,8 @@ TEST_F(DesignerPluginTest, ItMakesTheWidgetWithPropertiesAFormEditorCanEdit) {
         {"value", 1234.5},
         {"increment", 10.0},
         {"digitPosition", 2},
+        {"prefix", QStringLiteral("$ ")},
+        {"suffix", QStringLiteral(" kg")},
         {"autoSize", false},
         {"borderStyle", QStringLiteral("NoBorder")},
         {"trackSpin", false},

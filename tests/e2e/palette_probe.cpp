@@ -13,9 +13,12 @@ int main(int argc, char** argv) {
     const struct {
         const char* name;
         QPalette::ColorRole role;
-    } roles[] = {{"Base", QPalette::Base},     {"Text", QPalette::Text},
-                 {"Button", QPalette::Button}, {"ButtonText", QPalette::ButtonText},
-                 {"Dark", QPalette::Dark},     {"Light", QPalette::Light},
+    } roles[] = {{"Base", QPalette::Base},
+                 {"Text", QPalette::Text},
+                 {"Button", QPalette::Button},
+                 {"ButtonText", QPalette::ButtonText},
+                 {"Dark", QPalette::Dark},
+                 {"Light", QPalette::Light},
                  {"WindowText", QPalette::WindowText}};
     for (const auto& r : roles) {
         const QColor c = palette.color(QPalette::Active, r.role).toRgb();

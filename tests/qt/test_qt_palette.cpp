@@ -106,17 +106,21 @@ TEST(QtPaletteMapping, EachSystemColourTakesItsRole) {
     const struct {
         TColor color;
         QPalette::ColorRole role;
-    } rows[] = {{clWindow, QPalette::Base},           {clWindowText, QPalette::Text},
-                {clWindowFrame, QPalette::WindowText}, {clBtnFace, QPalette::Button},
-                {clBtnText, QPalette::ButtonText},     {clBtnShadow, QPalette::Dark},
-                {clBtnHighlight, QPalette::Light},     {clHighlight, QPalette::Highlight},
+    } rows[] = {{clWindow, QPalette::Base},
+                {clWindowText, QPalette::Text},
+                {clWindowFrame, QPalette::WindowText},
+                {clBtnFace, QPalette::Button},
+                {clBtnText, QPalette::ButtonText},
+                {clBtnShadow, QPalette::Dark},
+                {clBtnHighlight, QPalette::Light},
+                {clHighlight, QPalette::Highlight},
                 {clHighlightText, QPalette::HighlightedText}};
     for (const bool enabled : {true, false}) {
         const TSystemColors colors = SystemColorsOf(p, enabled);
         const QPalette::ColorGroup group = enabled ? QPalette::Active : QPalette::Disabled;
         for (const auto& row : rows) {
-            SCOPED_TRACE(testing::Message() << "index " << (row.color & 0xFF) << ", enabled "
-                                            << enabled);
+            SCOPED_TRACE(testing::Message()
+                         << "index " << (row.color & 0xFF) << ", enabled " << enabled);
             EXPECT_EQ(PixelOf(colors.Resolve(row.color)), Rgb(p, group, row.role));
         }
         EXPECT_EQ(PixelOf(colors.Resolve(clGrayText)), Rgb(p, QPalette::Disabled, QPalette::Text));
@@ -135,7 +139,8 @@ TEST_F(QtPaletteTest, AFormFollowsTheApplicationsPaletteAsItChanges) {
     EXPECT_TRUE(ProcessEventsUntil([&] {
         return Shows(Rgb(dark, QPalette::Active, QPalette::Base),
                      Rgb(dark, QPalette::Active, QPalette::Button));
-    })) << "background " << std::hex << Background() << ", face " << ButtonFace();
+    })) << "background "
+        << std::hex << Background() << ", face " << ButtonFace();
 }
 
 TEST_F(QtPaletteTest, ADisabledControlTakesTheDisabledGroup) {
@@ -146,7 +151,8 @@ TEST_F(QtPaletteTest, ADisabledControlTakesTheDisabledGroup) {
     EXPECT_TRUE(ProcessEventsUntil([&] {
         return Shows(Rgb(dark, QPalette::Disabled, QPalette::Base),
                      Rgb(dark, QPalette::Disabled, QPalette::Button));
-    })) << "background " << std::hex << Background() << ", face " << ButtonFace();
+    })) << "background "
+        << std::hex << Background() << ", face " << ButtonFace();
     control->SetEnabled(true);
     EXPECT_TRUE(ProcessEventsUntil([&] {
         return Shows(Rgb(dark, QPalette::Active, QPalette::Base),
@@ -160,7 +166,8 @@ TEST_F(QtPaletteTest, AHostedControlFollowsItsHostsPaletteNotTheApplications) {
     EXPECT_TRUE(ProcessEventsUntil([&] {
         return Shows(Rgb(dark, QPalette::Active, QPalette::Base),
                      Rgb(dark, QPalette::Active, QPalette::Button));
-    })) << "background " << std::hex << Background() << ", face " << ButtonFace();
+    })) << "background "
+        << std::hex << Background() << ", face " << ButtonFace();
 
     QPalette other = dark;
     other.setColor(QPalette::Base, QColor(1, 120, 3));
@@ -180,12 +187,9 @@ TEST_F(QtPaletteTest, KeysTheControlDoesNotUseAreIgnored) {
         const char* name;
         int key;
         bool used;
-    } rows[] = {{"Return", Qt::Key_Return, false},
-                {"Enter", Qt::Key_Enter, false},
-                {"Escape", Qt::Key_Escape, false},
-                {"F5", Qt::Key_F5, false},
-                {"Up", Qt::Key_Up, true},
-                {"Down", Qt::Key_Down, true}};
+    } rows[] = {{"Return", Qt::Key_Return, false}, {"Enter", Qt::Key_Enter, false},
+                {"Escape", Qt::Key_Escape, false}, {"F5", Qt::Key_F5, false},
+                {"Up", Qt::Key_Up, true},          {"Down", Qt::Key_Down, true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         QKeyEvent press(QEvent::KeyPress, row.key, Qt::NoModifier);

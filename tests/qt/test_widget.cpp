@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // FixadialWidget in an ordinary Qt window on the offscreen platform: the control's window inside
-// the widget, its size from the control's auto-size and the layout's, the host's Tab chain by
+// the widget's frame, its size from the control's auto-size, the style's spin box height and the
+// layout, the host's Tab chain by
 // real key events, keys and spin buttons, valueChanged against OnChange, the host's font,
 // enabled and shown states, several windows, the backend the widgets share, and deletion.
 #include <gtest/gtest.h>
 
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include "PixelProbe.h"
 #include "QtBackend_p.h"
 #include "QtTestSupport.h"
+#include "StyleFrame.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/graphics/PixelImage.h"
 #include "fixadial/widget/FixadialWidget.h"
@@ -30,9 +33,9 @@ using namespace fxd;
 
 namespace {
 
-std::uint32_t Rgb(TColor color) {
-    const TRGB rgb = ColorToRGB(color);
-    return (std::uint32_t{rgb.R} << 16) | (std::uint32_t{rgb.G} << 8) | rgb.B;
+// A colour of the widget's palette, which the control draws its system colours from.
+std::uint32_t PaletteRgb(const QWidget& widget, QPalette::ColorRole role) {
+    return widget.palette().color(role).rgb() & 0x00FFFFFFu;
 }
 
 constexpr std::uint32_t kBlue = 0x0000FF;
@@ -45,7 +48,7 @@ bool Holds(const QImage& image, std::uint32_t colour) {
     return false;
 }
 
-// The rows of the text area (left of the spin buttons, inside the border) that hold ink.
+// The rows of the text area (left of the spin buttons, off its edge pixels) that hold ink.
 int InkRows(const QImage& image, int textAreaRight) {
     int rows = 0;
     for (int y = 1; y < image.height() - 1; ++y) {
@@ -90,6 +93,17 @@ protected:
     TFixadial& Control() { return Fixadial->control(); }
     // The control's window: the widget's focus proxy.
     QWidget* ControlWindow() const { return Fixadial->focusProxy(); }
+    // A point of the control's client area (its whole window: the frame is the widget's) in
+    // the widget.
+    QPoint InWidget(int x, int y) const {
+        return ControlWindow()->geometry().topLeft() + QPoint(x, y);
+    }
+    // Where the control goes: inside the style's line-edit frame.
+    QRect InsideFrame() const {
+        const int frame =
+            Fixadial->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Fixadial);
+        return Fixadial->rect().adjusted(frame, frame, -frame, -frame);
+    }
 
     QWidget Window;
     QLineEdit* Before = new QLineEdit(QStringLiteral("before"));
@@ -101,7 +115,7 @@ protected:
 
 // ---- The control inside the widget ----
 
-TEST_F(WidgetTest, TheControlsWindowFillsTheWidgetAtTheSizeTheControlAsksFor) {
+TEST_F(WidgetTest, TheControlsWindowFillsTheFrameAtTheWidthTheControlAsksFor) {
     ShowWindow();
     const auto* backend = dynamic_cast<const TQtBackend*>(Backend());
     ASSERT_NE(backend, nullptr) << "the first widget made the class library's backend";
@@ -109,10 +123,11 @@ TEST_F(WidgetTest, TheControlsWindowFillsTheWidgetAtTheSizeTheControlAsksFor) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->parentWidget(), Fixadial);
     EXPECT_EQ(ControlWindow(), window);
-    EXPECT_EQ(window->geometry(), Fixadial->rect());
-    EXPECT_EQ(QSize(Control().Width(), Control().Height()), Fixadial->size());
+    EXPECT_EQ(window->geometry(), InsideFrame());
+    EXPECT_EQ(QSize(Control().Width(), Control().Height()), window->size());
 
-    // The same control alone in a plain QWidget sizes itself by its auto-size; that is the hint.
+    // The same control alone in a plain QWidget sizes itself by its auto-size; that width, and
+    // the frame's, is the hint's. The height is a spin box's in the same font.
     QWidget plain;
     TFixadial alone(nullptr);
     alone.Font().Assign(Control().Font());
@@ -121,25 +136,34 @@ TEST_F(WidgetTest, TheControlsWindowFillsTheWidgetAtTheSizeTheControlAsksFor) {
     alone.SetHostWindow(reinterpret_cast<THostWindow>(&plain));
     alone.HandleNeeded();
     ASSERT_TRUE(alone.HandleAllocated());
-    EXPECT_EQ(Fixadial->sizeHint(), QSize(alone.Width(), alone.Height()));
+    QDoubleSpinBox spin;
+    spin.setFont(Fixadial->font());
+    EXPECT_EQ(Fixadial->sizeHint(), QSize(alone.Width() + Fixadial->width() - InsideFrame().width(),
+                                          spin.sizeHint().height()));
     EXPECT_EQ(Fixadial->minimumSizeHint(), Fixadial->sizeHint()) << "the widest limit shows whole";
-    EXPECT_EQ(Fixadial->height(), Fixadial->sizeHint().height()) << "as high as its text";
+    EXPECT_EQ(Fixadial->height(), Fixadial->sizeHint().height()) << "as high as a spin box";
 
-    // Drawn by the control: its flat border, its window-coloured text area and, at the right
-    // edge, its spin buttons.
+    // Drawn by the control inside the frame: its text area in the palette's Base and, at the
+    // right edge, its spin buttons in the Button colour.
     const QImage shot = GrabImage(Fixadial);
-    const int h = shot.height();
-    const int buttonLeft = 1 + Control().UpButton()->Left();
+    const int h = window->height();
+    const QPoint button = InWidget(Control().UpButton()->Left(), 0);
     const TPixelProbe<std::uint32_t> probes[] = {
-        {"the border's left edge", 0, h / 2, Rgb(clWindowFrame)},
-        {"the border's top edge", 5, 0, Rgb(clWindowFrame)},
-        {"the text area's corner", 1, 1, Rgb(clWindow)},
-        {"the upper spin button's face", buttonLeft + 2, 2, Rgb(clBtnFace)},
-        {"the lower spin button's face", buttonLeft + 2, h - 4, Rgb(clBtnFace)},
+        {"the text area's corner", InWidget(0, 0).x(), InWidget(0, 0).y(),
+         PaletteRgb(*Fixadial, QPalette::Base)},
+        {"the upper spin button's face", button.x() + 2, InWidget(0, 2).y(),
+         PaletteRgb(*Fixadial, QPalette::Button)},
+        {"the lower spin button's face", button.x() + 2, InWidget(0, h - 4).y(),
+         PaletteRgb(*Fixadial, QPalette::Button)},
     };
     ExpectPixels(probes, [&](int x, int y) { return PixelAt(shot, x, y); });
-    EXPECT_LT(InkRows(shot, buttonLeft), h - 2) << "digits, not a filled box";
-    EXPECT_GT(InkRows(shot, buttonLeft), 4) << "the digits are drawn";
+    const QImage inside = GrabImage(window);
+    EXPECT_LT(InkRows(inside, Control().UpButton()->Left()), h - 2) << "digits, not a filled box";
+    EXPECT_GT(InkRows(inside, Control().UpButton()->Left()), 4) << "the digits are drawn";
+    // Round it, the style's frame.
+    const TFrameDifference frame =
+        DifferencesOutside(shot, ExpectedFrame(*Fixadial, false), window->geometry());
+    EXPECT_EQ(frame.Count, 0) << "first at " << frame.First;
 }
 
 // ---- Focus in the host's Tab chain ----
@@ -349,9 +373,8 @@ TEST_F(WidgetTest, ASpinButtonClickStepsOnceAndTakesTheFocus) {
         Before->setFocus();
         QSignalSpy spy(Fixadial, &FixadialWidget::valueChanged);
         const TSpeedButton& button = *buttons[i];
-        // Client coordinates, inside the control's one-pixel border.
-        const QPoint centre(1 + button.Left() + button.Width() / 2,
-                            1 + button.Top() + button.Height() / 2);
+        // Client coordinates: the control's window has no border of its own.
+        const QPoint centre(button.Left() + button.Width() / 2, button.Top() + button.Height() / 2);
         QTest::mouseClick(ControlWindow(), Qt::LeftButton, Qt::NoModifier, centre);
         EXPECT_DOUBLE_EQ(Fixadial->value(), expected[i]);
         EXPECT_EQ(spy.count(), 1);
@@ -364,28 +387,33 @@ TEST_F(WidgetTest, ASpinButtonClickStepsOnceAndTakesTheFocus) {
 TEST_F(WidgetTest, ALayoutResizeMovesTheSpinButtons) {
     ShowWindow();
     const int width = Fixadial->width();
-    const int oldButtonLeft = 1 + Control().UpButton()->Left();
+    const int oldButtonLeft = InWidget(Control().UpButton()->Left(), 0).x();
     Window.resize(Window.width() + 120, Window.height());
     ASSERT_TRUE(ProcessEventsUntil([&] { return Fixadial->width() == width + 120; }));
-    EXPECT_EQ(Control().Width(), width + 120) << "the control follows the widget";
-    EXPECT_EQ(ControlWindow()->geometry(), Fixadial->rect());
-    const int buttonLeft = 1 + Control().UpButton()->Left();
+    EXPECT_EQ(ControlWindow()->geometry(), InsideFrame()) << "the control follows the widget";
+    EXPECT_EQ(Control().Width(), ControlWindow()->width());
+    const int buttonLeft = InWidget(Control().UpButton()->Left(), 0).x();
     EXPECT_EQ(buttonLeft, oldButtonLeft + 120);
 
     const QImage shot = GrabImage(Fixadial);
+    const int top = InWidget(0, 0).y();
     const TPixelProbe<std::uint32_t> probes[] = {
-        {"where the upper button was, now text area", oldButtonLeft + 2, 1, Rgb(clWindow)},
-        {"the upper button at the new right edge", buttonLeft + 2, 2, Rgb(clBtnFace)},
-        {"the border at the new right edge", Fixadial->width() - 1, 5, Rgb(clWindowFrame)},
+        {"where the upper button was, now text area", oldButtonLeft + 2, top + 1,
+         PaletteRgb(*Fixadial, QPalette::Base)},
+        {"the upper button at the new right edge", buttonLeft + 2, top + 2,
+         PaletteRgb(*Fixadial, QPalette::Button)},
     };
     ExpectPixels(probes, [&](int x, int y) { return PixelAt(shot, x, y); });
+    const TFrameDifference frame =
+        DifferencesOutside(shot, ExpectedFrame(*Fixadial, false), ControlWindow()->geometry());
+    EXPECT_EQ(frame.Count, 0) << "the frame at the new size, first at " << frame.First;
 }
 
 TEST_F(WidgetTest, TheHostsFontIsMeasuredAgainWhenItChanges) {
     ShowWindow();
     const QSize hint = Fixadial->sizeHint();
     const int charHeight = Control().CharHeight();
-    const int inkBefore = InkRows(GrabImage(Fixadial), 1 + Control().UpButton()->Left());
+    const int inkBefore = InkRows(GrabImage(ControlWindow()), Control().UpButton()->Left());
 
     QFont big = Window.font();
     big.setPixelSize(30);
@@ -394,11 +422,15 @@ TEST_F(WidgetTest, TheHostsFontIsMeasuredAgainWhenItChanges) {
     EXPECT_GT(Control().CharHeight(), charHeight);
     EXPECT_GT(Fixadial->sizeHint().height(), hint.height());
     EXPECT_GT(Fixadial->sizeHint().width(), hint.width());
+    QDoubleSpinBox spin;
+    spin.setFont(big);
+    EXPECT_EQ(Fixadial->sizeHint().height(), spin.sizeHint().height()) << "a spin box's again";
     ASSERT_TRUE(ProcessEventsUntil([&] {
         return Fixadial->height() == Fixadial->sizeHint().height();
     })) << "the layout gave it the new height";
-    EXPECT_EQ(Control().Height(), Fixadial->height());
-    const int inkAfter = InkRows(GrabImage(Fixadial), 1 + Control().UpButton()->Left());
+    EXPECT_EQ(ControlWindow()->geometry(), InsideFrame());
+    EXPECT_EQ(Control().Height(), ControlWindow()->height());
+    const int inkAfter = InkRows(GrabImage(ControlWindow()), Control().UpButton()->Left());
     EXPECT_GT(inkAfter, inkBefore * 3 / 2) << "taller digits: " << inkBefore << " -> " << inkAfter;
 }
 
@@ -422,6 +454,8 @@ TEST_F(WidgetTest, PropertiesAreTheControlsOwn) {
          [](const TFixadial& c) { return c.Increment() == 0.1 && c.DigitPos() == -1; }},
         {"digitPosition", 2,
          [](const TFixadial& c) { return c.DigitPos() == 2 && c.Increment() == 100; }},
+        {"prefix", QStringLiteral("$ "), [](const TFixadial& c) { return c.Prefix() == "$ "; }},
+        {"suffix", QStringLiteral(" kg"), [](const TFixadial& c) { return c.Suffix() == " kg"; }},
         {"autoSize", false, [](const TFixadial& c) { return !c.AutoSize(); }},
         {"borderStyle", QVariant::fromValue(FixadialWidget::NoBorder),
          [](const TFixadial& c) { return c.BorderStyle() == bsNone; }},
@@ -435,7 +469,8 @@ TEST_F(WidgetTest, PropertiesAreTheControlsOwn) {
         EXPECT_EQ(Fixadial->property(row.Name), row.Written);
         EXPECT_TRUE(row.ControlHolds(Control()));
     }
-    // The border is a creation parameter: the new window is in the widget's place again.
+    // The border is a creation parameter: the new window is in the widget's place again, all
+    // of it without a frame.
     EXPECT_EQ(ControlWindow()->parentWidget(), Fixadial);
     EXPECT_EQ(ControlWindow()->geometry(), Fixadial->rect());
     TabIn();

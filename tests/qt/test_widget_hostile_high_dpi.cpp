@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CapturedWarnings.h"
 #include "PinnedState.h"
 #include "QtFont_p.h"
 #include "QtTestSupport.h"
@@ -29,27 +30,6 @@ void PrintTo(const QPoint& p, std::ostream* out) {
 }
 
 namespace {
-
-// Qt's warnings while it lives, instead of on standard error.
-class TCapturedWarnings {
-public:
-    TCapturedWarnings() : FPrevious(qInstallMessageHandler(&Capture)) { Captured().clear(); }
-    ~TCapturedWarnings() { qInstallMessageHandler(FPrevious); }
-    TCapturedWarnings(const TCapturedWarnings&) = delete;
-    TCapturedWarnings& operator=(const TCapturedWarnings&) = delete;
-
-    const std::vector<std::string>& Lines() const { return Captured(); }
-
-private:
-    static std::vector<std::string>& Captured() {
-        static std::vector<std::string> lines;
-        return lines;
-    }
-    static void Capture(QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtWarningMsg) Captured().push_back(message.toStdString());
-    }
-    QtMessageHandler FPrevious;
-};
 
 class WidgetHostileTest : public PinnedTest {
 protected:
@@ -166,12 +146,11 @@ TEST_F(WidgetHostileTest, MousePositionsFarOffAreTakenAtTheBound) {
          {QPointF(1e10, -1e10), QPointF(-3e9, 3e9), QPointF(qInf(), 0), QPointF(qQNaN(), qQNaN())})
         send(QEvent::MouseMove, far, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, QPointF(1e12, 1e12), Qt::NoButton);
-    // Each coordinate at the bound on its own side, and a NaN at 0, in the widget; the control
-    // has them in its client area, inside its one-pixel border.
-    const std::vector<QPoint> expected = {{kMaxExtent - 1, -kMaxExtent - 1},
-                                          {-kMaxExtent - 1, kMaxExtent - 1},
-                                          {kMaxExtent - 1, -1},
-                                          {-1, -1}};
+    // Each coordinate at the bound on its own side, and a NaN at 0, in the control's window;
+    // the control has them as they are, its client area being all of its window (the frame
+    // round it is the widget's).
+    const std::vector<QPoint> expected = {
+        {kMaxExtent, -kMaxExtent}, {-kMaxExtent, kMaxExtent}, {kMaxExtent, 0}, {0, 0}};
     EXPECT_EQ(moves, expected);
     EXPECT_EQ(Fixadial->value(), valueBefore);
     EXPECT_TRUE(Fixadial->control().Focused());

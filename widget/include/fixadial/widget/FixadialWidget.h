@@ -11,11 +11,14 @@
 /// installed one itself); the last one frees it. Widgets in several windows share it.
 #include <QChar>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
 
 #include "fixadial/widget/Export.h"
+
+class QStyleOptionFrame;
 
 namespace fxd {
 class TFixadial;
@@ -24,7 +27,13 @@ class TFixadial;
 /// The Fixadial control as a Qt widget: a real number shown right-aligned in fixed-point form
 /// with exactly `decimals` decimals, optional thousand separators and two spin buttons, and one
 /// active digit that the Up and Down keys, the spin buttons, typed digits, clicks, Ctrl+0,
-/// double clicks and the wheel work on; Ctrl+C copies the value and Ctrl+V pastes one.
+/// double clicks and the wheel work on; Ctrl+C copies the value and Ctrl+V pastes one. A right
+/// click or the keyboard's menu key opens a menu of the same operations.
+///
+/// It sits among Qt's own widgets as a QDoubleSpinBox does: as high as the style makes a spin box
+/// in the widget's font, inside the style's line-edit frame (borderStyle SingleBorder), with
+/// editingFinished when Enter is pressed or the focus leaves with a new value. Enter, Escape and
+/// the other keys the control does not use go on to the host (a dialog's default button).
 ///
 /// Every property is the underlying control's (control()): a write does all the control's
 /// write does (clamping, formatting, sizing, repainting, reporting a change). Sizes are in
@@ -48,14 +57,18 @@ class FIXADIAL_WIDGET_EXPORT FixadialWidget : public QWidget {
     /// The active digit's power of ten: 0 the units, 1 the tens, -1 the first decimal.
     Q_PROPERTY(
         int digitPosition READ digitPosition WRITE setDigitPosition NOTIFY digitPositionChanged)
+    /// Text shown just left of the digits, as "$ " (Latin-1; empty by default).
+    Q_PROPERTY(QString prefix READ prefix WRITE setPrefix)
+    /// Text shown just right of the digits, as " kg" (Latin-1; empty by default).
+    Q_PROPERTY(QString suffix READ suffix WRITE setSuffix)
     /// Whether the size hint is the text of the widest limit in the widget's font.
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
-    /// The frame around the widget.
+    /// The frame around the widget: the style's line-edit frame, or none.
     Q_PROPERTY(BorderStyle borderStyle READ borderStyle WRITE setBorderStyle)
     /// Whether valueChanged is emitted at every step of a spin (true) or once at its end.
     Q_PROPERTY(bool trackSpin READ trackSpin WRITE setTrackSpin)
-    /// Whether typed digits, Ctrl+0, double clicks and pastes may change the value (the arrow
-    /// keys, the spin buttons and the wheel always may).
+    /// Whether typed digits, a typed '-' or '+' and pastes may change the value (the arrow
+    /// keys, the spin buttons, the wheel, Ctrl+0 and double clicks always may).
     Q_PROPERTY(bool editorEnabled READ editorEnabled WRITE setEditorEnabled)
 
 public:
@@ -63,8 +76,8 @@ public:
     /// to the property (setProperty, a .ui file) is a value of the type, which setBorderStyle()
     /// refuses unless it names one of these.
     enum BorderStyle : int {
-        NoBorder,    ///< No frame.
-        SingleBorder ///< A one-pixel line around the widget (the default).
+        NoBorder,    ///< No frame: the control fills the widget.
+        SingleBorder ///< The style's frame of a line edit around the control (the default).
     };
     Q_ENUM(BorderStyle)
 
@@ -87,6 +100,12 @@ public:
     double maximum() const;
     /// Writes the greatest value, as setMinimum() writes the least.
     void setMaximum(double maximum);
+    /// Writes both limits, as setMinimum() and setMaximum() do, and then keeps the value that the
+    /// widget held, clamped to the new limits (none while they are equal): valueChanged comes at
+    /// most once, with the final value, and only when that differs from the value before. The
+    /// two are not checked against each other; with minimum above maximum the control's rule
+    /// applies (a value below minimum becomes minimum, any other maximum).
+    void setRange(double minimum, double maximum);
     /// The number of decimals shown, 0 to 18.
     int decimals() const;
     /// Shows that many decimals, taken into 0..18; the value keeps its full precision.
@@ -109,6 +128,19 @@ public:
     /// Latin-1 (the control's text is 8-bit) is refused and the separator stays as it was. The
     /// size hint is taken again.
     void setThousandSeparator(QChar separator);
+    /// The text shown just left of the digits.
+    QString prefix() const;
+    /// Shows that text just left of the digits (their padding included), in the control's font
+    /// and colour: never edited, never part of the copied value, counted in the auto-size width
+    /// (and so in the size hint, while autoSize is on and there are limits). A text with a
+    /// character beyond Latin-1 (the control's text is 8-bit) is refused with a warning (qWarning),
+    /// and the prefix stays as it was; a text longer than the control takes is cut as the control
+    /// cuts its own.
+    void setPrefix(const QString& prefix);
+    /// The text shown just right of the digits.
+    QString suffix() const;
+    /// Shows that text just right of the digits, as setPrefix() shows the prefix left of them.
+    void setSuffix(const QString& suffix);
     /// Whether the size hint follows the widest limit's text.
     bool autoSize() const;
     /// With true, the size hint becomes the width of the wider limit's text in the widget's
@@ -116,17 +148,21 @@ public:
     void setAutoSize(bool on);
     /// The frame drawn around the widget.
     BorderStyle borderStyle() const;
-    /// Draws that frame; the control's window is made anew for it. A value that names no
-    /// BorderStyle is refused with a warning (qWarning), and the frame stays as it was.
+    /// Draws that frame: with SingleBorder the style draws a line edit's panel
+    /// (QStyle::PE_PanelLineEdit, with its focus and mouse-over looks) and the control sits
+    /// inside it, where the style puts a line edit's contents; with NoBorder the control fills
+    /// the widget. The control's window is made anew, and the size hint is taken again. A value
+    /// that names no BorderStyle is refused with a warning (qWarning), and the frame stays as it
+    /// was.
     void setBorderStyle(BorderStyle style);
     /// Whether every step of a spin is reported.
     bool trackSpin() const;
     /// With false, a spin (a held arrow key or spin button, a burst of wheel turns) emits
     /// valueChanged once, when it ends, instead of at every step.
     void setTrackSpin(bool on);
-    /// Whether typed digits, Ctrl+0, double clicks and pastes may change the value.
+    /// Whether typed digits, a typed '-' or '+' and pastes may change the value.
     bool editorEnabled() const;
-    /// Allows or refuses typed digits, Ctrl+0, double clicks and pastes.
+    /// Allows or refuses typed digits, a typed '-' or '+' and pastes.
     void setEditorEnabled(bool on);
 
     /// The control underneath, for what the properties do not cover (its state, operations and
@@ -135,12 +171,16 @@ public:
     /// The control underneath, to read.
     const fxd::TFixadial& control() const;
 
-    /// The size the control last asked for itself: with autoSize, the text of its widest limit
-    /// in its font (without limits it keeps the width it had). The control always has the
-    /// widget's size, whatever the layout makes it.
+    /// The height the current style gives a QDoubleSpinBox in the widget's font (one without a
+    /// frame for NoBorder), and the width the control last asked for itself plus the frame's:
+    /// with autoSize, the text of its widest limit in its font and room for the spin buttons
+    /// (without limits it keeps the width it had). Taken again when the font, the style, the
+    /// frame or the control's size changes; never beyond the class library's bound. The control
+    /// always fills the widget inside the frame, whatever size the layout gives it, and centres
+    /// its text in that height.
     QSize sizeHint() const override;
     /// With autoSize and limits, the hint (the widest limit shows whole); otherwise the hint's
-    /// height and any width.
+    /// height and the frame's width.
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
@@ -148,6 +188,15 @@ public Q_SLOTS:
     /// reported by valueChanged when it changed. A NaN is ignored; an infinity or a magnitude
     /// of 2^120 or more becomes the largest the text shows, with its sign.
     void setValue(double value);
+    /// One step up of the active digit, as the Up key takes: stepBy(1).
+    void stepUp();
+    /// One step down of the active digit, as the Down key takes: stepBy(-1).
+    void stepDown();
+    /// Steps the active digit as the Up key (steps above 0) or the Down key (below 0) would,
+    /// |steps| times: each step writes value() + increment() or value() - increment() through
+    /// the control (clamped, and reported by valueChanged at once; no spin is begun). 0 does
+    /// nothing; the steps stop early once one leaves the value as it was (at a limit).
+    void stepBy(int steps);
 
 Q_SIGNALS:
     /// The value changed: at every change, or once at the end of a spin while trackSpin is off
@@ -158,12 +207,32 @@ Q_SIGNALS:
     void incrementChanged(double increment);
     /// The active digit moved to a new power of ten.
     void digitPositionChanged(int position);
+    /// The user is done with the value, as for a QAbstractSpinBox: Enter or Return was pressed
+    /// while the widget had the focus (the key then goes on to the host, a dialog's default
+    /// button), or the focus left with a value that differs from the one it had when the focus
+    /// came in or at the last editingFinished.
+    void editingFinished();
 
 protected:
-    /// The control takes the widget's new size.
+    /// The control takes the widget's new size, inside the frame.
     void resizeEvent(QResizeEvent* event) override;
-    /// The control follows the widget's font and its enabled state.
+    /// The control follows the widget's font and its enabled state; the size hint follows the
+    /// font and the style, the frame the palette and the enabled state.
     void changeEvent(QEvent* event) override;
+    /// Draws the frame (SingleBorder) around the control's window, which draws the rest.
+    void paintEvent(QPaintEvent* event) override;
+    /// Keys the control did not use come here on their way to the host: Enter and Return emit
+    /// editingFinished and go on, the menu key opens the context menu at the active digit.
+    void keyPressEvent(QKeyEvent* event) override;
+    /// Opens the context menu (QMenu::popup, one at a time): Copy, Paste, Step Up, Step Down
+    /// and Zero Digits to the Right, each doing what its key does, with the key shown.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    /// The frame's mouse-over look follows the pointer entering and leaving.
+    bool event(QEvent* event) override;
+    /// The option the frame is drawn with: a QStyleOptionFrame made from the widget (its state,
+    /// palette and direction), its rect the widget's, lineWidth the style's
+    /// PM_DefaultFrameWidth, sunken, with State_HasFocus while the control has the focus.
+    void initStyleOption(QStyleOptionFrame* option) const;
 
 private:
     class TPrivate;
