@@ -240,17 +240,6 @@ public:
         (void)window;
         return 1;
     }
-    /// The system colours of a window (TSystemColors, PixelImage.h): what clWindow, clBtnFace
-    /// and the other system colours look like there, for the window's control showing enabled
-    /// or disabled. The class library asks when the window is made, when its control's enabled
-    /// look changes and after IWindowEvents::WindowSystemColorsChanged, which a backend sends
-    /// when the desktop's colours change. By default, and for a window that is not one of the
-    /// backend's, the classic scheme.
-    virtual TSystemColors WindowSystemColors(TWindowId window, bool enabled) const {
-        (void)window;
-        (void)enabled;
-        return ClassicSystemColors();
-    }
     /// Memo windows: the lines shown, read-only.
     /// Sent when the memo's window is made and whenever its lines, font or colour change: the
     /// lines are 8-bit text without line breaks, drawn in `font` (its Color() the text colour)
@@ -335,6 +324,20 @@ public:
     /// Ends RunLoop once the event being handled is over. Called by the application's
     /// Terminate, from inside a handler or before RunLoop began.
     virtual void QuitLoop() = 0;
+
+    // ---- Colours ---- (last, so that the calls above keep their places in the table of a
+    // backend built against an earlier version)
+    /// The system colours of a window (TSystemColors, PixelImage.h): what clWindow, clBtnFace
+    /// and the other system colours look like there, for the window's control showing enabled
+    /// or disabled. The class library asks when the window is made, when its control's enabled
+    /// look changes and after IWindowEvents::WindowSystemColorsChanged, which a backend sends
+    /// when the desktop's colours change. By default, and for a window that is not one of the
+    /// backend's, the classic scheme.
+    virtual TSystemColors WindowSystemColors(TWindowId window, bool enabled) const {
+        (void)window;
+        (void)enabled;
+        return ClassicSystemColors();
+    }
 };
 
 /// The backend in use; set once by the program (or test) before any window is created. Setting
