@@ -813,3 +813,84 @@ TEST_P(WidgetRefusedAffixTest, ATextBeyondLatin1IsRefusedWithAWarning) {
 
 INSTANTIATE_TEST_SUITE_P(Refused, WidgetRefusedAffixTest, ::testing::ValuesIn(kRefusedAffixes),
                          RowName);
+
+// ---- The sign at the size hint ----
+
+namespace {
+
+enum class TSignPath { StepBy, Write, DownKey, Paste, TypedSign };
+
+struct TSignPathRow {
+    const char* name;
+    TSignPath Path;
+};
+
+class WidgetSignTest : public WidgetApiFixture, public ::testing::WithParamInterface<TSignPathRow> {
+protected:
+    void Reach(TSignPath path) {
+        switch (path) {
+        case TSignPath::StepBy:
+            Fixadial->stepBy(-1);
+            break;
+        case TSignPath::Write:
+            Fixadial->setValue(-60);
+            break;
+        case TSignPath::DownKey:
+            Key(Qt::Key_Down);
+            break;
+        case TSignPath::Paste:
+            QGuiApplication::clipboard()->setText(QStringLiteral("-60"));
+            Key(Qt::Key_V, Qt::ControlModifier);
+            break;
+        case TSignPath::TypedSign:
+            // -60 from +60: the widest limit (and so the size hint) stays -60's.
+            Fixadial->setMaximum(60);
+            Fixadial->setValue(60);
+            Key(Qt::Key_Minus);
+            break;
+        }
+    }
+};
+
+} // namespace
+
+// A gain of -60 to 30 dB with one decimal, its active digit on the hundreds (left of the leading
+// digit): however the value gets to -60, the widget at its size hint shows the minus sign, the
+// number is not cut, and the active place has moved right as far as the sign needs.
+TEST_P(WidgetSignTest, ShowsTheMinusSignAtItsSizeHint) {
+    Fixadial->setDecimals(1);
+    Fixadial->setRange(-60, 30);
+    Fixadial->setSuffix(QStringLiteral(" dB"));
+    Fixadial->setValue(0);
+    Fixadial->setDigitPosition(2);
+    Fixadial->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    ShowWindow();
+    FocusControl();
+    ASSERT_EQ(Fixadial->size(), Fixadial->sizeHint());
+    ASSERT_EQ(Fixadial->digitPosition(), 2) << "the hundreds fit while the value is positive";
+    Reach(GetParam().Path);
+    ASSERT_EQ(Fixadial->value(), -60);
+
+    const TDigitLayout& layout = Control().DigitLayout();
+    ASSERT_EQ(Control().Text().front(), '-');
+    EXPECT_EQ(layout.CutEnd(), 0) << "nothing cut, no mark";
+    EXPECT_GE(layout.Cell(1).Left, 0) << "the sign's cell begins in the text area";
+    EXPECT_EQ(Fixadial->digitPosition(), 1) << "moved to the leading digit";
+    // The sign's cell holds the text colour: the sign is drawn, not hidden.
+    const QImage picture = GrabImage(ControlWindow());
+    const TRect sign = layout.Cell(1);
+    const std::uint32_t text = Fixadial->palette().color(QPalette::Text).rgb() & 0xFFFFFFu;
+    bool drawn = false;
+    for (int y = sign.Top; y <= sign.Bottom && !drawn; ++y)
+        for (int x = sign.Left; x <= sign.Right && !drawn; ++x)
+            drawn = PixelAt(picture, x, y) == text;
+    EXPECT_TRUE(drawn) << "no pixel of the sign in its cell " << sign.Left << ".." << sign.Right;
+}
+
+const TSignPathRow kSignPaths[] = {
+    {"stepped down", TSignPath::StepBy},      {"written in code", TSignPath::Write},
+    {"the Down key", TSignPath::DownKey},     {"pasted", TSignPath::Paste},
+    {"the sign typed", TSignPath::TypedSign},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, WidgetSignTest, ::testing::ValuesIn(kSignPaths), RowName);
