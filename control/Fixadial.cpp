@@ -53,19 +53,19 @@ std::string_view CutToTextLength(std::string_view text) {
 } // namespace
 
 void TFixadial::SetPrefix(std::string_view text) {
-    text = CutToTextLength(text);
-    if (text == Prefix()) return;
-    TAffixes affixes = FAffixes.Get();
-    affixes.Prefix.assign(text);
-    FAffixes.Set(std::move(affixes));
-    AffixesChanged();
+    SetAffix(&TAffixes::Prefix, text);
 }
 
 void TFixadial::SetSuffix(std::string_view text) {
+    SetAffix(&TAffixes::Suffix, text);
+}
+
+void TFixadial::SetAffix(std::string TAffixes::*affix, std::string_view text) {
     text = CutToTextLength(text);
-    if (text == Suffix()) return;
+    if (text == FAffixes.Get().*affix) return;
     TAffixes affixes = FAffixes.Get();
-    affixes.Suffix.assign(text);
+    (affixes.*affix).assign(text);
+    // Both empty again: no memory held.
     FAffixes.Set(std::move(affixes));
     AffixesChanged();
 }

@@ -41,6 +41,11 @@ QSize BoundedSize(const QWidget& widget) {
     return QSize(extent(r.left(), r.right()), extent(r.top(), r.bottom()));
 }
 
+// QWidget::rect() within the bound, for the same reason.
+QRect BoundedRect(const QWidget& widget) {
+    return QRect(QPoint(0, 0), BoundedSize(widget));
+}
+
 // What the control tells the widget hosting it.
 class IControlHost {
 public:
@@ -131,6 +136,22 @@ std::optional<std::string> Latin1Text(const QString& text) {
 
 QString FromLatin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The prefix's or the suffix's write (`name`): a text beyond Latin-1 is refused with a warning
+// and the control keeps its own. The control takes its new width itself (its AutoSize write),
+// and with it the hint.
+void WriteAffix(TFixadial& control, const char* name, const QString& text,
+                const std::string& (TFixadial::*get)() const,
+                void (TFixadial::*set)(std::string_view)) {
+    const std::optional<std::string> latin1 = Latin1Text(text);
+    if (!latin1) {
+        qWarning("FixadialWidget: the %s \"%s\" has a character beyond Latin-1; the %s stays "
+                 "\"%s\"",
+                 name, qUtf8Printable(text), name, qUtf8Printable(FromLatin1((control.*get)())));
+        return;
+    }
+    (control.*set)(*latin1);
 }
 
 // A context menu entry's text: the shortcut after a tab, as Qt's own widgets show it, unless
@@ -295,7 +316,7 @@ public:
             const TRect& cell = Control->ActiveRect();
             place = contents.topLeft() + QPoint(cell.Left, cell.Bottom + 1);
         }
-        const QRect r = Widget.rect();
+        const QRect r = BoundedRect(Widget);
         return QPoint(std::clamp(place.x(), r.left(), std::max(r.left(), r.right())),
                       std::clamp(place.y(), r.top(), std::max(r.top(), r.bottom())));
     }
@@ -426,15 +447,7 @@ QString FixadialWidget::prefix() const {
 }
 
 void FixadialWidget::setPrefix(const QString& prefix) {
-    const std::optional<std::string> text = Latin1Text(prefix);
-    if (!text) {
-        qWarning("FixadialWidget: the prefix \"%s\" has a character beyond Latin-1; the prefix "
-                 "stays \"%s\"",
-                 qUtf8Printable(prefix), qUtf8Printable(this->prefix()));
-        return;
-    }
-    // The control takes its new width itself (its AutoSize write), and with it the hint.
-    d->Control->SetPrefix(*text);
+    WriteAffix(*d->Control, "prefix", prefix, &TFixadial::Prefix, &TFixadial::SetPrefix);
 }
 
 QString FixadialWidget::suffix() const {
@@ -442,14 +455,7 @@ QString FixadialWidget::suffix() const {
 }
 
 void FixadialWidget::setSuffix(const QString& suffix) {
-    const std::optional<std::string> text = Latin1Text(suffix);
-    if (!text) {
-        qWarning("FixadialWidget: the suffix \"%s\" has a character beyond Latin-1; the suffix "
-                 "stays \"%s\"",
-                 qUtf8Printable(suffix), qUtf8Printable(this->suffix()));
-        return;
-    }
-    d->Control->SetSuffix(*text);
+    WriteAffix(*d->Control, "suffix", suffix, &TFixadial::Suffix, &TFixadial::SetSuffix);
 }
 
 bool FixadialWidget::autoSize() const {
@@ -526,7 +532,7 @@ QSize FixadialWidget::minimumSizeHint() const {
 
 void FixadialWidget::initStyleOption(QStyleOptionFrame* option) const {
     option->initFrom(this);
-    option->rect = rect();
+    option->rect = BoundedRect(*this);
     option->lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, option, this);
     option->midLineWidth = 0;
     option->state |= QStyle::State_Sunken;

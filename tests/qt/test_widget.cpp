@@ -25,6 +25,7 @@
 #include "QtBackend_p.h"
 #include "QtTestSupport.h"
 #include "StyleFrame.h"
+#include "WidgetHostTest.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/graphics/PixelImage.h"
 #include "fixadial/widget/FixadialWidget.h"
@@ -62,23 +63,9 @@ int InkRows(const QImage& image, int textAreaRight) {
     return rows;
 }
 
-// A host program's window: a line edit, the control and another line edit, one under the other.
-class WidgetTest : public PinnedTest {
+// The host program's window (WidgetHostTest.h), and where the control lies in the widget.
+class WidgetTest : public TWidgetHostTest<> {
 protected:
-    WidgetTest() {
-        auto* column = new QVBoxLayout(&Window);
-        column->addWidget(Before);
-        column->addWidget(Fixadial);
-        column->addWidget(After);
-        Fixadial->setMaximum(99999);
-        Fixadial->setValue(123.45);
-    }
-
-    void ShowWindow() {
-        Window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
-    }
-
     // Tabs from the line edit before into the control.
     void TabIn() {
         Before->setFocus();
@@ -86,13 +73,6 @@ protected:
         ASSERT_TRUE(Control().Focused());
     }
 
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
-
-    TFixadial& Control() { return Fixadial->control(); }
-    // The control's window: the widget's focus proxy.
-    QWidget* ControlWindow() const { return Fixadial->focusProxy(); }
     // A point of the control's client area (its whole window: the frame is the widget's) in
     // the widget.
     QPoint InWidget(int x, int y) const {
@@ -104,11 +84,6 @@ protected:
             Fixadial->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Fixadial);
         return Fixadial->rect().adjusted(frame, frame, -frame, -frame);
     }
-
-    QWidget Window;
-    QLineEdit* Before = new QLineEdit(QStringLiteral("before"));
-    FixadialWidget* Fixadial = new FixadialWidget;
-    QLineEdit* After = new QLineEdit(QStringLiteral("after"));
 };
 
 } // namespace

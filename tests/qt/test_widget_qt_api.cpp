@@ -31,6 +31,7 @@
 #include "PinnedState.h"
 #include "QtTestSupport.h"
 #include "TableRows.h"
+#include "WidgetHostTest.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/text/Locale.h"
 #include "fixadial/widget/FixadialWidget.h"
@@ -79,32 +80,13 @@ protected:
     }
 };
 
-// A line edit, the widget and another line edit, one under the other.
-class WidgetApiFixture : public PinnedTest {
+// The host's window (WidgetHostTest.h) records the keys that reach it.
+class WidgetApiFixture : public TWidgetHostTest<TRecordingWindow> {
 protected:
-    WidgetApiFixture() {
-        auto* column = new QVBoxLayout(&Window);
-        column->addWidget(Before);
-        column->addWidget(Fixadial);
-        column->addWidget(After);
-        Fixadial->setMaximum(99999);
-        Fixadial->setValue(123.45);
-    }
-
-    void ShowWindow() {
-        Window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
-    }
     void FocusControl() {
         Fixadial->setFocus();
         ASSERT_TRUE(ProcessEventsUntil([&] { return Control().Focused(); }));
     }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
-
-    TFixadial& Control() { return Fixadial->control(); }
-    QWidget* ControlWindow() const { return Fixadial->focusProxy(); }
 
     // The open context menu, once it shows (one closed before it may still be there, on its
     // way out).
@@ -140,10 +122,6 @@ protected:
     }
 
     TPinnedClipboard clipboard;
-    TRecordingWindow Window;
-    QLineEdit* Before = new QLineEdit(QStringLiteral("before"));
-    FixadialWidget* Fixadial = new FixadialWidget;
-    QLineEdit* After = new QLineEdit(QStringLiteral("after"));
 };
 
 // ---- setRange ----

@@ -431,6 +431,9 @@ private:
     int KeepSignInView(int p) const;
     // Where pressing Left again and again would stop, found from the layout in one go.
     int LeftmostPlace() const;
+    // The one write of both: the text cut to length, stored unless it is the present one.
+    struct TAffixes;
+    void SetAffix(std::string TAffixes::*affix, std::string_view text);
     // After a new prefix or suffix: sized, laid out, repainted and told.
     void AffixesChanged();
     // The control's canvas in the control's font: what every measure and paint works on.
