@@ -44,7 +44,7 @@ struct TLayer {
 
 // A look and what its layout is measured from: the text begins at TextLeft, its cells
 // CharHeight high from TextTop, a placeholder (measured as "0") CharWidth wide.
-struct TLookSpec {
+struct TMeasuredLook {
     std::string_view Text;
     int TextLeft = 0;
     int TextTop = 0;
@@ -56,7 +56,7 @@ struct TLookSpec {
 
 struct TPaintCase {
     const char* Name;
-    TLookSpec Look;
+    TMeasuredLook Look;
     // What the text area's fill should give.
     TPixel Background;
     std::vector<TLayer> Layers;
@@ -64,34 +64,34 @@ struct TPaintCase {
 
 // The layout of a look: the text measured with the face's widths, "0" CharWidth wide (as the
 // table face's digits are in every look but the wide-cell one), placed to begin at TextLeft.
-TDigitLayout LayoutOf(const TLookSpec& spec, const TFontFace& face) {
+TDigitLayout LayoutOf(const TMeasuredLook& given, const TFontFace& face) {
     const auto width = [&](std::string_view text) {
         int sum = 0;
         for (const char c : text)
-            sum += c == '0' ? spec.CharWidth : face.TextWidth(std::string_view(&c, 1));
+            sum += c == '0' ? given.CharWidth : face.TextWidth(std::string_view(&c, 1));
         return sum;
     };
     int textWidth = 0;
-    for (const char c : spec.Text)
-        textWidth += c == PlaceholderChar ? spec.CharWidth : width(std::string_view(&c, 1));
+    for (const char c : given.Text)
+        textWidth += c == PlaceholderChar ? given.CharWidth : width(std::string_view(&c, 1));
     TDigitLayout layout;
-    layout.Measure(spec.Text, 0, 0, width, spec.CharHeight, spec.TextLeft + textWidth,
-                   spec.TextTop);
+    layout.Measure(given.Text, 0, 0, width, given.CharHeight, given.TextLeft + textWidth,
+                   given.TextTop);
     return layout;
 }
 
 // A look on the fixture's defaults: a 90 x 24 text area in a 100 x 28 target, silver behind
 // maroon text, cells of the table face (digits 8 x 16).
-TLookSpec BaseLook() {
-    TLookSpec spec;
-    spec.TextTop = 2;
-    spec.CharWidth = 8;
-    spec.CharHeight = 16;
-    spec.Look.AreaWidth = 90;
-    spec.Look.ClientHeight = 24;
-    spec.Look.Background = clSilver;
-    spec.Look.FontColor = clMaroon;
-    return spec;
+TMeasuredLook BaseLook() {
+    TMeasuredLook given;
+    given.TextTop = 2;
+    given.CharWidth = 8;
+    given.CharHeight = 16;
+    given.Look.AreaWidth = 90;
+    given.Look.ClientHeight = 24;
+    given.Look.Background = clSilver;
+    given.Look.FontColor = clMaroon;
+    return given;
 }
 
 // The expected picture: the marker everywhere, the text area in the background, then the
@@ -156,34 +156,34 @@ struct TLookFields {
     bool Focused = false;
 };
 
-TLookSpec Look(const TLookFields& f) {
-    TLookSpec spec = BaseLook();
-    spec.Text = f.Text;
-    spec.TextLeft = f.TextLeft;
-    spec.Look.ActiveIndex = f.ActiveIndex;
-    spec.Look.ActiveRect = f.ActiveRect;
-    spec.Look.Focused = f.Focused;
-    return spec;
+TMeasuredLook Look(const TLookFields& f) {
+    TMeasuredLook given = BaseLook();
+    given.Text = f.Text;
+    given.TextLeft = f.TextLeft;
+    given.Look.ActiveIndex = f.ActiveIndex;
+    given.Look.ActiveRect = f.ActiveRect;
+    given.Look.Focused = f.Focused;
+    return given;
 }
 
 // The cell of a 9 by 17 font in an auto-sized control: 9 wide, 17 high, text at row 2.
-TLookSpec WideCellLook(const TLookFields& f) {
-    TLookSpec spec = Look(f);
-    spec.CharWidth = 9;
-    spec.CharHeight = 17;
-    return spec;
+TMeasuredLook WideCellLook(const TLookFields& f) {
+    TMeasuredLook given = Look(f);
+    given.CharWidth = 9;
+    given.CharHeight = 17;
+    return given;
 }
 
-TLookSpec WithColours(TLookSpec spec, TColor background, TColor font) {
-    spec.Look.Background = background;
-    spec.Look.FontColor = font;
-    return spec;
+TMeasuredLook WithColours(TMeasuredLook given, TColor background, TColor font) {
+    given.Look.Background = background;
+    given.Look.FontColor = font;
+    return given;
 }
 
-TLookSpec WithArea(TLookSpec spec, int width, int height) {
-    spec.Look.AreaWidth = width;
-    spec.Look.ClientHeight = height;
-    return spec;
+TMeasuredLook WithArea(TMeasuredLook given, int width, int height) {
+    given.Look.AreaWidth = width;
+    given.Look.ClientHeight = height;
+    return given;
 }
 
 } // namespace
@@ -197,10 +197,10 @@ TEST_F(TextAreaPainting, TextIsDrawnInRunsFromTextLeftAndTextTop) {
          {{{10, 2, 62, 18}, kMaroon}, {{54, 17, 61, 18}, kBlack}}},
         {"the run starts wherever TextLeft and TextTop say",
          [] {
-             TLookSpec spec = Look(
+             TMeasuredLook given = Look(
                  {.Text = "0.05", .TextLeft = 60, .ActiveIndex = 4, .ActiveRect = {80, 5, 87, 20}});
-             spec.TextTop = 5;
-             return spec;
+             given.TextTop = 5;
+             return given;
          }(),
          kSilver,
          {{{60, 5, 88, 21}, kMaroon}, {{80, 20, 87, 21}, kBlack}}},
@@ -511,10 +511,10 @@ TEST_F(TextAreaPainting, LeavesTheTargetsStateAsItWas) {
     std::unique_ptr<TDeviceContext> dc = CreateSurfaceDC(target);
     MoveToEx(*dc, 3, 4);
     SetTextColor(*dc, RGB(1, 2, 3));
-    const TLookSpec spec =
+    const TMeasuredLook given =
         Look({.Text = "12", .TextLeft = 40, .ActiveIndex = 2, .ActiveRect = {48, 2, 55, 17}});
-    const TDigitLayout layout = LayoutOf(spec, *face);
-    TTextAreaLook look = spec.Look;
+    const TDigitLayout layout = LayoutOf(given, *face);
+    TTextAreaLook look = given.Look;
     look.Layout = &layout;
     look.Face = face;
     PaintTextArea(*dc, look);
