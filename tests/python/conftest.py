@@ -6,7 +6,7 @@ import os
 import sys
 
 import pytest
-from PyQt6.QtCore import QLocale, Qt
+from PyQt6.QtCore import QDeadlineTimer, QEventLoop, QLocale, Qt
 from PyQt6.QtTest import QTest
 from PyQt6.QtWidgets import QApplication, QLineEdit, QVBoxLayout, QWidget
 
@@ -28,6 +28,16 @@ def pinned_locale():
     QLocale.setDefault(before)
 
 
+def wait_until(done, timeout_ms=5000):
+    """Runs the event loop until done() holds or the deadline passes; answers done()."""
+    deadline = QDeadlineTimer(timeout_ms)
+    while not done():
+        if deadline.hasExpired():
+            return False
+        QApplication.processEvents(QEventLoop.ProcessEventsFlag.AllEvents, 20)
+    return True
+
+
 class Host(QWidget):
     """A window of a line edit, the widget (123.45 of 0 to 99999) and another line edit."""
 
@@ -42,7 +52,7 @@ class Host(QWidget):
 
     def focus_widget(self):
         self.widget.setFocus()
-        assert QTest.qWaitFor(lambda: self.widget.focusProxy().hasFocus()), "no focus"
+        assert wait_until(lambda: self.widget.focusProxy().hasFocus()), "no focus"
 
     def key(self, key, modifiers=Qt.KeyboardModifier.NoModifier):
         """A key pressed and released on whichever widget has the focus."""
