@@ -117,5 +117,7 @@ if(TARGET fixadial_python)
   math(EXPR sip_abi_next "${sip_abi_major} + 1")
   set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
       "python3, python3-pyqt6 (>= ${FIXADIAL_QT_VERSION}), python3-pyqt6.sip (>= ${FIXADIAL_PYQT6_abi}), python3-pyqt6.sip (<< ${sip_abi_next})")
+  # PyQt6.uic (loadUi, pyuic6), for forms made in Designer.
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SUGGESTS "pyqt6-dev-tools, fixadial-designer-plugin")
 endif()
 include(CPack)

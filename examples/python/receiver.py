@@ -6,12 +6,14 @@ examples/receiver in C++.
 
     python3 receiver.py [--report] [--screenshot FILE]
 
---report prints the frequency as the three widgets hold it at every change; --screenshot saves
-a picture of the window once it shows and is active, then quits.
+--report prints the frequency as the three widgets hold it at every change, and where they are
+once the window shows; --screenshot saves a picture of the window once it shows and is active,
+then quits.
 """
 import sys
 
-from PyQt6.QtCore import QCommandLineOption, QCommandLineParser, QElapsedTimer, QLocale, Qt, QTimer
+from PyQt6.QtCore import (QCommandLineOption, QCommandLineParser, QElapsedTimer, QLocale, QPoint,
+                          Qt, QTimer)
 from PyQt6.QtWidgets import (QApplication, QDoubleSpinBox, QFormLayout, QHBoxLayout, QLabel,
                              QMainWindow, QSlider, QVBoxLayout, QWidget)
 
@@ -104,6 +106,14 @@ class ReceiverWindow(QMainWindow):
             self.reported = line
             print(line, flush=True)
 
+    def print_geometry(self):
+        """Prints where the three widgets are, in the window's coordinates."""
+        for name, widget in (("control", self.entry), ("spinbox", self.spin_box),
+                             ("slider", self.slider)):
+            at = widget.mapTo(self, QPoint(0, 0))
+            print(f"geometry {name} {at.x()} {at.y()} {widget.width()} {widget.height()}",
+                  flush=True)
+
 
 def main(argv):
     app = QApplication(argv)
@@ -129,6 +139,8 @@ def main(argv):
         if not window.isActiveWindow() and shown.elapsed() < 10_000:
             return
         ready.stop()
+        if options.isSet(report):
+            window.print_geometry()
         if options.isSet(screenshot):
             saved = window.grab().save(options.value(screenshot))
             QApplication.exit(0 if saved else 1)

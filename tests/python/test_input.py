@@ -4,6 +4,7 @@ wheel, editingFinished, and a Python subclass's event handler in the key path.""
 import pytest
 from PyQt6.QtCore import QCoreApplication, QEvent, QPoint, QPointF, Qt
 from PyQt6.QtGui import QKeyEvent, QWheelEvent
+from PyQt6.QtTest import QTest
 
 from conftest import Host, Recorder, wait_until
 from fixadial import FixadialWidget
