@@ -9,8 +9,33 @@ set(FIXADIAL_PYTHON_EXECUTABLE /usr/bin/python3 CACHE FILEPATH
 set(FIXADIAL_PYQT6_SIP_DIR "" CACHE PATH
     "PyQt6's .sip files (holding QtWidgets/QtWidgetsmod.sip); empty: looked for beside PyQt6")
 
+# A sanitizer build's binding is instrumented, the interpreter that loads it is not: ASan's
+# run-time must then come first in the process (LD_PRELOAD), and leaks are not checked, since
+# the interpreter keeps its objects to the end by design. Every Python run of such a build (the
+# tests, the install and package tests, the example) takes FIXADIAL_PYTHON_SANITIZER_ENVIRONMENT.
+# GCC's run-time is a shared library to preload; clang's, linked into programs, is not.
+set(FIXADIAL_PYTHON_SANITIZER_ENVIRONMENT "")
 set(FIXADIAL_PYTHON_PROBLEM "")
-if(NOT FIXADIAL_WITH_QT)
+if(FIXADIAL_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+                  OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(IS_ABSOLUTE "${asan_runtime}" AND EXISTS "${asan_runtime}")
+    set(FIXADIAL_PYTHON_SANITIZER_ENVIRONMENT LD_PRELOAD=${asan_runtime}
+        ASAN_OPTIONS=detect_leaks=0:abort_on_error=1)
+  else()
+    string(CONCAT FIXADIAL_PYTHON_PROBLEM "a sanitizer build's Python runs preload ASan's "
+           "run-time, and ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so names no file "
+           "('${asan_runtime}')")
+  endif()
+elseif(FIXADIAL_SANITIZE)
+  string(CONCAT FIXADIAL_PYTHON_PROBLEM "a sanitizer build's Python runs preload ASan's "
+         "run-time as GCC builds it, a shared library; ${CMAKE_CXX_COMPILER_ID}'s is linked "
+         "into programs")
+endif()
+
+if(FIXADIAL_PYTHON_PROBLEM)
+  # Said already.
+elseif(NOT FIXADIAL_WITH_QT)
   set(FIXADIAL_PYTHON_PROBLEM "the Python package is the widget's, and FIXADIAL_WITH_QT is off")
 elseif(NOT EXISTS ${FIXADIAL_PYTHON_EXECUTABLE})
   set(FIXADIAL_PYTHON_PROBLEM
@@ -43,19 +68,3 @@ if(NOT FIXADIAL_PYTHON AND FIXADIAL_PYTHON_PROBLEM)
   message(STATUS "The Python package is not built: ${FIXADIAL_PYTHON_PROBLEM}")
 endif()
 
-# A sanitizer build's binding is instrumented, the interpreter that loads it is not: ASan's
-# run-time must then come first in the process (LD_PRELOAD), and leaks are not checked, since
-# the interpreter keeps its objects to the end by design. Every Python run of such a build (the
-# tests, the install test) takes this environment.
-set(FIXADIAL_PYTHON_SANITIZER_ENVIRONMENT "")
-if(FIXADIAL_PYTHON AND FIXADIAL_SANITIZE)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
-                  OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT IS_ABSOLUTE "${asan_runtime}" OR NOT EXISTS "${asan_runtime}")
-    message(FATAL_ERROR "FIXADIAL_SANITIZE with FIXADIAL_PYTHON: ${CMAKE_CXX_COMPILER} "
-                        "-print-file-name=libasan.so names no file ('${asan_runtime}'); the "
-                        "Python tests need ASan's run-time to preload")
-  endif()
-  set(FIXADIAL_PYTHON_SANITIZER_ENVIRONMENT LD_PRELOAD=${asan_runtime}
-      ASAN_OPTIONS=detect_leaks=0:abort_on_error=1)
-endif()
