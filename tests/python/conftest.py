@@ -6,7 +6,7 @@ import os
 import sys
 
 import pytest
-from PyQt6.QtCore import QDeadlineTimer, QEventLoop, QLocale, Qt
+from PyQt6.QtCore import QDeadlineTimer, QEvent, QEventLoop, Qt
 from PyQt6.QtTest import QTest
 from PyQt6.QtWidgets import QApplication, QLineEdit, QVBoxLayout, QWidget
 
@@ -17,15 +17,6 @@ from fixadial import FixadialWidget
 def app():
     application = QApplication.instance() or QApplication([sys.argv[0]])
     yield application
-
-
-@pytest.fixture(autouse=True)
-def pinned_locale():
-    # The control's decimal separator follows the locale; these tests write the C locale's.
-    before = QLocale()
-    QLocale.setDefault(QLocale.c())
-    yield
-    QLocale.setDefault(before)
 
 
 def wait_until(done, timeout_ms=5000):
@@ -66,8 +57,9 @@ def host(app):
     assert QTest.qWaitForWindowActive(window)
     yield window
     window.close()
+    # Deleted now, not at some later turn of the event loop: each test starts without it.
     window.deleteLater()
-    app.processEvents()
+    app.sendPostedEvents(None, QEvent.Type.DeferredDelete)
 
 
 class Recorder:
