@@ -18,7 +18,8 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -j "${FIXADIAL_JOBS:-$(nproc)}")
 }
 
-everything=(-DBUILD_TESTING=ON -DFIXADIAL_DESIGNER_PLUGIN=ON)
+# The Python package asked for, so that a missing part stops the build instead of leaving it out.
+everything=(-DBUILD_TESTING=ON -DFIXADIAL_DESIGNER_PLUGIN=ON -DFIXADIAL_PYTHON=ON)
 run_suite build "${everything[@]}" -DBUILD_SHARED_LIBS=ON -DFIXADIAL_BENCH=ON -DFIXADIAL_DOCS=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-asan "${everything[@]}" -DFIXADIAL_SANITIZE=ON -DFIXADIAL_BENCH=OFF

@@ -7,6 +7,7 @@
 #   libfixadial-dev            Development    headers, .so links, CMake package, pkg-config
 #   fixadial-designer-plugin   DesignerPlugin the Qt Designer plugin
 #   fixadial-doc               Documentation  the API documentation (with FIXADIAL_DOCS)
+#   python3-fixadial           Python         the Python package fixadial (with FIXADIAL_PYTHON)
 #
 # Each carries the Debian copyright file and changelog under share/doc/<package>/, installed
 # only when a component is installed on its own, as CPack does.
@@ -42,6 +43,10 @@ endif()
 if(TARGET fixadial_designer)
   list(APPEND components DesignerPlugin)
   list(APPEND packages fixadial-designer-plugin)
+endif()
+if(TARGET fixadial_python)
+  list(APPEND components Python)
+  list(APPEND packages python3-fixadial)
 endif()
 foreach(component package IN ZIP_LISTS components packages)
   install(FILES ${debian_dir}/copyright ${debian_dir}/changelog.gz
@@ -87,18 +92,32 @@ set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
   "${summary} (development files)\nThe headers, the CMake package (find_package(Fixadial)) and the pkg-config\nfiles (fixadial, fixadial-widget) of libfixadial and libfixadial-widget.")
 set(CPACK_DEBIAN_DESIGNERPLUGIN_DESCRIPTION
   "${summary} (Qt Designer plugin)\nPuts FixadialWidget in Qt Designer's widget box, its properties editable\nthere, and lets QUiLoader make it from a .ui file.")
+set(CPACK_DEBIAN_PYTHON_DESCRIPTION
+  "${summary} (Python 3)\nThe Python package fixadial: FixadialWidget for PyQt6 applications, with its\nproperties as keyword arguments, type stubs, and the module PyQt6's uic\nimports for forms made in Qt Designer with the Fixadial plugin.")
 set(CPACK_DEBIAN_DOCUMENTATION_DESCRIPTION
   "${summary} (API documentation)\nThe documentation of the public interface of libfixadial and\nlibfixadial-widget, in HTML.")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_DOCUMENTATION_PACKAGE_SECTION doc)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
 set(CPACK_DEBIAN_DOCUMENTATION_PACKAGE_ARCHITECTURE all)
 # A package depends on the exact version of the packages of ours it stands on.
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_COMPONENT_WIDGETRUNTIME_DEPENDS Runtime)
 set(CPACK_COMPONENT_DESIGNERPLUGIN_DEPENDS WidgetRuntime)
 set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS Runtime WidgetRuntime)
+set(CPACK_COMPONENT_PYTHON_DEPENDS WidgetRuntime)
 # The headers include Qt's: the development package needs Qt's.
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "qt6-base-dev")
 set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_SUGGESTS "qt6-designer")
+# The binding's objects are PyQt6's, of the sip ABI PyQt6 was built for (the stable ABI of
+# Python 3 itself: any python3).
+if(TARGET fixadial_python)
+  string(REGEX MATCH "^[0-9]+" sip_abi_major "${FIXADIAL_PYQT6_abi}")
+  math(EXPR sip_abi_next "${sip_abi_major} + 1")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+      "python3, python3-pyqt6 (>= ${FIXADIAL_QT_VERSION}), python3-pyqt6.sip (>= ${FIXADIAL_PYQT6_abi}), python3-pyqt6.sip (<< ${sip_abi_next})")
+  # PyQt6.uic (loadUi, pyuic6), for forms made in Designer.
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SUGGESTS "pyqt6-dev-tools, fixadial-designer-plugin")
+endif()
 include(CPack)

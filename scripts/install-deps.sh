@@ -21,6 +21,9 @@ TEST_PACKAGES=(
   at-spi2-core python3-pyatspi dbus-x11  # the accessibility check on X (tests/e2e)
   doxygen                          # the API documentation (docs/)
   dpkg-dev lintian                 # the Debian packages and their check (tests/package)
+  # The Python package (python/) for Debian's /usr/bin/python3: PyQt6 and its .sip files, sip's
+  # code generator, Python's headers; uic and pyuic6, and pytest, for its tests.
+  python3-pyqt6 pyqt6-dev sip-tools python3-dev pyqt6-dev-tools python3-pytest
 )
 
 case "${1:-all}" in

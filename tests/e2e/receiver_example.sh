@@ -3,12 +3,13 @@
 # End to end: the receiver example on a virtual X server. Real keys and clicks on each of its
 # three widgets (the control, the spin box, the slider), and after each all three hold the same
 # new frequency, as the example reports them.
-#   receiver_example.sh RECEIVER_BINARY
+#   receiver_example.sh RECEIVER_COMMAND...
+# (the C++ program, or the Python one: python3 examples/python/receiver.py)
 # With RECEIVER_SHOTS naming a folder, a picture of the window after each step is kept there.
 . "$(dirname "$0")/lib/session.sh"
 begin_session "$@"
 report=$work/report.txt
-start_program "the window" Receiver "$report" "$1" --report
+start_program "the window" Receiver "$report" "$@" --report
 # No window manager here: the window gets the keyboard focus from us.
 xdotool windowfocus "$window"
 

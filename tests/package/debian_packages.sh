@@ -4,10 +4,14 @@
 # by lintian (no error), their names, contents and dependencies as they should be, and then
 # unpacked into a temporary root (dpkg-deb -x, nothing installed on the machine), where the
 # receiver example is built against what they hold alone and run.
-#   debian_packages.sh BUILD_DIR SOURCE_DIR
+# With the Python package built, python3-fixadial too, imported from the unpacked root.
+#   debian_packages.sh BUILD_DIR SOURCE_DIR [VAR=value...]
+# VAR=value: the environment a Python run takes (a sanitizer build's preload).
 set -euo pipefail
 build=$1
 source_dir=$2
+shift 2
+python_environment=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL $*" >&2; exit 1; }
@@ -22,6 +26,11 @@ deb() { echo "$work/debs/$1_${version}_$2.deb"; }
 expected=(libfixadial1:amd64 libfixadial-widget1:amd64 libfixadial-dev:amd64
           fixadial-designer-plugin:amd64)
 if grep -q '^FIXADIAL_DOCS:BOOL=ON' "$build/CMakeCache.txt"; then expected+=(fixadial-doc:all); fi
+with_python=0
+if grep -q '^FIXADIAL_PYTHON:BOOL=ON' "$build/CMakeCache.txt"; then
+  with_python=1
+  expected+=(python3-fixadial:amd64)
+fi
 for entry in "${expected[@]}"; do
   [ -f "$(deb "${entry%%:*}" "${entry##*:}")" ] || fail "no package ${entry%%:*} (${entry##*:})"
 done
@@ -49,6 +58,11 @@ expect_depends libfixadial-dev "libfixadial1 (= $version)" "libfixadial-widget1 
 expect_depends fixadial-designer-plugin "libfixadial-widget1 (= $version)"
 if depends libfixadial1 | grep -q -i qt; then fail "libfixadial1 depends on Qt: $(depends libfixadial1)"; fi
 ok "dependencies: the widget and the plugin on our libraries at this version, libfixadial1 on no Qt"
+if [ "$with_python" = 1 ]; then
+  expect_depends python3-fixadial "libfixadial-widget1 (= $version)" python3-pyqt6 \
+    python3-pyqt6.sip libqt6widgets6
+  ok "python3-fixadial depends on the widget's package at this version and on PyQt6"
+fi
 
 root=$work/root
 for entry in "${expected[@]}"; do
@@ -67,6 +81,24 @@ case "$plugin" in
   *) fail "the Designer plugin is not in Qt's plugin folder: '$plugin'" ;;
 esac
 ok "unpacked: the libraries, headers, CMake package, pkg-config files and the plugin in place"
+
+if [ "$with_python" = 1 ]; then
+  site=usr/lib/python3/dist-packages
+  for file in "$site/fixadial/__init__.py" "$site/fixadial/_fixadial.abi3.so" \
+      "$site/fixadial/_fixadial.pyi" "$site/fixadial/widget/FixadialWidget.py" \
+      "$site/fixadial-$version.dist-info/METADATA"; do
+    expect_file "$file"
+  done
+  [ -e "$root/$site/PyQt6" ] && fail "python3-fixadial ships a PyQt6 folder"
+  python=$(sed -n 's/^FIXADIAL_PYTHON_EXECUTABLE:[A-Z]*=//p' "$build/CMakeCache.txt")
+  imported=$(env PYTHONPATH="$root/$site" LD_LIBRARY_PATH="$root/usr/lib" \
+    QT_QPA_PLATFORM=offscreen PYTHONDONTWRITEBYTECODE=1 "${python_environment[@]}" "$python" -c \
+    'import fixadial, PyQt6.QtWidgets as w; a = w.QApplication([]); print(fixadial.__file__, fixadial.__version__, fixadial.FixadialWidget(decimals=3).decimals())') ||
+    fail "the unpacked python3-fixadial does not import"
+  [ "$imported" = "$root/$site/fixadial/__init__.py $version 3" ] ||
+    fail "the unpacked package imported as '$imported'"
+  ok "python3-fixadial imports from the unpacked root, version $version"
+fi
 
 cp -r "$source_dir/examples/receiver" "$work/receiver"
 "$cmake_command" -S "$work/receiver" -B "$work/receiver-build" -G Ninja \
