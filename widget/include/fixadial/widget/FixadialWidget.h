@@ -81,7 +81,7 @@ public:
     };
     Q_ENUM(BorderStyle)
 
-    /// A widget holding 0, with no decimals and no limits, as a new control does. The first
+    /// A widget holding 0, with two decimals and no limits, as a new control does. The first
     /// widget of a program makes the class library's backend on the QApplication, which must
     /// exist already; the last one frees it.
     explicit FixadialWidget(QWidget* parent = nullptr);
