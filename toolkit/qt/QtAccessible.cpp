@@ -43,7 +43,7 @@ int gFactoryUsers = 0;
 // ---- The child windows drawn in a window, as its interface's children ----
 
 bool IsDrawnChild(const TQtWindow& window) {
-    return window.Widget() == nullptr;
+    return window.OwnHost() == nullptr;
 }
 
 int DrawnChildCount(const TQtWindow& window) {
@@ -72,21 +72,17 @@ int IndexOfDrawnChild(const TQtWindow& window, const QAccessibleInterface* iface
     return -1;
 }
 
-// The topmost shown child window at a point of the screen.
+// The topmost shown child window at a point of the screen: the windows' own hit test.
 QAccessibleInterface* DrawnChildAt(const TQtWindow& window, int x, int y) {
-    const TQtWindowWidget* host = window.HostWidget();
+    const TQtWindowHost* host = window.Host();
     if (host == nullptr) return nullptr;
-    const QPoint at = host->mapFromGlobal(QPoint(x, y));
-    for (TQtWindow* child = window.LastChild(); child; child = child->PrevSibling()) {
-        if (IsDrawnChild(*child) && child->Visible() && child->VisibleRectInHost().contains(at))
-            return AccessibleInterfaceOf(*child);
-    }
-    return nullptr;
+    TQtWindow* child = window.ChildAt(host->HostFromGlobal(QPoint(x, y)));
+    return child ? AccessibleInterfaceOf(*child) : nullptr;
 }
 
-// The focused window drawn in the widget, when it is not the widget's own.
-QAccessibleInterface* FocusedDrawnWindow(const TQtWindowWidget* host, const TQtWindow& within) {
-    if (host == nullptr || !host->hasFocus()) return nullptr;
+// The focused window drawn in the host, when it is not the host's own.
+QAccessibleInterface* FocusedDrawnWindow(const TQtWindowHost* host, const TQtWindow& within) {
+    if (host == nullptr || !host->HostHasFocus()) return nullptr;
     TQtWindow* focus = host->FocusWindow();
     if (focus == nullptr || focus == &within || !IsDrawnChild(*focus)) return nullptr;
     for (const TQtWindow* w = focus->Parent(); w; w = w->Parent())
@@ -96,8 +92,8 @@ QAccessibleInterface* FocusedDrawnWindow(const TQtWindowWidget* host, const TQtW
 
 // An event about the window: of its widget, or of a child window's own interface.
 template <class TEvent, class... TArgs> void Tell(TQtWindow& window, TArgs&&... args) {
-    if (QWidget* widget = window.Widget()) {
-        TEvent event(widget, std::forward<TArgs>(args)...);
+    if (QObject* own = window.OwnObject()) {
+        TEvent event(own, std::forward<TArgs>(args)...);
         QAccessible::updateAccessibility(&event);
         return;
     }
@@ -227,7 +223,7 @@ QAccessibleInterface* TQtAccessibleWindow::childAt(int x, int y) const {
 QAccessibleInterface* TQtAccessibleWindow::focusChild() const {
     const TQtWindow* window = DescribedWindow();
     if (window)
-        if (QAccessibleInterface* focused = FocusedDrawnWindow(window->HostWidget(), *window))
+        if (QAccessibleInterface* focused = FocusedDrawnWindow(window->Host(), *window))
             return focused;
     return QAccessibleWidget::focusChild();
 }
@@ -239,12 +235,12 @@ bool TQtAccessibleChild::isValid() const {
 }
 
 QWindow* TQtAccessibleChild::window() const {
-    const TQtWindowWidget* host = FWindow.HostWidget();
-    return host ? host->window()->windowHandle() : nullptr;
+    const TQtWindowHost* host = FWindow.Host();
+    return host ? host->HostWindow() : nullptr;
 }
 
 QAccessibleInterface* TQtAccessibleChild::focusChild() const {
-    return FocusedDrawnWindow(FWindow.HostWidget(), FWindow);
+    return FocusedDrawnWindow(FWindow.Host(), FWindow);
 }
 
 QAccessibleInterface* TQtAccessibleChild::childAt(int x, int y) const {
@@ -278,10 +274,10 @@ QString TQtAccessibleChild::text(QAccessible::Text t) const {
 }
 
 QRect TQtAccessibleChild::rect() const {
-    const TQtWindowWidget* host = FWindow.HostWidget();
+    const TQtWindowHost* host = FWindow.Host();
     if (host == nullptr) return {};
     const QRect r = FWindow.RectInHost();
-    return QRect(host->mapToGlobal(r.topLeft()), r.size());
+    return QRect(host->HostToGlobal(r.topLeft()), r.size());
 }
 
 QAccessible::Role TQtAccessibleChild::role() const {
@@ -291,11 +287,11 @@ QAccessible::Role TQtAccessibleChild::role() const {
 
 QAccessible::State TQtAccessibleChild::state() const {
     QAccessible::State state;
-    const TQtWindowWidget* host = FWindow.HostWidget();
-    if (host == nullptr || !host->isVisible() || !FWindow.ShownInHost()) state.invisible = true;
+    const TQtWindowHost* host = FWindow.Host();
+    if (host == nullptr || !host->HostVisible() || !FWindow.ShownInHost()) state.invisible = true;
     // As for a window with a widget: one a user enters a value in takes the focus.
     if (ValueState()) state.focusable = true;
-    if (host && host->hasFocus() && host->FocusWindow() == &FWindow) state.focused = true;
+    if (host && host->HostHasFocus() && host->FocusWindow() == &FWindow) state.focused = true;
     return state;
 }
 
@@ -315,7 +311,7 @@ void RemoveAccessibleFactory() {
 }
 
 QAccessibleInterface* AccessibleInterfaceOf(TQtWindow& window) {
-    if (QWidget* widget = window.Widget()) return QAccessible::queryAccessibleInterface(widget);
+    if (QObject* own = window.OwnObject()) return QAccessible::queryAccessibleInterface(own);
     QAccessibleInterface*& iface = window.AccessibleInterface();
     if (iface == nullptr && !window.Detached()) {
         iface = new TQtAccessibleChild(window);
