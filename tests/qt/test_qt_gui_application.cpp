@@ -39,6 +39,7 @@ public:
     bool HostHasFocus() const override { return QGuiApplication::focusWindow() == this; }
     void TakeHostFocus() override { requestActivate(); }
     void DropHostFocus() override {}
+    bool PassFocusOn(bool) override { return false; }
     QPoint HostToGlobal(QPoint point) const override { return mapToGlobal(point); }
     QPoint HostFromGlobal(QPoint point) const override { return mapFromGlobal(point); }
     QWindow* HostWindow() const override { return const_cast<TWindowHost*>(this); }

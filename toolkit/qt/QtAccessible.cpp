@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "QtText_p.h"
+#include "QtWindowHost_p.h"
 #include "QtWindowWidget_p.h"
 #include "QtWindow_p.h"
 
@@ -296,6 +297,67 @@ QAccessible::State TQtAccessibleChild::state() const {
 }
 
 void* TQtAccessibleChild::interface_cast(QAccessible::InterfaceType t) {
+    return t == QAccessible::ValueInterface ? ValueInterface() : nullptr;
+}
+
+// ---- A host that is no widget ----
+
+TQtAccessibleHost::TQtAccessibleHost(QObject& object, QObject& hostObject,
+                                     std::function<QString()> name)
+    : QAccessibleObject(&object), FHostObject(&hostObject), FName(std::move(name)) {}
+
+TQtWindowHost* TQtAccessibleHost::Host() const {
+    return qobject_cast<TQtWindowHost*>(FHostObject.data());
+}
+
+TQtWindow* TQtAccessibleHost::DescribedWindow() const {
+    const TQtWindowHost* host = Host();
+    return host ? host->Window() : nullptr;
+}
+
+QWindow* TQtAccessibleHost::window() const {
+    const TQtWindowHost* host = Host();
+    return host ? host->HostWindow() : nullptr;
+}
+
+QAccessibleInterface* TQtAccessibleHost::parent() const {
+    const TQtWindowHost* host = Host();
+    return host ? host->AccessibleParent() : nullptr;
+}
+
+QString TQtAccessibleHost::text(QAccessible::Text t) const {
+    const std::optional<TAccessibleState> state = State();
+    if (t == QAccessible::Name) {
+        if (state && !state->Name.empty()) return Latin1ToQString(state->Name);
+        return FName ? FName() : QString();
+    }
+    if (t == QAccessible::Value && state && RoleHasValue(state->Role))
+        return Latin1ToQString(state->ValueText);
+    return {};
+}
+
+QRect TQtAccessibleHost::rect() const {
+    const TQtWindowHost* host = Host();
+    if (host == nullptr) return {};
+    return QRect(host->HostToGlobal(QPoint(0, 0)), host->HostSize());
+}
+
+QAccessible::Role TQtAccessibleHost::role() const {
+    return DescribedRole(QAccessible::Client);
+}
+
+QAccessible::State TQtAccessibleHost::state() const {
+    QAccessible::State state;
+    const TQtWindowHost* host = Host();
+    const TQtWindow* window = DescribedWindow();
+    if (host == nullptr || window == nullptr || !host->HostVisible() || !window->ShownInHost())
+        state.invisible = true;
+    if (ValueState()) state.focusable = true;
+    if (host && host->HostHasFocus()) state.focused = true;
+    return state;
+}
+
+void* TQtAccessibleHost::interface_cast(QAccessible::InterfaceType t) {
     return t == QAccessible::ValueInterface ? ValueInterface() : nullptr;
 }
 

@@ -336,7 +336,8 @@ void TQtBackend::FocusWindow(TWindowId window) {
 
 bool TQtBackend::MoveHostFocus(TWindowId window, bool forward) {
     TQtWindow* w = Find(window);
-    return w != nullptr && w->Kind() == TWindowKind::Hosted && w->Widget()->MoveHostFocus(forward);
+    return w != nullptr && w->Kind() == TWindowKind::Hosted && w->OwnHost() &&
+           w->OwnHost()->PassFocusOn(forward);
 }
 
 TWindowId TQtBackend::FocusedWindow() const {

@@ -47,6 +47,9 @@ public:
     // Asks Qt for the keyboard focus (FocusEntered follows), or gives it up (FocusLeft).
     virtual void TakeHostFocus() = 0;
     virtual void DropHostFocus() = 0;
+    // A hosted window's Tab out: the focus moves on from the host along the program's own
+    // focus chain. Answers whether it moved.
+    virtual bool PassFocusOn(bool forward) = 0;
     virtual QPoint HostToGlobal(QPoint point) const = 0;
     virtual QPoint HostFromGlobal(QPoint point) const = 0;
     // The Qt window the host is in; null while it is in none.

@@ -30,6 +30,9 @@ public:
     bool HostHasFocus() const override { return hasFocus(); }
     void TakeHostFocus() override { setFocus(Qt::OtherFocusReason); }
     void DropHostFocus() override { clearFocus(); }
+    // Qt's own focus move through the host's focus chain, which this widget otherwise
+    // switches off.
+    bool PassFocusOn(bool forward) override { return QWidget::focusNextPrevChild(forward); }
     QPoint HostToGlobal(QPoint point) const override { return mapToGlobal(point); }
     QPoint HostFromGlobal(QPoint point) const override { return mapFromGlobal(point); }
     QWindow* HostWindow() const override { return window()->windowHandle(); }
@@ -40,9 +43,6 @@ public:
     QPlainTextEdit* MemoEdit() const { return FMemo.get(); }
     // A memo's editor fills its client area.
     void FitMemo();
-    // A hosted window's Tab out: Qt's own focus move through the host's focus chain, which
-    // this widget otherwise switches off. Answers whether the focus moved.
-    bool MoveHostFocus(bool next) { return QWidget::focusNextPrevChild(next); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
