@@ -58,8 +58,7 @@ public:
     explicit TPrivate(FixadialItem& item)
         : TFixadialHosting(item, "FixadialItem"), Item(item),
           Host(std::make_unique<TQuickWindowHost>(item,
-                                                  [this](const QRect& part) { Repaint(part); })) {
-    }
+                                                  [this](const QRect& part) { Repaint(part); })) {}
 
     // The frame's width on each side.
     int Margin() const { return Framed() ? 1 : 0; }
@@ -360,8 +359,7 @@ void FixadialItem::mouseMoveEvent(QMouseEvent* event) {
 
 void FixadialItem::hoverMoveEvent(QHoverEvent* event) {
     const QMouseEvent move(QEvent::MouseMove, event->position(), event->scenePosition(),
-                           event->globalPosition(), Qt::NoButton, Qt::NoButton,
-                           event->modifiers());
+                           event->globalPosition(), Qt::NoButton, Qt::NoButton, event->modifiers());
     d->Host->MouseEvent(move, false);
     event->accept();
 }
