@@ -43,14 +43,14 @@ using table_rows::PrintTo;
 
 const TPixelRow kRows[] = {
     {"Zero", {.Value = 0}},
-    {"GroupedNegativeWithDecimals", {.Decimals = 2, .Separator = ',', .Value = -1234567.89,
-                                     .DigitPosition = 1}},
+    {"GroupedNegativeWithDecimals",
+     {.Decimals = 2, .Separator = ',', .Value = -1234567.89, .DigitPosition = 1}},
     {"PrefixAndSuffix", {.Decimals = 1, .Prefix = "$ ", .Suffix = " kg", .Value = 42.5}},
     {"Disabled", {.Value = 7, .Enabled = false}},
     {"Framed", {.Value = 123, .Framed = true}},
     {"FocusedOnTheTens", {.Value = 10, .DigitPosition = 1, .Focused = true}},
-    {"FramedAndFocused", {.Decimals = 3, .Value = 3.25, .DigitPosition = -2, .Framed = true,
-                          .Focused = true}},
+    {"FramedAndFocused",
+     {.Decimals = 3, .Value = 3.25, .DigitPosition = -2, .Framed = true, .Focused = true}},
 };
 
 // The control's size in both hosts: wider than its text, as a layout would make it.
@@ -135,9 +135,9 @@ protected:
             Widget->setFocus();
             EXPECT_TRUE(Widget->control().Focused());
         }
-        const QImage picture =
-            Widget->grab(ControlRect(Widget->control())).toImage().convertToFormat(
-                QImage::Format_RGB32);
+        const QImage picture = Widget->grab(ControlRect(Widget->control()))
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(picture.size(), kControlSize * Widget->devicePixelRatioF());
         return picture;
     }
