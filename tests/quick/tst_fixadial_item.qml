@@ -254,6 +254,22 @@ Item {
             compare(fixadial.value, 0)
         }
 
+        function test_colours_come_from_the_items_palette() {
+            fixadial.palette.base = "#ff0000"
+            fixadial.palette.disabled.base = "#00ff00"
+            const inside = Qt.point(4, fixadial.height / 2)
+            compare(grabImage(fixadial).pixel(inside.x, inside.y), Qt.color("#ff0000"),
+                    "the background is the palette's base")
+            fixadial.enabled = false
+            compare(grabImage(fixadial).pixel(inside.x, inside.y), Qt.color("#00ff00"),
+                    "disabled: the disabled group's")
+            fixadial.palette.base = "#0000ff"
+            fixadial.enabled = true
+            compare(grabImage(fixadial).pixel(inside.x, inside.y), Qt.color("#0000ff"),
+                    "a new palette is drawn")
+            fixadial.palette = root.palette
+        }
+
         function test_the_picture_follows_the_value() {
             fixadial.digitPosition = 0
             const before = grabImage(fixadial)

@@ -223,9 +223,13 @@ TWindowId TQtBackend::CreateNativeWindow(const TCreateParams& params, IWindowEve
         parent = Find(params.Parent);
         if (parent == nullptr) return 0;
         // A memo is a widget, inside the widget its parent shows in.
-        if (params.Kind == TWindowKind::Memo &&
-            (parent->HostWidget() == nullptr || !CanMakeWidgets("A memo")))
-            return 0;
+        if (params.Kind == TWindowKind::Memo) {
+            if (!CanMakeWidgets("A memo")) return 0;
+            if (parent->HostWidget() == nullptr) {
+                ReportError("A memo needs a window drawn in a widget");
+                return 0;
+            }
+        }
     } else if (!CanMakeWidgets("A form")) {
         return 0;
     }
