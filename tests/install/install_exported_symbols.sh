@@ -16,7 +16,9 @@ grep -rhoE '\b[A-Za-z_][A-Za-z0-9_]*\b' "$include" | sort -u >"$declared"
 check_library() {
   local file=$1 soname=$2 node=$3 own=${4:-'fxd::|FixadialWidget\b'} symbols
   [ -e "$libdir/$file" ] || fail "$file not installed"
-  objdump -p "$libdir/$file" | grep -q "SONAME *$soname\$" || fail "$file has no SONAME $soname"
+  # Read whole (grep -q would stop objdump part-way, which pipefail takes for a failure).
+  objdump -p "$libdir/$file" | grep SONAME | grep -q "SONAME *$soname\$" ||
+    fail "$file has no SONAME $soname"
   # Without the version node's own symbol.
   symbols=$(nm -DC --defined-only --with-symbol-versions "$libdir/$file" | cut -d' ' -f3- |
     grep -v -x "$node")
@@ -65,7 +67,7 @@ ok "every function and variable of fxd:: the installed headers declare is export
 # The QML module's plugin uses libfixadial-quick and carries no copy of the item.
 qml_plugin=$(find "$prefix" -name 'libfixadialquickplugin.so')
 if [ -n "$qml_plugin" ]; then
-  objdump -p "$qml_plugin" | grep -q 'NEEDED *libfixadial-quick.so.1$' ||
+  objdump -p "$qml_plugin" | grep NEEDED | grep -q 'NEEDED *libfixadial-quick.so.1$' ||
     fail "the QML plugin does not link libfixadial-quick.so.1"
   qml_own=$(nm -DC --defined-only "$qml_plugin" | grep -E ' (fxd::|FixadialItem\b)' || true)
   [ -z "$qml_own" ] || fail "the QML plugin carries its own item:"$'\n'"$(echo "$qml_own" | head)"

@@ -36,6 +36,16 @@ grep -q noSuchProperty "$work/wrong.log" || { cat "$work/wrong.log" >&2; fail "q
 grep -q '"decimals"' "$work/wrong.log" && fail "qmllint does not know FixadialItem's own properties"
 ok "qmllint knows FixadialItem's properties from the installed type information"
 
+# Under the sanitizers: what Qt Quick Controls leave at exit is not ours (the suppressions), and
+# a program built without them (Qt Quick Test's runner, below) needs their run-time loaded first.
+sanitizer_preload=
+if [ "$(cache_value FIXADIAL_SANITIZE)" = ON ]; then
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+  export LSAN_OPTIONS="suppressions=$source_dir/tests/install/qt-quick-controls-lsan.supp"
+  cxx=$(cache_value CMAKE_CXX_COMPILER)
+  sanitizer_preload="$("$cxx" -print-file-name=libasan.so):$("$cxx" -print-file-name=libubsan.so)"
+fi
+
 cp -r "$source_dir/examples/qml" "$work/qml-receiver"
 "$cmake_command" -S "$work/qml-receiver" -B "$work/qml-receiver-build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_PREFIX_PATH="$prefix" \
@@ -75,7 +85,7 @@ TestCase {
 }
 QML
 runner=$(dirname "$qmllint")/qmltestrunner
-QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software timeout 60 "$runner" \
+LD_PRELOAD=$sanitizer_preload QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software timeout 60 "$runner" \
   -import "$import_path" -input "$work/tst_installed.qml" >"$work/bare.log" 2>&1 ||
   { cat "$work/bare.log" >&2; fail "a bare engine importing the installed module"; }
 grep -q '^PASS .*test_the_module_makes_the_item' "$work/bare.log" ||

@@ -19,6 +19,22 @@
 
 namespace {
 
+// Input as the window system gives it, sent without QTest's helpers, which take the application
+// for a QApplication where the widgets' library is linked.
+void Key(QWindow& window, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &release);
+}
+
+void Mouse(QWindow& window, QEvent::Type type, QPoint at) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, QPointF(at), QPointF(window.mapToGlobal(at)), Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &event);
+}
+
 // A host on a bare QWindow: Qt's focus object while the window is active, and its input.
 class TWindowHost final : public QWindow, public TQtWindowHost {
     Q_OBJECT
@@ -161,7 +177,7 @@ TEST_F(QtGuiApplicationTest, FocusIsFollowedThroughTheFocusObject) {
     EXPECT_EQ(Backend.FocusedWindow(), id);
 
     Events.Events.clear();
-    QTest::keyClick(Host.get(), Qt::Key_Up);
+    Key(*Host, Qt::Key_Up);
     EXPECT_EQ(Events.Kinds(), (std::vector<std::string>{"KeyDown", "KeyUp"}));
 
     // The wheel steps only the window with the focus, which a widget-less program has here.
@@ -181,17 +197,17 @@ TEST_F(QtGuiApplicationTest, TheMouseReachesTheWindowOnlyOnIt) {
     Backend.ShowWindow(id, true);
     ShowHost();
     Events.Events.clear();
-    QTest::mousePress(Host.get(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 9));
+    Mouse(*Host, QEvent::MouseButtonPress, QPoint(8, 9));
     EXPECT_TRUE(Host->LastMouseTaken);
-    QTest::mouseRelease(Host.get(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 9));
+    Mouse(*Host, QEvent::MouseButtonRelease, QPoint(8, 9));
     ASSERT_EQ(Events.Kinds(), (std::vector<std::string>{"MouseDown", "MouseUp"}));
     EXPECT_EQ(Events.Events[0].X, 3);
     EXPECT_EQ(Events.Events[0].Y, 3);
 
     Events.Events.clear();
-    QTest::mousePress(Host.get(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    Mouse(*Host, QEvent::MouseButtonPress, QPoint(2, 2));
     EXPECT_FALSE(Host->LastMouseTaken) << "the host's own part around the window";
-    QTest::mouseRelease(Host.get(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    Mouse(*Host, QEvent::MouseButtonRelease, QPoint(2, 2));
     EXPECT_TRUE(Events.Events.empty());
 }
 

@@ -4,6 +4,7 @@
 // guest backend goes with the last item.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QQuickWindow>
 #include <QtTest/QTest>
 
@@ -32,7 +33,10 @@ TEST_F(ItemLifetimeTest, AnItemDeletedFromItsOwnSignalGoesOnceTheControlIsDone) 
     ShowAndFocus(*item);
     ASSERT_NE(fxd::Backend(), nullptr) << "the item made the guest backend";
     QObject::connect(item, &FixadialItem::valueChanged, item, [item] { delete item; });
-    QTest::keyClick(&Window, Qt::Key_Up);
+    // As the window system gives it (QTest's helpers take the application for a QApplication
+    // where the widgets' library is linked).
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Window, &press);
     EXPECT_TRUE(Window.contentItem()->childItems().isEmpty());
     // The control and its window go from the event loop; then the last item's backend.
     EXPECT_TRUE(QTest::qWaitFor([] { return fxd::Backend() == nullptr; }));

@@ -95,6 +95,8 @@ void TQtWindow::Detach(bool repaint) {
             if (repaint) RepaintInHost(RectInHost());
             host->Forget(*this);
         }
+        // A host that is not the window's own widget may go before the window does.
+        if (!FWidget) FOwnHost = nullptr;
     }
     // The owner may be part-way through its destruction: what assistive technology asks as it
     // hears the window go is answered without it.
