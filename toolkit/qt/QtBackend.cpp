@@ -492,7 +492,7 @@ void TQtBackend::ReadKeyboardSettings() {
     FKeyboardSpeed = kDefaultKeyboardSpeedSetting;
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     void* display = nullptr;
-    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
         display = x11->display();
     if (const auto repeat = ReadX11KeyboardRepeat(display)) {
         FKeyboardDelay = KeyboardDelaySettingOf(repeat->DelayMs);
