@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh demo
 scripts/build.sh build -DBUILD_TESTING=OFF -DFIXADIAL_BENCH=OFF -DFIXADIAL_DESIGNER_PLUGIN=OFF \
-  -DFIXADIAL_DOCS=OFF --target fixadial_demo
+  -DFIXADIAL_QUICK=OFF -DFIXADIAL_DOCS=OFF --target fixadial_demo
 demo=build/demo/fixadial_demo
 if [ -n "${DISPLAY:-}" ]; then
   exec "$demo"

@@ -4,6 +4,7 @@
 #
 #   libfixadial1               Runtime        libfixadial.so.1
 #   libfixadial-widget1        WidgetRuntime  libfixadial-widget.so.1
+#   libfixadial-quick1         QuickRuntime   libfixadial-quick.so.1 and the QML module Fixadial
 #   libfixadial-dev            Development    headers, .so links, CMake package, pkg-config
 #   fixadial-designer-plugin   DesignerPlugin the Qt Designer plugin
 #   fixadial-doc               Documentation  the API documentation (with FIXADIAL_DOCS)
@@ -40,6 +41,10 @@ if(TARGET libfixadial_widget)
   list(APPEND components WidgetRuntime)
   list(APPEND packages libfixadial-widget1)
 endif()
+if(TARGET libfixadial_quick)
+  list(APPEND components QuickRuntime)
+  list(APPEND packages libfixadial-quick1)
+endif()
 if(TARGET fixadial_designer)
   list(APPEND components DesignerPlugin)
   list(APPEND packages fixadial-designer-plugin)
@@ -60,6 +65,7 @@ endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/triggers ${debian_dir}/library/triggers COPYONLY)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${debian_dir}/library/triggers)
 set(CPACK_DEBIAN_WIDGETRUNTIME_PACKAGE_CONTROL_EXTRA ${debian_dir}/library/triggers)
+set(CPACK_DEBIAN_QUICKRUNTIME_PACKAGE_CONTROL_EXTRA ${debian_dir}/library/triggers)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_GENERATOR DEB)
@@ -88,14 +94,16 @@ set(CPACK_DEBIAN_RUNTIME_DESCRIPTION
   "${summary}\nlibfixadial is the Fixadial control, TFixadial, and the small class library it\nstands on: components, controls, canvas, timers, caret and stored form\ndescriptions. The control enters and shows a real number in fixed-point\nformat; the arrow keys, its spin buttons, typed digits, clicks and the mouse\nwheel work on one active digit.")
 set(CPACK_DEBIAN_WIDGETRUNTIME_DESCRIPTION
   "${summary} (Qt 6 widget)\nlibfixadial-widget is FixadialWidget, the Fixadial control as a Qt 6 Widgets\nwidget for any Qt application, and the Qt backend of the class library.")
+set(CPACK_DEBIAN_QUICKRUNTIME_DESCRIPTION
+  "${summary} (Qt Quick item)\nlibfixadial-quick is FixadialItem, the Fixadial control as a Qt Quick item,\nwith the QML module Fixadial (import Fixadial) for Qt Quick applications.")
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
-  "${summary} (development files)\nThe headers, the CMake package (find_package(Fixadial)) and the pkg-config\nfiles (fixadial, fixadial-widget) of libfixadial and libfixadial-widget.")
+  "${summary} (development files)\nThe headers, the CMake package (find_package(Fixadial)) and the pkg-config\nfiles (fixadial, fixadial-widget, fixadial-quick) of libfixadial,\nlibfixadial-widget and libfixadial-quick.")
 set(CPACK_DEBIAN_DESIGNERPLUGIN_DESCRIPTION
   "${summary} (Qt Designer plugin)\nPuts FixadialWidget in Qt Designer's widget box, its properties editable\nthere, and lets QUiLoader make it from a .ui file.")
 set(CPACK_DEBIAN_PYTHON_DESCRIPTION
   "${summary} (Python 3)\nThe Python package fixadial: FixadialWidget for PyQt6 applications, with its\nproperties as keyword arguments, type stubs, and the module PyQt6's uic\nimports for forms made in Qt Designer with the Fixadial plugin.")
 set(CPACK_DEBIAN_DOCUMENTATION_DESCRIPTION
-  "${summary} (API documentation)\nThe documentation of the public interface of libfixadial and\nlibfixadial-widget, in HTML.")
+  "${summary} (API documentation)\nThe documentation of the public interface of libfixadial,\nlibfixadial-widget and libfixadial-quick, in HTML.")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_DOCUMENTATION_PACKAGE_SECTION doc)
@@ -105,10 +113,17 @@ set(CPACK_DEBIAN_DOCUMENTATION_PACKAGE_ARCHITECTURE all)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_COMPONENT_WIDGETRUNTIME_DEPENDS Runtime)
 set(CPACK_COMPONENT_DESIGNERPLUGIN_DEPENDS WidgetRuntime)
+set(CPACK_COMPONENT_QUICKRUNTIME_DEPENDS Runtime)
 set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS Runtime WidgetRuntime)
 set(CPACK_COMPONENT_PYTHON_DEPENDS WidgetRuntime)
+if(TARGET libfixadial_quick)
+  list(APPEND CPACK_COMPONENT_DEVELOPMENT_DEPENDS QuickRuntime)
+endif()
 # The headers include Qt's: the development package needs Qt's.
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "qt6-base-dev")
+if(TARGET libfixadial_quick)
+  string(APPEND CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS ", qt6-declarative-dev")
+endif()
 set(CPACK_DEBIAN_DESIGNERPLUGIN_PACKAGE_SUGGESTS "qt6-designer")
 # The binding's objects are PyQt6's, of the sip ABI PyQt6 was built for (the stable ABI of
 # Python 3 itself: any python3).

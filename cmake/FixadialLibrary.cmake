@@ -72,7 +72,7 @@ function(fixadial_add_layer target)
   set(listed ${ARG_HEADERS})
   list(SORT found)
   list(SORT listed)
-  if(NOT found STREQUAL listed)
+  if(NOT "${found}" STREQUAL "${listed}")
     message(FATAL_ERROR "${target}: the public headers in ${header_dir} (${found}) are not those "
                         "its HEADERS list names (${listed}); name each one, or make it private "
                         "(Name_p.h beside the sources)")

@@ -9,6 +9,13 @@ if(TARGET libfixadial_widget)
   set(FIXADIAL_HAS_WIDGET ON)
   get_property(FIXADIAL_QT_VERSION GLOBAL PROPERTY FIXADIAL_QT_VERSION)
 endif()
+set(FIXADIAL_HAS_QUICK OFF)
+set(FIXADIAL_QML_IMPORT_DIR "")
+if(TARGET libfixadial_quick)
+  set(FIXADIAL_HAS_QUICK ON)
+  get_property(FIXADIAL_QT_VERSION GLOBAL PROPERTY FIXADIAL_QT_VERSION)
+  get_filename_component(FIXADIAL_QML_IMPORT_DIR ${FIXADIAL_QML_MODULE_DIR} DIRECTORY)
+endif()
 set(FIXADIAL_STATIC_LIBRARIES ON)
 if(BUILD_SHARED_LIBS)
   set(FIXADIAL_STATIC_LIBRARIES OFF)
@@ -16,7 +23,8 @@ endif()
 configure_package_config_file(
   ${CMAKE_CURRENT_LIST_DIR}/FixadialConfig.cmake.in
   ${CMAKE_CURRENT_BINARY_DIR}/FixadialConfig.cmake
-  INSTALL_DESTINATION ${FIXADIAL_CONFIG_DIR})
+  INSTALL_DESTINATION ${FIXADIAL_CONFIG_DIR}
+  PATH_VARS FIXADIAL_QML_IMPORT_DIR)
 # 1.x answers a request for 1.0; 2.0 would not.
 write_basic_package_version_file(
   ${CMAKE_CURRENT_BINARY_DIR}/FixadialConfigVersion.cmake

@@ -6,8 +6,9 @@
 #     [SOURCES file...]        a GoogleTest program of these files (default: name.cpp)
 #     [COMMAND command arg...] or a command to run instead of a program (a script)
 #     [LINK library...]        what the program links, besides GoogleTest and GoogleMock
-#     [MAIN gtest|qt]          the program's main: GoogleTest's (the default), or the Qt tests'
-#                              (tests/qt/qt_test_main.cpp: a QApplication before any test)
+#     [MAIN gtest|qt|qtgui]    the program's main: GoogleTest's (the default), or the Qt tests'
+#                              (tests/qt/qt_test_main.cpp: a QApplication before any test; or
+#                              qt_gui_test_main.cpp: a QGuiApplication and no QApplication)
 #     [LABELS label...]        ctest -L picks by these; a test run whole has its NAME as one too
 #     [ENVIRONMENT VAR=value...]
 #     [WRAPPER command...]     runs the program or command inside this one (a virtual X server)
@@ -42,6 +43,9 @@ function(fixadial_add_test)
     endif()
     if(ARG_MAIN STREQUAL "qt")
       list(APPEND ARG_SOURCES ${PROJECT_SOURCE_DIR}/tests/qt/qt_test_main.cpp)
+      set(main)
+    elseif(ARG_MAIN STREQUAL "qtgui")
+      list(APPEND ARG_SOURCES ${PROJECT_SOURCE_DIR}/tests/qt/qt_gui_test_main.cpp)
       set(main)
     else()
       set(main GTest::gtest_main)

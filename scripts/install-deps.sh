@@ -16,6 +16,11 @@ TEST_PACKAGES=(
   pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   clang-format                     # 14 on Debian 12: the version the tree is formatted with
   qt6-tools-dev libqt6opengl6-dev  # the Qt Designer plugin and QUiLoader (designer/, tests)
+  # FixadialItem and the QML module (quick/), its Qt Quick Test, qmllint, and what the QML
+  # example imports (examples/qml)
+  qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtqml qml6-module-qtquick
+  qml6-module-qtquick-window qml6-module-qttest qml6-module-qtquick-controls
+  qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtqml-workerscript
   clang libclang-rt-dev valgrind   # the fuzz targets, leak checks
   time                             # /usr/bin/time for bench/startup.sh
   at-spi2-core python3-pyatspi dbus-x11  # the accessibility check on X (tests/e2e)

@@ -14,9 +14,11 @@ declared=$work/declared.txt
 grep -rhoE '\b[A-Za-z_][A-Za-z0-9_]*\b' "$include" | sort -u >"$declared"
 
 check_library() {
-  local file=$1 soname=$2 node=$3 symbols
+  local file=$1 soname=$2 node=$3 own=${4:-'fxd::|FixadialWidget\b'} symbols
   [ -e "$libdir/$file" ] || fail "$file not installed"
-  objdump -p "$libdir/$file" | grep -q "SONAME *$soname\$" || fail "$file has no SONAME $soname"
+  # Read whole (grep -q would stop objdump part-way, which pipefail takes for a failure).
+  objdump -p "$libdir/$file" | grep SONAME | grep -q "SONAME *$soname\$" ||
+    fail "$file has no SONAME $soname"
   # Without the version node's own symbol.
   symbols=$(nm -DC --defined-only --with-symbol-versions "$libdir/$file" | cut -d' ' -f3- |
     grep -v -x "$node")
@@ -28,7 +30,7 @@ check_library() {
   # arguments.
   local names
   names=$(echo "$symbols" | sed -E "s/@@$node\$//; s/^(typeinfo name for|typeinfo for|vtable for|VTT for|non-virtual thunk to|virtual thunk to|guard variable for) //")
-  foreign=$(echo "$names" | grep -v -E '^(fxd::|FixadialWidget\b)' || true)
+  foreign=$(echo "$names" | grep -v -E "^($own)" || true)
   [ -z "$foreign" ] || fail "$file exports symbols of others:"$'\n'"$(echo "$foreign" | head -20)"
   undeclared=$(echo "$names" | sed -nE 's/^fxd::([A-Za-z_][A-Za-z0-9_]*).*/\1/p' | sort -u |
     comm -23 - "$declared")
@@ -38,6 +40,11 @@ check_library() {
 
 check_library libfixadial.so libfixadial.so.1 FIXADIAL_1
 check_library libfixadial-widget.so libfixadial-widget.so.1 FIXADIAL_WIDGET_1
+# The Qt Quick item's library exports the item and the QML module's registration alone.
+if [ -e "$libdir/libfixadial-quick.so" ]; then
+  check_library libfixadial-quick.so libfixadial-quick.so.1 FIXADIAL_QUICK_1 \
+    'FixadialItem\b|qml_register_types_Fixadial\(\)$'
+fi
 
 # And the other way round: a function or variable of fxd:: outside any class that the layers
 # define (not inline) and keep hidden, while the installed headers declare it, is one a program
@@ -57,6 +64,16 @@ missing=$(for name in $hidden; do
 [ -z "$missing" ] || fail "declared in the installed headers but not exported:"$'\n'"$missing"
 ok "every function and variable of fxd:: the installed headers declare is exported"
 
+# The QML module's plugin uses libfixadial-quick and carries no copy of the item.
+qml_plugin=$(find "$prefix" -name 'libfixadialquickplugin.so')
+if [ -n "$qml_plugin" ]; then
+  objdump -p "$qml_plugin" | grep NEEDED | grep -q 'NEEDED *libfixadial-quick.so.1$' ||
+    fail "the QML plugin does not link libfixadial-quick.so.1"
+  qml_own=$(nm -DC --defined-only "$qml_plugin" | grep -E ' (fxd::|FixadialItem\b)' || true)
+  [ -z "$qml_own" ] || fail "the QML plugin carries its own item:"$'\n'"$(echo "$qml_own" | head)"
+  ok "the QML plugin links libfixadial-quick.so.1 and defines nothing of it"
+fi
+
 # The Designer plugin uses the widget library, so that a widget it makes is the program's own
 # class: it defines nothing of the widget or the class library itself.
 [ "$(cache_value FIXADIAL_DESIGNER_PLUGIN)" = ON ] || exit 0
@@ -67,3 +84,4 @@ objdump -p "$plugin" | grep -q 'NEEDED *libfixadial-widget.so.1$' ||
 own=$(nm -DC --defined-only "$plugin" | grep -E ' (fxd::|FixadialWidget\b)' || true)
 [ -z "$own" ] || fail "the Designer plugin carries its own widget:"$'\n'"$(echo "$own" | head)"
 ok "the Designer plugin links libfixadial-widget.so.1 and defines nothing of it"
+

@@ -13,6 +13,8 @@ private=$(find "$include" -name '*_p.h')
 [ -z "$private" ] || fail "private headers installed: $private"
 
 qt_flags=$(pkg-config --cflags Qt6Widgets)
+# The Qt Quick item's header needs Qt Quick's.
+if [ -d "$include/fixadial/quick" ]; then qt_flags="$qt_flags $(pkg-config --cflags Qt6Quick)"; fi
 check_header() {
   local header=$1 flags=()
   # shellcheck disable=SC2206

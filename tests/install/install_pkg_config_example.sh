@@ -54,7 +54,10 @@ control_flags=($(pkg-config "${static[@]}" --cflags --libs fixadial))
   2>"$work/control.log" || { cat "$work/control.log" >&2; fail "building a program of the control with pkg-config"; }
 shown=$("$work/control") || fail "the control's program failed ($?)"
 [ "$shown" = "1,234.50" ] || fail "the control shows '$shown', not 1,234.50"
-if ldd "$work/control" | grep -q -i qt; then fail "a program of the control alone links Qt"; fi
+# The libraries' names, not their paths: a temporary folder's random name may hold "qt".
+if ldd "$work/control" | awk '{print $1}' | grep -q -i qt; then
+  fail "a program of the control alone links Qt"
+fi
 ok "a program of the control alone builds with pkg-config fixadial, needs no Qt, and shows $shown"
 
 # qmake, through its pkg-config support: CONFIG += link_pkgconfig, PKGCONFIG += fixadial-widget.

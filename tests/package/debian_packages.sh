@@ -23,8 +23,8 @@ cmake_command=$(sed -n 's/^CMAKE_COMMAND:[A-Z]*=//p' "$build/CMakeCache.txt")
 (cd "$build" && cpack --config CPackConfig.cmake -G DEB -B "$work/debs") >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; fail "cpack"; }
 deb() { echo "$work/debs/$1_${version}_$2.deb"; }
-expected=(libfixadial1:amd64 libfixadial-widget1:amd64 libfixadial-dev:amd64
-          fixadial-designer-plugin:amd64)
+expected=(libfixadial1:amd64 libfixadial-widget1:amd64 libfixadial-quick1:amd64
+          libfixadial-dev:amd64 fixadial-designer-plugin:amd64)
 if grep -q '^FIXADIAL_DOCS:BOOL=ON' "$build/CMakeCache.txt"; then expected+=(fixadial-doc:all); fi
 with_python=0
 if grep -q '^FIXADIAL_PYTHON:BOOL=ON' "$build/CMakeCache.txt"; then
@@ -56,6 +56,7 @@ expect_depends() {
 expect_depends libfixadial-widget1 "libfixadial1 (= $version)" libqt6widgets6
 expect_depends libfixadial-dev "libfixadial1 (= $version)" "libfixadial-widget1 (= $version)" qt6-base-dev
 expect_depends fixadial-designer-plugin "libfixadial-widget1 (= $version)"
+expect_depends libfixadial-quick1 "libfixadial1 (= $version)" libqt6quick6
 if depends libfixadial1 | grep -q -i qt; then fail "libfixadial1 depends on Qt: $(depends libfixadial1)"; fi
 ok "dependencies: the widget and the plugin on our libraries at this version, libfixadial1 on no Qt"
 if [ "$with_python" = 1 ]; then
@@ -71,6 +72,7 @@ for entry in "${expected[@]}"; do
 done
 expect_file() { [ -e "$root/$1" ] || fail "$1 is in no package"; }
 for file in usr/lib/libfixadial.so.1 usr/lib/libfixadial-widget.so.1 usr/lib/libfixadial.so \
+    usr/lib/libfixadial-quick.so.1 usr/include/fixadial/quick/FixadialItem.h \
     usr/include/fixadial/widget/FixadialWidget.h usr/include/fixadial/Version.h \
     usr/lib/cmake/Fixadial/FixadialConfig.cmake usr/lib/pkgconfig/fixadial-widget.pc; do
   expect_file "$file"
@@ -80,7 +82,12 @@ case "$plugin" in
   "$root"/usr/lib/*/qt6/plugins/designer/libfixadial_designer.so) ;;
   *) fail "the Designer plugin is not in Qt's plugin folder: '$plugin'" ;;
 esac
-ok "unpacked: the libraries, headers, CMake package, pkg-config files and the plugin in place"
+module=$(find "$root" -path '*/qml/Fixadial/qmldir')
+case "$module" in
+  "$root"/usr/lib/*/qt6/qml/Fixadial/qmldir) ;;
+  *) fail "the QML module is not in Qt's QML folder: '$module'" ;;
+esac
+ok "unpacked: the libraries, headers, CMake package, pkg-config files, the plugin and the QML module in place"
 
 if [ "$with_python" = 1 ]; then
   site=usr/lib/python3/dist-packages

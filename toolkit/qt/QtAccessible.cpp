@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "QtText_p.h"
+#include "QtWindowHost_p.h"
 #include "QtWindowWidget_p.h"
 #include "QtWindow_p.h"
 
@@ -43,7 +44,7 @@ int gFactoryUsers = 0;
 // ---- The child windows drawn in a window, as its interface's children ----
 
 bool IsDrawnChild(const TQtWindow& window) {
-    return window.Widget() == nullptr;
+    return window.OwnHost() == nullptr;
 }
 
 int DrawnChildCount(const TQtWindow& window) {
@@ -72,21 +73,17 @@ int IndexOfDrawnChild(const TQtWindow& window, const QAccessibleInterface* iface
     return -1;
 }
 
-// The topmost shown child window at a point of the screen.
+// The topmost shown child window at a point of the screen: the windows' own hit test.
 QAccessibleInterface* DrawnChildAt(const TQtWindow& window, int x, int y) {
-    const TQtWindowWidget* host = window.HostWidget();
+    const TQtWindowHost* host = window.Host();
     if (host == nullptr) return nullptr;
-    const QPoint at = host->mapFromGlobal(QPoint(x, y));
-    for (TQtWindow* child = window.LastChild(); child; child = child->PrevSibling()) {
-        if (IsDrawnChild(*child) && child->Visible() && child->VisibleRectInHost().contains(at))
-            return AccessibleInterfaceOf(*child);
-    }
-    return nullptr;
+    TQtWindow* child = window.ChildAt(host->HostFromGlobal(QPoint(x, y)));
+    return child ? AccessibleInterfaceOf(*child) : nullptr;
 }
 
-// The focused window drawn in the widget, when it is not the widget's own.
-QAccessibleInterface* FocusedDrawnWindow(const TQtWindowWidget* host, const TQtWindow& within) {
-    if (host == nullptr || !host->hasFocus()) return nullptr;
+// The focused window drawn in the host, when it is not the host's own.
+QAccessibleInterface* FocusedDrawnWindow(const TQtWindowHost* host, const TQtWindow& within) {
+    if (host == nullptr || !host->HostHasFocus()) return nullptr;
     TQtWindow* focus = host->FocusWindow();
     if (focus == nullptr || focus == &within || !IsDrawnChild(*focus)) return nullptr;
     for (const TQtWindow* w = focus->Parent(); w; w = w->Parent())
@@ -96,8 +93,8 @@ QAccessibleInterface* FocusedDrawnWindow(const TQtWindowWidget* host, const TQtW
 
 // An event about the window: of its widget, or of a child window's own interface.
 template <class TEvent, class... TArgs> void Tell(TQtWindow& window, TArgs&&... args) {
-    if (QWidget* widget = window.Widget()) {
-        TEvent event(widget, std::forward<TArgs>(args)...);
+    if (QObject* own = window.OwnObject()) {
+        TEvent event(own, std::forward<TArgs>(args)...);
         QAccessible::updateAccessibility(&event);
         return;
     }
@@ -227,7 +224,7 @@ QAccessibleInterface* TQtAccessibleWindow::childAt(int x, int y) const {
 QAccessibleInterface* TQtAccessibleWindow::focusChild() const {
     const TQtWindow* window = DescribedWindow();
     if (window)
-        if (QAccessibleInterface* focused = FocusedDrawnWindow(window->HostWidget(), *window))
+        if (QAccessibleInterface* focused = FocusedDrawnWindow(window->Host(), *window))
             return focused;
     return QAccessibleWidget::focusChild();
 }
@@ -239,12 +236,12 @@ bool TQtAccessibleChild::isValid() const {
 }
 
 QWindow* TQtAccessibleChild::window() const {
-    const TQtWindowWidget* host = FWindow.HostWidget();
-    return host ? host->window()->windowHandle() : nullptr;
+    const TQtWindowHost* host = FWindow.Host();
+    return host ? host->HostWindow() : nullptr;
 }
 
 QAccessibleInterface* TQtAccessibleChild::focusChild() const {
-    return FocusedDrawnWindow(FWindow.HostWidget(), FWindow);
+    return FocusedDrawnWindow(FWindow.Host(), FWindow);
 }
 
 QAccessibleInterface* TQtAccessibleChild::childAt(int x, int y) const {
@@ -278,10 +275,10 @@ QString TQtAccessibleChild::text(QAccessible::Text t) const {
 }
 
 QRect TQtAccessibleChild::rect() const {
-    const TQtWindowWidget* host = FWindow.HostWidget();
+    const TQtWindowHost* host = FWindow.Host();
     if (host == nullptr) return {};
     const QRect r = FWindow.RectInHost();
-    return QRect(host->mapToGlobal(r.topLeft()), r.size());
+    return QRect(host->HostToGlobal(r.topLeft()), r.size());
 }
 
 QAccessible::Role TQtAccessibleChild::role() const {
@@ -291,15 +288,76 @@ QAccessible::Role TQtAccessibleChild::role() const {
 
 QAccessible::State TQtAccessibleChild::state() const {
     QAccessible::State state;
-    const TQtWindowWidget* host = FWindow.HostWidget();
-    if (host == nullptr || !host->isVisible() || !FWindow.ShownInHost()) state.invisible = true;
+    const TQtWindowHost* host = FWindow.Host();
+    if (host == nullptr || !host->HostVisible() || !FWindow.ShownInHost()) state.invisible = true;
     // As for a window with a widget: one a user enters a value in takes the focus.
     if (ValueState()) state.focusable = true;
-    if (host && host->hasFocus() && host->FocusWindow() == &FWindow) state.focused = true;
+    if (host && host->HostHasFocus() && host->FocusWindow() == &FWindow) state.focused = true;
     return state;
 }
 
 void* TQtAccessibleChild::interface_cast(QAccessible::InterfaceType t) {
+    return t == QAccessible::ValueInterface ? ValueInterface() : nullptr;
+}
+
+// ---- A host that is no widget ----
+
+TQtAccessibleHost::TQtAccessibleHost(QObject& object, QObject& hostObject,
+                                     std::function<QString()> name)
+    : QAccessibleObject(&object), FHostObject(&hostObject), FName(std::move(name)) {}
+
+TQtWindowHost* TQtAccessibleHost::Host() const {
+    return qobject_cast<TQtWindowHost*>(FHostObject.data());
+}
+
+TQtWindow* TQtAccessibleHost::DescribedWindow() const {
+    const TQtWindowHost* host = Host();
+    return host ? host->Window() : nullptr;
+}
+
+QWindow* TQtAccessibleHost::window() const {
+    const TQtWindowHost* host = Host();
+    return host ? host->HostWindow() : nullptr;
+}
+
+QAccessibleInterface* TQtAccessibleHost::parent() const {
+    const TQtWindowHost* host = Host();
+    return host ? host->AccessibleParent() : nullptr;
+}
+
+QString TQtAccessibleHost::text(QAccessible::Text t) const {
+    const std::optional<TAccessibleState> state = State();
+    if (t == QAccessible::Name) {
+        if (state && !state->Name.empty()) return Latin1ToQString(state->Name);
+        return FName ? FName() : QString();
+    }
+    if (t == QAccessible::Value && state && RoleHasValue(state->Role))
+        return Latin1ToQString(state->ValueText);
+    return {};
+}
+
+QRect TQtAccessibleHost::rect() const {
+    const TQtWindowHost* host = Host();
+    if (host == nullptr) return {};
+    return QRect(host->HostToGlobal(QPoint(0, 0)), host->HostSize());
+}
+
+QAccessible::Role TQtAccessibleHost::role() const {
+    return DescribedRole(QAccessible::Client);
+}
+
+QAccessible::State TQtAccessibleHost::state() const {
+    QAccessible::State state;
+    const TQtWindowHost* host = Host();
+    const TQtWindow* window = DescribedWindow();
+    if (host == nullptr || window == nullptr || !host->HostVisible() || !window->ShownInHost())
+        state.invisible = true;
+    if (ValueState()) state.focusable = true;
+    if (host && host->HostHasFocus()) state.focused = true;
+    return state;
+}
+
+void* TQtAccessibleHost::interface_cast(QAccessible::InterfaceType t) {
     return t == QAccessible::ValueInterface ? ValueInterface() : nullptr;
 }
 
@@ -315,7 +373,7 @@ void RemoveAccessibleFactory() {
 }
 
 QAccessibleInterface* AccessibleInterfaceOf(TQtWindow& window) {
-    if (QWidget* widget = window.Widget()) return QAccessible::queryAccessibleInterface(widget);
+    if (QObject* own = window.OwnObject()) return QAccessible::queryAccessibleInterface(own);
     QAccessibleInterface*& iface = window.AccessibleInterface();
     if (iface == nullptr && !window.Detached()) {
         iface = new TQtAccessibleChild(window);

@@ -6,8 +6,11 @@
 // window, drawn in its host's widget, through a TQtAccessibleChild of its own that the
 // interface of the window it is in lists among its children. On Linux Qt passes both on to the
 // AT-SPI bus.
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QPointer>
 
+#include <functional>
 #include <optional>
 
 #include "fixadial/platform/Accessibility.h"
@@ -15,6 +18,7 @@
 namespace fxd {
 
 class TQtWindow;
+class TQtWindowHost;
 class TQtWindowWidget;
 
 // The value of a window whose description has a role with one (TCreateParams::Accessible): a
@@ -95,6 +99,36 @@ protected:
 private:
     // Given back to Qt's cache (ForgetAccessibleInterface) before the window goes.
     TQtWindow& FWindow;
+};
+
+// A host that is no widget (a Qt Quick item) as assistive technology sees it: the host is the
+// window it shows, with the host's place, parent, visibility and focus, and the role, name and
+// value the window's owner describes. The host's own accessibility factory makes it for the
+// host's object (TQtWindowHost::HostObject); `hostObject` is the QObject that is the host.
+class TQtAccessibleHost final : public QAccessibleObject, public TQtAccessibleValue {
+public:
+    // `name` answers for a window whose owner gives no name (what the host program named it).
+    TQtAccessibleHost(QObject& object, QObject& hostObject, std::function<QString()> name);
+
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType t) override;
+
+protected:
+    TQtWindow* DescribedWindow() const override;
+
+private:
+    // Null once the host went, before its object does.
+    TQtWindowHost* Host() const;
+    QPointer<QObject> FHostObject;
+    std::function<QString()> FName;
 };
 
 // Qt makes a TQtAccessibleWindow for every window's widget while at least one backend has the

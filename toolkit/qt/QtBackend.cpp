@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -22,6 +23,7 @@
 #include "QtFont_p.h"
 #include "QtSettings_p.h"
 #include "QtText_p.h"
+#include "QtWindowHost_p.h"
 #include "QtWindowWidget_p.h"
 #include "QtWindow_p.h"
 #include "X11Keyboard_p.h"
@@ -72,18 +74,39 @@ void LeaveHost(TQtWindow& window) {
 
 } // namespace
 
+namespace {
+
+bool InWidgetApplication() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+// What has Qt's keyboard focus: the focus window's focus object (a Quick item, a widget); in a
+// widget program the focus widget, which keeps it while a popup (a context menu) is open. A
+// widget window names itself while nothing in it has the focus: then nothing has.
+QObject* FocusObject() {
+    if (InWidgetApplication())
+        if (QWidget* widget = QApplication::focusWidget()) return widget;
+    QObject* focused = QGuiApplication::focusObject();
+    if (const auto* widget = qobject_cast<const QWidget*>(focused); widget && !widget->hasFocus())
+        return nullptr;
+    return focused;
+}
+
+} // namespace
+
 TQtBackend::TQtBackend(TRole role) {
     if (QCoreApplication::instance() == nullptr) {
         if (role == TRole::Guest)
-            throw std::logic_error("A guest Qt backend needs the host's QApplication made first");
+            throw std::logic_error(
+                "A guest Qt backend needs the host's QGuiApplication made first");
         FArgv = {FArgv0.data(), nullptr};
         FOwnApplication = std::make_unique<QApplication>(FArgc, FArgv.data());
-    } else if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-        throw std::logic_error("The Qt backend needs a QApplication, not a core application");
+    } else if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        throw std::logic_error("The Qt backend needs a QGuiApplication, not a core application");
     }
     // Only QuitLoop ends the loop: a form's window is destroyed rather than closed, and an
     // error box closing before any form shows must not end the program.
-    if (role == TRole::Program) QApplication::setQuitOnLastWindowClosed(false);
+    if (role == TRole::Program) QGuiApplication::setQuitOnLastWindowClosed(false);
     FObject = std::make_unique<TQtBackendObject>(*this);
     QCoreApplication::instance()->installEventFilter(FObject.get());
     FFonts = std::make_unique<TQtFontCache>();
@@ -176,45 +199,86 @@ QAccessibleInterface* TQtBackend::Accessible(TWindowId window) const {
     return w ? AccessibleInterfaceOf(*w) : nullptr;
 }
 
+bool TQtBackend::CanMakeWidgets(const char* what) {
+    if (InWidgetApplication()) return true;
+    ReportError(std::string(what) + " needs a QApplication; this program runs a QGuiApplication");
+    return false;
+}
+
 TWindowId TQtBackend::CreateNativeWindow(const TCreateParams& params, IWindowEvents* events) {
     TQtWindow* parent = nullptr;
-    QWidget* host = nullptr;
+    QWidget* hostWidget = nullptr;
+    TQtWindowHost* host = nullptr;
     if (params.Kind == TWindowKind::Hosted) {
-        host = reinterpret_cast<QWidget*>(params.Host);
-        if (host == nullptr) return 0;
+        QObject* const hostObject = reinterpret_cast<QObject*>(params.Host);
+        if (hostObject == nullptr) return 0;
+        hostWidget = qobject_cast<QWidget*>(hostObject);
+        if (hostWidget == nullptr) {
+            host = qobject_cast<TQtWindowHost*>(hostObject);
+            if (host == nullptr) return 0;
+        } else if (!CanMakeWidgets("A window hosted in a widget")) {
+            return 0;
+        }
     } else if (params.Kind != TWindowKind::TopLevel) {
         parent = Find(params.Parent);
         if (parent == nullptr) return 0;
+        // A memo is a widget, inside the widget its parent shows in.
+        if (params.Kind == TWindowKind::Memo) {
+            if (!CanMakeWidgets("A memo")) return 0;
+            if (parent->HostWidget() == nullptr) {
+                ReportError("A memo needs a window drawn in a widget");
+                return 0;
+            }
+        }
+    } else if (!CanMakeWidgets("A form")) {
+        return 0;
     }
     const TWindowId id = FNextWindow++;
     if (FNextWindow == 0) FNextWindow = 1;
-    auto window = std::make_unique<TQtWindow>(*this, id, params, events, parent, host);
-    if (params.Kind == TWindowKind::Hosted) {
+    auto window = std::make_unique<TQtWindow>(*this, id, params, events, parent, hostWidget, host);
+    if (hostWidget) {
         // A new child joins the end of its window's focus chain; the hosted window's place is
         // right after its host (a host that takes no focus keeps it out of the chain). The
         // proxy comes after: setTabOrder treats a host with a proxy inside as a compound.
-        QWidget::setTabOrder(host, window->Widget());
-        host->setFocusProxy(window->Widget());
+        QWidget::setTabOrder(hostWidget, window->Widget());
+        hostWidget->setFocusProxy(window->Widget());
     }
+    if (TQtWindowHost* own = window->OwnHost()) FHosts[own->HostObject()] = own;
     FWindows.emplace(id, std::move(window));
     return id;
 }
 
-void TQtBackend::WindowDeleted(TQtWindow& window) {
-    const auto it = FWindows.find(window.Id());
-    if (it == FWindows.end() || it->second.get() != &window) return;
-    // Qt is deleting its widget, with the host program's widget it lives in: the window and
-    // the windows inside it go now, or once the call into the class library in progress is
-    // over (one of them may be on its stack).
+TQtWindowHost* TQtBackend::HostOf(const QObject* object) const {
+    const auto it = FHosts.find(object);
+    return it == FHosts.end() ? nullptr : it->second;
+}
+
+void TQtBackend::Forget(std::unique_ptr<TQtWindow> window, bool repaint) {
+    if (TQtWindowHost* own = window->OwnHost()) {
+        const auto it = FHosts.find(own->HostObject());
+        if (it != FHosts.end() && it->second == own) FHosts.erase(it);
+    }
+    window->Detach(repaint);
+    if (FDispatchDepth > 0) FRetiredWindows.push_back(std::move(window));
+}
+
+void TQtBackend::HostGone(TQtWindowHost& host) {
+    const auto registered = FHosts.find(host.HostObject());
+    if (registered != FHosts.end() && registered->second == &host) FHosts.erase(registered);
+    TQtWindow* const window = host.Window();
+    if (window == nullptr) return;
+    const auto it = FWindows.find(window->Id());
+    if (it == FWindows.end() || it->second.get() != window) return;
+    // The window and the windows inside it go now, or once the call into the class library
+    // in progress is over (one of them may be on its stack).
     std::vector<TQtWindow*> gone;
-    CollectInnerFirst(window, gone);
+    CollectInnerFirst(*window, gone);
     for (TQtWindow* w : gone) {
         auto found = FWindows.find(w->Id());
         if (found == FWindows.end()) continue;
         std::unique_ptr<TQtWindow> owned = std::move(found->second);
         FWindows.erase(found);
-        owned->Detach(false);
-        if (FDispatchDepth > 0) FRetiredWindows.push_back(std::move(owned));
+        Forget(std::move(owned), false);
     }
 }
 
@@ -231,7 +295,6 @@ void TQtBackend::DestroyNativeWindow(TWindowId window) {
         auto it = FWindows.find(doomedWindow->Id());
         std::unique_ptr<TQtWindow> w = std::move(it->second);
         FWindows.erase(it);
-        w->Detach(repaint);
         LeaveHost(*w);
         if (FDispatchDepth > 0) {
             if (QWidget* widget = w->Widget()) {
@@ -239,8 +302,8 @@ void TQtBackend::DestroyNativeWindow(TWindowId window) {
                 // A retired window is the backend's alone: its host may go before the flush.
                 if (w->Kind() == TWindowKind::Hosted) widget->setParent(nullptr);
             }
-            FRetiredWindows.push_back(std::move(w));
         }
+        Forget(std::move(w), repaint);
     }
 }
 
@@ -258,7 +321,11 @@ void TQtBackend::SetWindowCaption(TWindowId window, const std::string& caption) 
 
 void TQtBackend::FocusWindow(TWindowId window) {
     if (window == 0) {
-        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+        QObject* const focused = FocusObject();
+        if (auto* widget = qobject_cast<QWidget*>(focused))
+            widget->clearFocus();
+        else if (TQtWindowHost* host = HostOf(focused))
+            host->DropHostFocus();
         return;
     }
     TQtWindow* w = Find(window);
@@ -268,18 +335,22 @@ void TQtBackend::FocusWindow(TWindowId window) {
         if (QWidget* edit = w->Widget()->MemoEdit()) edit->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (TQtWindowWidget* host = w->HostWidget()) host->MoveFocusTo(*w);
+    if (TQtWindowHost* host = w->Host()) host->MoveFocusTo(*w);
 }
 
 bool TQtBackend::MoveHostFocus(TWindowId window, bool forward) {
     TQtWindow* w = Find(window);
-    return w != nullptr && w->Kind() == TWindowKind::Hosted && w->Widget()->MoveHostFocus(forward);
+    return w != nullptr && w->Kind() == TWindowKind::Hosted && w->OwnHost() &&
+           w->OwnHost()->PassFocusOn(forward);
 }
 
 TWindowId TQtBackend::FocusedWindow() const {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        if (const auto* widget = dynamic_cast<const TQtWindowWidget*>(w)) {
-            const TQtWindow* focus = widget->FocusWindow();
+    // The focus object, or the object inside a host that has it (a memo's editor).
+    const QObject* const focused = FocusObject();
+    for (const QObject* o = focused; o; o = o->parent()) {
+        if (const TQtWindowHost* host = HostOf(o)) {
+            if (o == focused && !host->HostHasFocus()) return 0;
+            const TQtWindow* focus = host->FocusWindow();
             return focus && !focus->Detached() ? focus->Id() : 0;
         }
     }
@@ -338,7 +409,7 @@ void TQtBackend::CaretChanged(const TCaretState& caret) {
 }
 
 void TQtBackend::RestartBlink() {
-    const int flash = QApplication::cursorFlashTime();
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
     if (FCaret.Owner != 0 && FCaret.Visible && flash > 0)
         FBlinkTimer->start(std::max(flash / 2, 1));
     else
@@ -421,7 +492,7 @@ void TQtBackend::ReadKeyboardSettings() {
     FKeyboardSpeed = kDefaultKeyboardSpeedSetting;
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     void* display = nullptr;
-    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
         display = x11->display();
     if (const auto repeat = ReadX11KeyboardRepeat(display)) {
         FKeyboardDelay = KeyboardDelaySettingOf(repeat->DelayMs);
@@ -451,7 +522,7 @@ void TQtBackend::SetClipboardText(const std::string& text) {
 
 void TQtBackend::Beep() {
     ++FBeeps;
-    QApplication::beep();
+    if (InWidgetApplication()) QApplication::beep();
 }
 
 // ---- Errors and the loop ----
@@ -459,7 +530,8 @@ void TQtBackend::Beep() {
 void TQtBackend::ReportError(const std::string& message) {
     FReportedErrors.push_back(message);
     const std::string platform = QGuiApplication::platformName().toStdString();
-    if (!ModalErrorsWanted(platform, qEnvironmentVariableIsSet("FIXADIAL_NO_MODAL_ERRORS"))) {
+    if (!InWidgetApplication() ||
+        !ModalErrorsWanted(platform, qEnvironmentVariableIsSet("FIXADIAL_NO_MODAL_ERRORS"))) {
         std::cerr << message << std::endl;
         return;
     }
@@ -482,7 +554,7 @@ void TQtBackend::RunLoop() {
         return;
     }
     FInLoop = true;
-    QApplication::exec();
+    QGuiApplication::exec();
     FInLoop = false;
     FQuitRequested = false;
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The Qt 6 Widgets backend: forms, hosted windows and memos are QWidgets, and the child
-// windows in them are drawn by their widget (QtWindow.h); timers are QTimers, fonts QFonts;
-// our pixel surfaces are shown in paintEvent with the caret drawn over them. Runs on the xcb
-// platform (a real or virtual X server) and on Qt's offscreen platform.
+// The Qt 6 backend: forms, hosted windows and memos are QWidgets, a hosted window may be drawn by
+// a Qt Quick item instead, and the child windows in them are drawn by their host (QtWindow.h,
+// QtWindowHost.h); timers are QTimers, fonts QFonts; our pixel surfaces are shown as the host
+// paints, with the caret drawn over them. Runs on the xcb platform (a real or virtual X server)
+// and on Qt's offscreen platform, in a QApplication, or in a QGuiApplication while no window
+// asks for a widget (no form, no memo, no window hosted in a widget).
 #include <array>
 #include <cstddef>
 #include <map>
@@ -15,7 +17,7 @@
 #include "fixadial/platform/Backend.h"
 
 class QAccessibleInterface;
-class QApplication;
+class QGuiApplication;
 class QImage;
 class QObject;
 class QTimer;
@@ -24,16 +26,18 @@ class QWidget;
 namespace fxd {
 
 class TQtWindow;
+class TQtWindowHost;
 class TQtFontCache;
 class TQtBackendObject;
 
 class TQtBackend final : public IBackend {
 public:
     // Whose program it runs in. A program of the class library's own (the demo) uses the
-    // QApplication there is or creates (and later destroys) one, and only QuitLoop ends its
-    // loop: the application no longer quits when its last window closes. A guest in someone
-    // else's Qt application (the widget library's hosted controls) needs that application made
-    // already and leaves its settings, windows and loop to it.
+    // QGuiApplication or QApplication there is or creates (and later destroys) a QApplication,
+    // and only QuitLoop ends its loop: the application no longer quits when its last window
+    // closes. A guest in someone else's Qt application (the widget's and the Quick item's
+    // hosted controls) needs that application made already and leaves its settings, windows
+    // and loop to it.
     enum class TRole { Program, Guest };
     explicit TQtBackend(TRole role = TRole::Program);
     ~TQtBackend() override;
@@ -48,11 +52,15 @@ public:
     // parent's pixels, and gives it the input that falls on it. Each draws its border itself.
     // Windows start hidden. Child and Memo windows need a parent window (answer 0 otherwise).
     TWindowId CreateNativeWindow(const TCreateParams& params, IWindowEvents* events) override;
-    // A Hosted window is a QWidget inside the host's QWidget (TCreateParams::Host is its
-    // address), placed right after it in its window's Tab chain, and its focus proxy: it takes
-    // the host widget's place there (Tab focus, no click focus: a press reaches the class
-    // library, which decides). A host deleted with the window still in it takes the window
-    // along; the window's id then names no window.
+    // A Hosted window's TCreateParams::Host is the address of a QObject. For a QWidget it is a
+    // QWidget inside that one, placed right after it in its window's Tab chain, and its focus
+    // proxy: it takes the host widget's place there (Tab focus, no click focus: a press reaches
+    // the class library, which decides). Any other host is a TQtWindowHost (QtWindowHost.h;
+    // a Qt Quick item's), which draws the window itself at its bounds and hands it its input.
+    // A host deleted with the window still in it takes the window along; the window's id then
+    // names no window. A window that needs a widget (a form, a memo, a window hosted in a
+    // widget) outside a QApplication, or a memo in a window without a widget, is not made
+    // (answer 0, with an error reported).
     //
     // Destroys the window and every window inside it. During an event of ours the QWidgets
     // are hidden and deleted once the event is over; they send nothing more.
@@ -61,7 +69,8 @@ public:
     void ShowWindow(TWindowId window, bool visible) override;
     void SetWindowCaption(TWindowId window, const std::string& caption) override;
     // Qt never moves the focus by itself (no click or Tab focus); this is the only way in.
-    // Window 0 takes the focus away from whichever window has it.
+    // Window 0 takes the focus away from whichever window has it. The focused window is the
+    // one with the focus in the host that holds QGuiApplication::focusObject().
     void FocusWindow(TWindowId window) override;
     TWindowId FocusedWindow() const override;
     // Qt's own focus move out of a hosted window (QWidget::focusNextPrevChild), through its
@@ -108,13 +117,14 @@ public:
     // QGuiApplication's clipboard, its text read as Latin-1 (other characters become '?').
     std::string ClipboardText() const override;
     void SetClipboardText(const std::string& text) override;
-    // QApplication::beep, counted (the offscreen platform has no sound).
+    // QApplication::beep, counted (the offscreen platform has no sound; a QGuiApplication has
+    // none to give).
     void Beep() override;
     int Beeps() const { return FBeeps; }
 
-    // A critical message box, or (on the offscreen platform, or with FIXADIAL_NO_MODAL_ERRORS
-    // set) a line on stderr. Every message is also recorded. An error raised while a window
-    // paints gets its box once the paint is over.
+    // A critical message box, or (on the offscreen platform, in a QGuiApplication, or with
+    // FIXADIAL_NO_MODAL_ERRORS set) a line on stderr. Every message is also recorded. An error
+    // raised while a window paints gets its box once the paint is over.
     void ReportError(const std::string& message) override;
     void RunLoop() override;
     // Ends the running loop; before the loop runs, makes the next RunLoop return at once.
@@ -130,6 +140,29 @@ public:
     // Whether a call into the class library is in progress: something deleted now may still
     // be on the stack.
     bool Dispatching() const { return FDispatchDepth > 0; }
+    // Every call into the class library (a window's events, a timer's tick): counted (see
+    // Dispatching), and an exception that escapes it is reported instead of unwinding through
+    // Qt's event loop.
+    void Dispatch(const std::function<void()>& call);
+    // While one lives, a window's WindowPaint is in progress: an error box waits until it is
+    // over.
+    class TPaintScope {
+    public:
+        explicit TPaintScope(TQtBackend& backend) : FBackend(backend) { ++FBackend.FPaintDepth; }
+        ~TPaintScope() { --FBackend.FPaintDepth; }
+        TPaintScope(const TPaintScope&) = delete;
+        TPaintScope& operator=(const TPaintScope&) = delete;
+
+    private:
+        TQtBackend& FBackend;
+    };
+    // A host goes while its window is still there (Qt deletes a widget with the host program's
+    // widget it lives in; a Quick item is deleted): the window and the windows inside it go
+    // now, or once the call into the class library in progress is over (one of them may be on
+    // its stack).
+    void HostGone(TQtWindowHost& host);
+    // The host that holds a QObject (a widget inside a form's, a memo's editor), if any.
+    TQtWindowHost* HostOf(const QObject* object) const;
     // A width x height RGB32 image at the given pixel ratio, over storage shared by every
     // window's paint, which converts the part of its surface it draws into it a band of rows
     // at a time (TQtWindow::DrawSurface): no window keeps a copy of its surface. Valid until
@@ -152,19 +185,17 @@ public:
     void SetKeyReleaseGraceMs(int ms) { FKeyReleaseGraceMs = ms; }
 
 private:
-    friend class TQtWindow;
-    friend class TQtWindowWidget;
-    friend class TQtBackendObject;
-
     struct TTimerEntry {
         std::unique_ptr<QTimer> Timer;
         std::shared_ptr<const std::function<void()>> Tick;
     };
 
-    // Every call into the class library: counted (see FlushRetired), and an exception that
-    // escapes it is reported instead of unwinding through Qt's event loop.
-    void Dispatch(const std::function<void()>& call);
     TQtWindow* Find(TWindowId window) const;
+    // Whether Qt can make widgets here: in a QApplication. Reports an error otherwise.
+    bool CanMakeWidgets(const char* what);
+    // The window leaves the backend: forgotten with its host, detached, and kept until the
+    // call in progress is over when there is one.
+    void Forget(std::unique_ptr<TQtWindow> window, bool repaint);
     void ReadKeyboardSettings();
     void ReadDecimalSeparator();
     void TimerTick(TTimerId timer);
@@ -175,21 +206,21 @@ private:
     void FlushRetired();
     void ScheduleFlush();
     void DestroyAllWindows();
-    // A window whose widget Qt deletes along with the host widget it lives in is forgotten,
-    // with the windows inside it.
-    void WindowDeleted(TQtWindow& window);
     void ShowErrorBox(const std::string& message);
 
     // Qt keeps references to the arguments for the application's lifetime.
     int FArgc = 1;
     std::string FArgv0 = "fixadial";
     std::array<char*, 2> FArgv{};
-    std::unique_ptr<QApplication> FOwnApplication;
+    std::unique_ptr<QGuiApplication> FOwnApplication;
     std::unique_ptr<TQtBackendObject> FObject;
     std::unique_ptr<TQtFontCache> FFonts;
 
     // Looked up by id, never walked in order: a hash map takes less for each window.
     std::unordered_map<TWindowId, std::unique_ptr<TQtWindow>> FWindows;
+    // The hosts of the windows, by the object Qt's focus names: the focused window is found
+    // from QGuiApplication::focusObject().
+    std::unordered_map<const QObject*, TQtWindowHost*> FHosts;
     TWindowId FNextWindow = 1;
     std::map<TTimerId, TTimerEntry> FTimers;
     TTimerId FNextTimer = 1;

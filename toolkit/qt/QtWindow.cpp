@@ -50,7 +50,8 @@ QWidget* WidgetParentOf(TWindowKind kind, TQtWindow* parent, QWidget* hostWidget
 } // namespace
 
 TQtWindow::TQtWindow(TQtBackend& backend, TWindowId id, const TCreateParams& params,
-                     IWindowEvents* events, TQtWindow* parent, QWidget* hostWidget)
+                     IWindowEvents* events, TQtWindow* parent, QWidget* hostWidget,
+                     TQtWindowHost* host)
     : FBackend(backend), FId(id), FKind(params.Kind),
       // A top-level window's border is the window system's frame: its widget is all client.
       FBorder(HasBorder(params) && params.Kind != TWindowKind::TopLevel ? 1 : 0),
@@ -62,9 +63,13 @@ TQtWindow::TQtWindow(TQtBackend& backend, TWindowId id, const TCreateParams& par
         (FPrevSibling ? FPrevSibling->FNextSibling : FParent->FFirstChild) = this;
         FParent->FLastChild = this;
     }
-    if (FKind != TWindowKind::Child) {
+    if (host) {
+        FOwnHost = host;
+        host->Attach(*this);
+    } else if (FKind != TWindowKind::Child) {
         FWidget = std::make_unique<TQtWindowWidget>(*this, params,
                                                     WidgetParentOf(FKind, FParent, hostWidget));
+        FOwnHost = FWidget.get();
         // Windows start hidden, whatever Qt would do for a child of a shown parent.
         FWidget->hide();
     }
@@ -85,9 +90,13 @@ TQtWindow::~TQtWindow() {
 }
 
 void TQtWindow::Detach(bool repaint) {
-    if (FKind == TWindowKind::Child) {
-        if (TQtWindowWidget* host = HostWidget()) host->Forget(*this);
-        if (repaint) RepaintInHost(RectInHost());
+    if (FKind == TWindowKind::Child || (FOwnHost && !FWidget)) {
+        if (TQtWindowHost* host = Host()) {
+            if (repaint) RepaintInHost(RectInHost());
+            host->Forget(*this);
+        }
+        // A host that is not the window's own widget may go before the window does.
+        if (!FWidget) FOwnHost = nullptr;
     }
     // The owner may be part-way through its destruction: what assistive technology asks as it
     // hears the window go is answered without it.
@@ -112,12 +121,23 @@ void TQtWindow::Detach(bool repaint) {
 
 void TQtWindow::ReleaseWidget() {
     static_cast<void>(FWidget.release());
+    FOwnHost = nullptr;
+}
+
+TQtWindowHost* TQtWindow::Host() const {
+    for (const TQtWindow* w = this; w; w = w->FParent)
+        if (w->FOwnHost) return w->FOwnHost;
+    return nullptr;
 }
 
 TQtWindowWidget* TQtWindow::HostWidget() const {
     for (const TQtWindow* w = this; w; w = w->FParent)
-        if (w->FWidget) return w->FWidget.get();
+        if (w->FOwnHost) return w->FWidget.get();
     return nullptr;
+}
+
+QObject* TQtWindow::OwnObject() const {
+    return FOwnHost ? FOwnHost->HostObject() : nullptr;
 }
 
 // ---- Colours ----
@@ -128,8 +148,8 @@ TSystemColors TQtWindow::SystemColors(bool enabled) {
 }
 
 TSystemColors TQtWindow::SystemColors() const {
-    const TQtWindowWidget* host = HostWidget();
-    return SystemColorsOf(host ? host->palette() : QGuiApplication::palette(), FShowsEnabled);
+    const TQtWindowHost* host = Host();
+    return SystemColorsOf(host ? host->HostPalette() : QGuiApplication::palette(), FShowsEnabled);
 }
 
 void TQtWindow::PaletteChanged() {
@@ -137,7 +157,7 @@ void TQtWindow::PaletteChanged() {
     // children are listed first, and a detached one sends nothing.
     std::vector<TQtWindow*> children;
     for (TQtWindow* child = FFirstChild; child; child = child->FNextSibling)
-        if (!child->FWidget) children.push_back(child);
+        if (!child->FOwnHost) children.push_back(child);
     Send([](IWindowEvents& events) { events.WindowSystemColorsChanged(); });
     for (TQtWindow* child : children)
         child->PaletteChanged();
@@ -145,10 +165,15 @@ void TQtWindow::PaletteChanged() {
 
 // ---- Geometry ----
 
+QRect TQtWindow::PlaceInHost() const {
+    if (FParent) return FBounds.translated(FParent->ClientRectInHost().topLeft());
+    // A top-level window's own place is on the screen.
+    return FKind == TWindowKind::Hosted ? FBounds : QRect();
+}
+
 QRect TQtWindow::RectInHost() const {
     if (FWidget) return QRect(QPoint(0, 0), FWidget->size());
-    if (!FParent) return {};
-    return FBounds.translated(FParent->ClientRectInHost().topLeft());
+    return PlaceInHost();
 }
 
 QRect TQtWindow::ClientRectInHost() const {
@@ -159,7 +184,7 @@ QRect TQtWindow::ClientRectInHost() const {
 
 QRect TQtWindow::VisibleRectInHost() const {
     QRect r = RectInHost();
-    for (const TQtWindow* w = this; !w->FWidget && w->FParent; w = w->FParent)
+    for (const TQtWindow* w = this; !w->FOwnHost && w->FParent; w = w->FParent)
         r &= w->FParent->ClientRectInHost();
     return r;
 }
@@ -170,24 +195,26 @@ bool TQtWindow::OnBorder(QPoint hostPoint) const {
 
 bool TQtWindow::ShownInHost() const {
     if (FWidget) return true;
+    // A window a Quick item draws shows there as the class library shows it.
+    if (FOwnHost) return FVisible;
     return FVisible && FParent && FParent->ShownInHost();
+}
+
+TQtWindow* TQtWindow::ChildAt(QPoint hostPoint) const {
+    if (!ClientRectInHost().contains(hostPoint)) return nullptr;
+    // The topmost first: a later child covers an earlier one.
+    for (TQtWindow* child = FLastChild; child; child = child->FPrevSibling) {
+        if (!child->FOwnHost && child->FVisible && child->RectInHost().contains(hostPoint))
+            return child;
+    }
+    return nullptr;
 }
 
 TQtWindow* TQtWindow::WindowAt(QPoint hostPoint) {
     TQtWindow* at = this;
-    for (;;) {
-        const QRect client = at->ClientRectInHost();
-        if (!client.contains(hostPoint)) return at;
-        TQtWindow* inner = nullptr;
-        // The topmost first: a later child covers an earlier one.
-        for (TQtWindow* child = at->FLastChild; child && !inner; child = child->FPrevSibling) {
-            if (!child->FWidget && child->FVisible &&
-                child->FBounds.translated(client.topLeft()).contains(hostPoint))
-                inner = child;
-        }
-        if (!inner) return at;
+    while (TQtWindow* inner = at->ChildAt(hostPoint))
         at = inner;
-    }
+    return at;
 }
 
 void TQtWindow::SetBounds(int x, int y, int width, int height) {
@@ -208,6 +235,7 @@ void TQtWindow::SetBounds(int x, int y, int width, int height) {
         PlaceWidget();
         return;
     }
+    // Drawn by a host of its own (a Quick item), as a child window is drawn by its parent's.
     if (FBounds.size() != QSize(width, height)) FNeedsPaint = true;
     // The host shows what was under the old place, and the window at its new one.
     RepaintInHost(RectInHost());
@@ -243,10 +271,7 @@ void TQtWindow::SetCaption(const QString& caption) {
 }
 
 void TQtWindow::PlaceWidget() {
-    // Positions are in the parent's client coordinates, inside its border; a hosted window's
-    // in its host widget's.
-    const QPoint origin = FParent ? FParent->ClientRectInHost().topLeft() : QPoint(0, 0);
-    FWidget->setGeometry(FBounds.translated(origin));
+    FWidget->setGeometry(PlaceInHost());
     FWidget->FitMemo();
     FWidget->setVisible(FVisible && (!FParent || FParent->ShownInHost()));
 }
@@ -261,10 +286,10 @@ void TQtWindow::PlaceWidgetsInside() {
 }
 
 void TQtWindow::RepaintInHost(const QRect& part) const {
-    TQtWindowWidget* host = HostWidget();
+    TQtWindowHost* host = Host();
     if (host == nullptr || !ShownInHost()) return;
     const QRect r = part & VisibleRectInHost();
-    if (!r.isEmpty()) host->update(r);
+    if (!r.isEmpty()) host->RepaintHost(r);
 }
 
 // ---- The surface ----
@@ -292,8 +317,8 @@ void TQtWindow::Present(const TPixelImage& surface, const TRect& changed) {
 }
 
 double TQtWindow::PixelRatio() const {
-    const TQtWindowWidget* host = HostWidget();
-    return host ? host->devicePixelRatioF() : 1;
+    const TQtWindowHost* host = Host();
+    return host ? host->HostPixelRatio() : 1;
 }
 
 void TQtWindow::Invalidate() {

@@ -11,7 +11,6 @@
 
 #include "QtBackend_p.h"
 #include "QtColors_p.h"
-#include "QtWindowWidget_p.h"
 #include "QtWindow_p.h"
 #include "fixadial/graphics/DeviceContext.h"
 #include "fixadial/graphics/PixelImage.h"
@@ -82,9 +81,7 @@ void TQtWindow::Paint(QPainter& painter, const QRegion& area) {
     // destroyed stay alive, detached, until the event is over): the children the paint
     // reaches are those there were when it began.
     // A shown child window's part of the client area.
-    const auto partOf = [&client](const TQtWindow& child) {
-        return child.FBounds.translated(client.topLeft()) & client;
-    };
+    const auto partOf = [&client](const TQtWindow& child) { return child.RectInHost() & client; };
     QRegion own = area;
     std::vector<TQtWindow*> reached;
     for (TQtWindow* child = FFirstChild; child; child = child->FNextSibling) {
@@ -115,9 +112,10 @@ void TQtWindow::EnsurePainted() {
         return;
     FNeedsPaint = false;
     FInPaint = true;
-    ++FBackend.FPaintDepth;
-    Send([](IWindowEvents& events) { events.WindowPaint(); });
-    --FBackend.FPaintDepth;
+    {
+        const TQtBackend::TPaintScope paint(FBackend);
+        Send([](IWindowEvents& events) { events.WindowPaint(); });
+    }
     FInPaint = false;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "QtWindowWidget_p.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -32,7 +33,8 @@ Qt::WindowFlags FlagsFor(const TCreateParams& params) {
 } // namespace
 
 TQtWindowWidget::TQtWindowWidget(TQtWindow& window, const TCreateParams& params, QWidget* parent)
-    : QWidget(parent, FlagsFor(params)), FWindow(&window), FFocus(&window) {
+    : QWidget(parent, FlagsFor(params)) {
+    Attach(window);
     // Every pixel is ours: no background erase before a paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -66,35 +68,20 @@ TQtWindowWidget::~TQtWindowWidget() {
         FMemo->viewport()->removeEventFilter(this);
         FMemo->removeEventFilter(this);
     }
-    TQtWindow* window = std::exchange(FWindow, nullptr);
+    TQtWindow* window = Window();
     // Deleted by Qt, with the host program's widget it lives in, rather than by its window:
     // the window, and the windows in it, go too.
-    if (window->Widget() == this) {
+    if (window && window->Widget() == this) {
         window->ReleaseWidget();
-        window->Backend().WindowDeleted(*window);
+        window->Backend().HostGone(*this);
     }
 }
 
-void TQtWindowWidget::MoveFocusTo(TQtWindow& window) {
-    if (!hasFocus()) {
-        // Qt tells the widget that has its focus first, then this one (focusInEvent).
-        FFocus = &window;
-        setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (FFocus == &window) return;
-    TQtWindow* old = FFocus;
-    FFocus = &window;
-    if (old) old->FocusOut();
-    // The old window's focus-out may have moved the focus on already.
-    if (FFocus != &window) return;
-    window.FocusIn();
-    NotifyAccessibleFocus(window);
-}
-
-void TQtWindowWidget::Forget(const TQtWindow& window) {
-    if (FFocus == &window) FFocus = nullptr;
-    if (FMouseGrab == &window) FMouseGrab = nullptr;
+QAccessibleInterface* TQtWindowWidget::AccessibleParent() const {
+    // As Qt's own interface of a widget answers: a window's parent is the application.
+    QObject* parent = isWindow() ? static_cast<QObject*>(QCoreApplication::instance())
+                                 : static_cast<QObject*>(parentWidget());
+    return QAccessible::queryAccessibleInterface(parent);
 }
 
 void TQtWindowWidget::SetMemo(const QString& text, const QFont& font, const QColor& background,
@@ -112,60 +99,51 @@ void TQtWindowWidget::SetMemo(const QString& text, const QFont& font, const QCol
 }
 
 void TQtWindowWidget::FitMemo() {
-    if (FMemo) FMemo->setGeometry(FWindow->ClientRectInHost());
+    if (FMemo && Window()) FMemo->setGeometry(Window()->ClientRectInHost());
 }
 
 void TQtWindowWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    FWindow->Paint(painter, event->region());
+    PaintWindows(painter, event->region());
 }
 
 void TQtWindowWidget::resizeEvent(QResizeEvent*) {
-    FWindow->MarkForPaint();
+    HostResized();
     FitMemo();
 }
 
-// ---- Keys and focus: for the window drawn here that has the focus ----
+// ---- Keys, focus and the mouse: through the host's routing ----
 
 void TQtWindowWidget::keyPressEvent(QKeyEvent* event) {
-    // A memo's keys are sent from its editor (eventFilter); what the editor leaves comes here.
-    const bool used = FWindow->Kind() != TWindowKind::Memo && FFocus && FFocus->KeyPressed(*event);
-    event->setAccepted(used);
+    event->setAccepted(KeyPressed(*event));
 }
 
 void TQtWindowWidget::keyReleaseEvent(QKeyEvent* event) {
-    if (FWindow->Kind() != TWindowKind::Memo && FFocus) FFocus->KeyReleased(*event);
+    KeyReleased(*event);
     event->accept();
 }
 
 bool TQtWindowWidget::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && FWindow->Kind() != TWindowKind::Memo) {
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (IsClipboardKey(key.key(), key.modifiers())) {
-            event->accept();
-            return true;
-        }
+    if (event->type() == QEvent::ShortcutOverride &&
+        TakesShortcut(static_cast<const QKeyEvent&>(*event))) {
+        event->accept();
+        return true;
     }
     return QWidget::event(event);
 }
 
 void TQtWindowWidget::focusInEvent(QFocusEvent*) {
-    TQtWindow* focus = FFocus;
-    if (focus == nullptr) return;
-    focus->FocusIn();
-    // Qt tells assistive technology of this widget's focus; a window drawn in it is told here.
-    if (focus != FWindow) NotifyAccessibleFocus(*focus);
+    FocusEntered();
 }
 
 void TQtWindowWidget::focusOutEvent(QFocusEvent*) {
-    if (FFocus) FFocus->FocusOut();
+    FocusLeft();
 }
 
 void TQtWindowWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     const QEvent::Type type = event->type();
-    if ((type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange) && FWindow)
-        FWindow->PaletteChanged();
+    if (type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange) PaletteChanged();
 }
 
 bool TQtWindowWidget::focusNextPrevChild(bool) {
@@ -178,90 +156,59 @@ void TQtWindowWidget::closeEvent(QCloseEvent* event) {
     // Qt's close handling is over, so that it may delete the window.
     event->ignore();
     QMetaObject::invokeMethod(
-        this, [this] { FWindow->CloseRequested(); }, Qt::QueuedConnection);
-}
-
-// ---- The mouse: for the window under it ----
-
-TQtWindow* TQtWindowWidget::MouseTarget(const QMouseEvent& event, QPoint point) {
-    // A move with no button held ends any press whose release went elsewhere (a modal box).
-    if (event.type() == QEvent::MouseMove && event.buttons() == Qt::NoButton) FMouseGrab = nullptr;
-    TQtWindow* target = FMouseGrab ? FMouseGrab : FWindow->WindowAt(point);
-    switch (event.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        FMouseGrab = target;
-        break;
-    case QEvent::MouseButtonRelease:
-        if (event.buttons() == Qt::NoButton) FMouseGrab = nullptr;
-        break;
-    default:
-        break;
-    }
-    return target;
-}
-
-void TQtWindowWidget::RouteMouse(QMouseEvent& event, bool doubleClick) {
-    const QPoint p = BoundedPoint(event.position());
-    // A memo's client area reports through its editor's viewport.
-    if (FWindow->Kind() != TWindowKind::Memo || FWindow->OnBorder(p)) {
-        TQtWindow* target = MouseTarget(event, p);
-        target->MouseEvent(event, target->ToClient(p), doubleClick);
-    }
-    event.accept();
+        this,
+        [this] {
+            if (TQtWindow* window = Window()) window->CloseRequested();
+        },
+        Qt::QueuedConnection);
 }
 
 void TQtWindowWidget::mousePressEvent(QMouseEvent* event) {
-    RouteMouse(*event, false);
+    MouseEvent(*event, false);
+    event->accept();
 }
 
 void TQtWindowWidget::mouseReleaseEvent(QMouseEvent* event) {
-    RouteMouse(*event, false);
+    MouseEvent(*event, false);
+    event->accept();
 }
 
 void TQtWindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    RouteMouse(*event, true);
+    MouseEvent(*event, true);
+    event->accept();
 }
 
 void TQtWindowWidget::mouseMoveEvent(QMouseEvent* event) {
-    RouteMouse(*event, false);
+    MouseEvent(*event, false);
+    event->accept();
 }
 
 void TQtWindowWidget::wheelEvent(QWheelEvent* event) {
-    // Only the vertical wheel; a horizontal turn goes on to the parent.
-    bool used = false;
-    if (event->angleDelta().y() != 0) {
-        const QPoint p = BoundedPoint(event->position());
-        // From the window under the pointer out to this widget's own: one that does not use
-        // the turn passes it on to its parent, as a window system does.
-        for (TQtWindow* w = FWindow->WindowAt(p); w && !used;
-             w = w == FWindow ? nullptr : w->Parent())
-            used = w->MouseWheel(*event, w->ToClient(p));
-    }
-    event->setAccepted(used);
+    event->setAccepted(WheelTurned(*event));
 }
 
 // ---- A memo's editor ----
 
 bool TQtWindowWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (!FMemo) return false;
+    TQtWindow* const window = Window();
+    if (!FMemo || window == nullptr) return false;
     QWidget* viewport = FMemo->viewport();
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (watched != FMemo.get()) return false;
-        FWindow->KeyPressed(key);
+        window->KeyPressed(key);
         // The editor would move the focus on Tab; the class library does that itself.
         return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
     }
     case QEvent::KeyRelease:
-        if (watched == FMemo.get()) FWindow->KeyReleased(static_cast<const QKeyEvent&>(*event));
+        if (watched == FMemo.get()) window->KeyReleased(static_cast<const QKeyEvent&>(*event));
         return false;
     case QEvent::FocusIn:
-        if (watched == FMemo.get()) FWindow->FocusIn();
+        if (watched == FMemo.get()) window->FocusIn();
         return false;
     case QEvent::FocusOut:
-        if (watched == FMemo.get()) FWindow->FocusOut();
+        if (watched == FMemo.get()) window->FocusOut();
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -270,8 +217,8 @@ bool TQtWindowWidget::eventFilter(QObject* watched, QEvent* event) {
         if (watched == viewport) {
             const auto& mouse = static_cast<const QMouseEvent&>(*event);
             const QPoint p = viewport->mapTo(this, BoundedPoint(mouse.position()));
-            FWindow->MouseEvent(mouse, FWindow->ToClient(p),
-                                event->type() == QEvent::MouseButtonDblClick);
+            window->MouseEvent(mouse, window->ToClient(p),
+                               event->type() == QEvent::MouseButtonDblClick);
         }
         return false;
     default:

@@ -1,46 +1,48 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The QWidget of a window that has one (a form, a hosted window, a memo; QtWindow.h): it paints
-// its window and the child windows drawn in it, and hands each Qt event to the window it is
-// for: the mouse to the window under the pointer (or the one a held button pressed on), the
-// keys to the window among them that has the keyboard focus.
+// The QWidget of a window that has one (a form, a hosted window, a memo; QtWindow.h), the host
+// (QtWindowHost.h) of its window and of the child windows drawn in it: it paints them and hands
+// each of Qt's events on to the host's routing. A memo's editor is a child widget of its own.
 #include <QPlainTextEdit>
 #include <QWidget>
 
 #include <memory>
 
+#include "QtWindowHost_p.h"
 #include "fixadial/platform/Backend.h"
 
 namespace fxd {
 
 class TQtWindow;
 
-class TQtWindowWidget final : public QWidget {
+class TQtWindowWidget final : public QWidget, public TQtWindowHost {
 public:
     TQtWindowWidget(TQtWindow& window, const TCreateParams& params, QWidget* parent);
     ~TQtWindowWidget() override;
 
-    // The window the widget shows; null once the widget is being deleted.
-    TQtWindow* Window() const { return FWindow; }
-    // The window drawn here that has the keyboard focus while this widget has Qt's: this
-    // widget's own window unless the focus was moved to one drawn in it; null once that one
-    // went.
-    TQtWindow* FocusWindow() const { return FFocus; }
-    // Moves the keyboard focus to a window drawn here: at once, with its focus events, when
-    // this widget has Qt's focus already; else through Qt, which tells the widget that had it
-    // first.
-    void MoveFocusTo(TQtWindow& window);
-    // A window drawn here goes: it has the focus and the mouse no more.
-    void Forget(const TQtWindow& window);
+    // ---- The host a widget is ----
+    QObject* HostObject() const override { return const_cast<TQtWindowWidget*>(this); }
+    void RepaintHost(const QRect& part) override { update(part); }
+    QSize HostSize() const override { return size(); }
+    double HostPixelRatio() const override { return devicePixelRatioF(); }
+    QPalette HostPalette() const override { return palette(); }
+    bool HostVisible() const override { return isVisible(); }
+    bool HostHasFocus() const override { return hasFocus(); }
+    void TakeHostFocus() override { setFocus(Qt::OtherFocusReason); }
+    void DropHostFocus() override { clearFocus(); }
+    // Qt's own focus move through the host's focus chain, which this widget otherwise
+    // switches off.
+    bool PassFocusOn(bool forward) override { return QWidget::focusNextPrevChild(forward); }
+    QPoint HostToGlobal(QPoint point) const override { return mapToGlobal(point); }
+    QPoint HostFromGlobal(QPoint point) const override { return mapFromGlobal(point); }
+    QWindow* HostWindow() const override { return window()->windowHandle(); }
+    QAccessibleInterface* AccessibleParent() const override;
 
     void SetMemo(const QString& text, const QFont& font, const QColor& background,
                  const QColor& textColor);
     QPlainTextEdit* MemoEdit() const { return FMemo.get(); }
     // A memo's editor fills its client area.
     void FitMemo();
-    // A hosted window's Tab out: Qt's own focus move through the host's focus chain, which
-    // this widget otherwise switches off. Answers whether the focus moved.
-    bool MoveHostFocus(bool next) { return QWidget::focusNextPrevChild(next); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -68,15 +70,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void RouteMouse(QMouseEvent& event, bool doubleClick);
-    // The window a mouse event is for: the one a held button pressed on, else the one under
-    // the pointer.
-    TQtWindow* MouseTarget(const QMouseEvent& event, QPoint point);
-
-    TQtWindow* FWindow;
-    TQtWindow* FFocus;
-    // The window a button was pressed on, which has the mouse until every button is up.
-    TQtWindow* FMouseGrab = nullptr;
     std::unique_ptr<QPlainTextEdit> FMemo;
 };
 

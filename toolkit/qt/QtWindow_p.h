@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// One window of the class library on Qt. A form, a hosted window and a memo each have a QWidget
-// of their own (TQtWindowWidget); a child window has none: the widget of the nearest window
-// around it that has one, its host, draws it among its own pixels and hands it the input that
-// falls on it. A form of a thousand controls is one QWidget, as it is one picture.
+// One window of the class library on Qt. A form, a hosted window and a memo each have a host of
+// their own (QtWindowHost.h): a QWidget (TQtWindowWidget), or for a window hosted in a Qt Quick
+// item that item; a child window has none: the host of the nearest window around it that has
+// one draws it among its own pixels and hands it the input that falls on it. A form of a
+// thousand controls is one QWidget, as it is one picture.
 //
 // A window shows the class library's surface (or, for a memo, a read-only QPlainTextEdit),
 // draws its flat border and the caret, and reports input, focus, paint and close requests to
@@ -14,6 +15,7 @@
 #include <optional>
 
 #include "QtBackend_p.h"
+#include "QtWindowHost_p.h"
 #include "fixadial/graphics/PixelImage.h"
 #include "fixadial/platform/Backend.h"
 
@@ -31,10 +33,11 @@ class TQtWindowWidget;
 
 class TQtWindow final {
 public:
-    // `parent` is the window this one is made in (none for a form or a hosted window);
-    // `hostWidget` the host program's widget a hosted window is made in.
+    // `parent` is the window this one is made in (none for a form or a hosted window). A hosted
+    // window is made in the host program's widget `hostWidget`, with a widget of its own, or
+    // drawn by `host` itself (a Qt Quick item), which then shows it.
     TQtWindow(TQtBackend& backend, TWindowId id, const TCreateParams& params, IWindowEvents* events,
-              TQtWindow* parent, QWidget* hostWidget);
+              TQtWindow* parent, QWidget* hostWidget, TQtWindowHost* host);
     ~TQtWindow();
     TQtWindow(const TQtWindow&) = delete;
     TQtWindow& operator=(const TQtWindow&) = delete;
@@ -52,13 +55,27 @@ public:
     TQtWindow* NextSibling() const { return FNextSibling; }
     TQtWindow* PrevSibling() const { return FPrevSibling; }
     // The window's own QWidget: a form's, a hosted window's, a memo's; null for a child
-    // window.
+    // window and a window hosted in a Qt Quick item.
     TQtWindowWidget* Widget() const { return FWidget.get(); }
-    // The widget the window shows in: its own, or its nearest ancestor's. Null once detached.
+    // The host of the window's own (its widget, or the Quick item drawing it); null for a
+    // child window.
+    TQtWindowHost* OwnHost() const { return FOwnHost; }
+    // The host the window shows in: its own, or its nearest ancestor's. Null once detached.
+    TQtWindowHost* Host() const;
+    // The widget the window shows in, when its host is one.
     TQtWindowWidget* HostWidget() const;
+    // What Qt knows the window by, when it has a host of its own: its widget, or its host's
+    // object; null for a child window.
+    QObject* OwnObject() const;
 
-    // ---- Geometry: every place of a window in its host widget comes from here ----
-    // The window's rectangle, border included, in its host widget's coordinates.
+    // ---- Geometry: every place of a window in its host comes from here ----
+    // The window's rectangle, border included, in the coordinates of the host it is placed in:
+    // for a child window or a memo its parent's host, where its bounds lie at its parent's
+    // client origin; for a hosted window the host program's widget or the Quick item drawing
+    // it. The one place a window's bounds are put into a host's coordinates.
+    QRect PlaceInHost() const;
+    // The window's rectangle, border included, in its host's coordinates: a window with a
+    // widget of its own fills it; any other is at PlaceInHost.
     QRect RectInHost() const;
     QRect ClientRectInHost() const;
     // The part of RectInHost that shows: inside the client area of every window around it.
@@ -67,7 +84,9 @@ public:
     QPoint ToClient(QPoint hostPoint) const { return hostPoint - ClientRectInHost().topLeft(); }
     // Whether a point of the host widget lies on the window's border.
     bool OnBorder(QPoint hostPoint) const;
-    // The deepest shown child window under a point of the host widget, or this window.
+    // The topmost shown child window drawn in this one's host under a point of it, if any.
+    TQtWindow* ChildAt(QPoint hostPoint) const;
+    // The deepest shown child window under a point of the host, or this window.
     TQtWindow* WindowAt(QPoint hostPoint);
     // Whether the window is shown as far as its host is concerned: a child window and every
     // child window around it up to the host are visible. A window with a widget of its own
@@ -182,6 +201,8 @@ private:
     TQtWindow* FPrevSibling = nullptr;
     TQtWindow* FNextSibling = nullptr;
     std::unique_ptr<TQtWindowWidget> FWidget;
+    // The host of the window's own: its widget, or the Quick item drawing it; null for a child.
+    TQtWindowHost* FOwnHost = nullptr;
     // In the parent's client coordinates: the window's rectangle, border included. (A
     // window with a widget keeps its widget in the same place.)
     QRect FBounds;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "GuestBackend_p.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <vector>
@@ -39,7 +39,7 @@ TGuestState& State() {
 
 void AtApplicationEnd();
 
-// The QApplication's end frees what is left, so the post routine is there while anything is.
+// The application's end frees what is left, so the post routine is there while anything is.
 void UpdatePostRoutine() {
     TGuestState& state = State();
     const bool wanted = state.Own != nullptr || !state.Pending.empty();
