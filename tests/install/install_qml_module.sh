@@ -5,7 +5,8 @@
 # item lacks is not), examples/qml configured as a project of its own against that prefix alone
 # (find_package(Fixadial 1.2 COMPONENTS Quick)), built, and run on the offscreen platform in a
 # QGuiApplication, its picture taken; and the module loaded from its folder by a bare engine,
-# through its plugin, with no program linked to the library.
+# through its plugin, with no program linked to the library; and, with shared libraries, a
+# program of both the widget's library and the item's.
 #   install_qml_module.sh BUILD_DIR SOURCE_DIR QMLLINT
 set -euo pipefail
 source "$(dirname "$0")/install_lib.sh" "$1" "$2"
@@ -91,3 +92,67 @@ LD_PRELOAD=$sanitizer_preload QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=softwar
 grep -q '^PASS .*test_the_module_makes_the_item' "$work/bare.log" ||
   { cat "$work/bare.log" >&2; fail "the runner ran the module's case"; }
 ok "a bare engine loads the module through its plugin and makes the item"
+
+# A program of both shared libraries: each carries the Qt backend inside, hidden, and the one
+# made first serves the windows of both. A widget and an item, made in either order, each step
+# on a key, the item draws its digits, and both go in either order.
+if [ "$shared" = 1 ]; then
+  export PKG_CONFIG_PATH="$libdir/pkgconfig"
+  cat >"$work/both.cpp" <<'CPP'
+#include <QApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <fixadial/quick/FixadialItem.h>
+#include <fixadial/widget/FixadialWidget.h>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const bool itemFirst = argc > 1 && std::strcmp(argv[1], "item-first") == 0;
+    auto window = std::make_unique<QQuickWindow>();
+    window->resize(240, 60);
+    std::unique_ptr<FixadialWidget> widget;
+    if (!itemFirst) widget = std::make_unique<FixadialWidget>();
+    auto* item = new FixadialItem(window->contentItem());
+    item->setSize(QSizeF(200, 40));
+    if (itemFirst) widget = std::make_unique<FixadialWidget>();
+    widget->show();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(widget.get()) || !QTest::qWaitForWindowExposed(window.get()))
+        return 3;
+    item->forceActiveFocus();
+    QTest::keyClick(window.get(), Qt::Key_Up);
+    widget->activateWindow();
+    widget->setFocus();
+    QTest::keyClick(widget->focusProxy() ? widget->focusProxy() : widget.get(), Qt::Key_Up);
+    const QImage picture = window->grabWindow();
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) ink += qGray(picture.pixel(x, y)) < 100;
+    std::printf("item %g widget %g ink %d\n", item->value(), widget->value(), ink);
+    if (itemFirst) window.reset();
+    widget.reset();
+    window.reset();
+    return 0;
+}
+CPP
+  cxx=$(cache_value CMAKE_CXX_COMPILER)
+  # shellcheck disable=SC2207
+  both_flags=($(pkg-config --cflags --libs fixadial-widget fixadial-quick Qt6Test))
+  "$cxx" -std=c++20 -fPIC -o "$work/both" "$work/both.cpp" "${both_flags[@]}" \
+    2>"$work/both.log" || { cat "$work/both.log" >&2; fail "building a program of both libraries"; }
+  for order in widget-first item-first; do
+    shown=$(LD_PRELOAD=$sanitizer_preload LD_LIBRARY_PATH="$libdir" QT_QPA_PLATFORM=offscreen \
+      QT_QUICK_BACKEND=software timeout 60 "$work/both" "$order" 2>"$work/both-run.log") ||
+      { cat "$work/both-run.log" >&2; fail "a program of both libraries, $order"; }
+    case "$shown" in
+      "item 1 widget 1 ink "[1-9]*) ;;
+      *) fail "a program of both libraries, $order: '$shown'" ;;
+    esac
+  done
+  ok "a widget and an item in one program of both shared libraries, made and freed in either order"
+fi
