@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // How a window's pixels reach Qt: the window and the child windows drawn in its widget, each
 // inside its own part of the paint, from the surfaces the class library presented.
+#include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
@@ -10,20 +11,17 @@
 #include <vector>
 
 #include "QtBackend_p.h"
+#include "QtChildIndex_p.h"
 #include "QtColors_p.h"
 #include "QtWindowWidget_p.h"
 #include "QtWindow_p.h"
+#include "WindowPartPaint_p.h"
 #include "fixadial/graphics/DeviceContext.h"
 #include "fixadial/graphics/PixelImage.h"
 
 namespace fxd {
 
 namespace {
-
-void FillRegion(QPainter& painter, const QRegion& region, const QColor& colour) {
-    for (const QRect& r : region)
-        painter.fillRect(r, colour);
-}
 
 // RGB32 wants the alpha byte that the class library's pixels leave zero. Every presented pixel
 // passes here: where the processor has wider vectors, a copy of the loop uses them.
@@ -71,91 +69,251 @@ QImage* PlainTargetImage(QPainter& painter) {
     }
 }
 
+// Calls each(piece) for the parts of a that b leaves: at most four rectangles, none
+// overlapping.
+template <class TEach> void ForEachPieceOutside(const QRect& a, const QRect& b, TEach&& each) {
+    const QRect inner = a & b;
+    if (inner.isEmpty()) {
+        if (!a.isEmpty()) each(a);
+        return;
+    }
+    if (inner.top() > a.top()) each(QRect(a.left(), a.top(), a.width(), inner.top() - a.top()));
+    if (inner.bottom() < a.bottom())
+        each(QRect(a.left(), inner.bottom() + 1, a.width(), a.bottom() - inner.bottom()));
+    if (inner.left() > a.left())
+        each(QRect(a.left(), inner.top(), inner.left() - a.left(), inner.height()));
+    if (inner.right() < a.right())
+        each(QRect(inner.right() + 1, inner.top(), a.right() - inner.right(), inner.height()));
+}
+
+// A fill of a part of the host widget in one colour: written straight into the image Qt paints
+// into, inside the clip it set, where a logical pixel falls on whole device pixels there (the
+// pixels QPainter::fillRect gives, without its work); through the painter otherwise.
+void FillPart(QPainter& painter, const QRect& part, QRgb colour) {
+    if (part.isEmpty()) return;
+    if (QImage* image = PlainTargetImage(painter)) {
+        const QTransform toDevice = painter.deviceTransform();
+        if (toDevice.type() <= QTransform::TxScale) {
+            const QRectF onDevice = toDevice.mapRect(QRectF(part));
+            if (!onDevice.intersects(QRectF(image->rect()))) return;
+            if (IsWholeRect(onDevice)) {
+                const QRect bounded = onDevice.toRect() & image->rect();
+                const QRegion clip = painter.paintEngine()->systemClip();
+                uchar* const bits = const_cast<uchar*>(image->constBits());
+                const auto stride = static_cast<std::size_t>(image->bytesPerLine());
+                const auto fill = [&](const QRect& r) {
+                    for (int y = r.top(); y <= r.bottom(); ++y)
+                        FillOpaque(
+                            colour & 0x00FFFFFFu,
+                            reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(y) * stride) +
+                                r.left(),
+                            r.width());
+                };
+                if (clip.isEmpty()) {
+                    fill(bounded);
+                } else {
+                    for (const QRect& c : clip)
+                        if (const QRect r = c & bounded; !r.isEmpty()) fill(r);
+                }
+                return;
+            }
+        }
+    }
+    painter.fillRect(part, QColor::fromRgb(colour));
+}
+
+// A paint of a window's own part larger than this many surface pixels goes in bands of rows,
+// at most kMaxOwnBands of them (a band's paint visits every child of the window).
+constexpr double kOwnBandPixels = 1 << 20;
+constexpr int kMaxOwnBands = 16;
+
+// A colour of the palette of the widget a window shows in, as the class library resolves it
+// (QtColors.h).
+QRgb PaletteColour(const QPalette& palette, bool enabled, QPalette::ColorRole role) {
+    return palette.color(enabled ? QPalette::Active : QPalette::Disabled, role).rgb();
+}
+
 } // namespace
 
-void TQtWindow::Paint(QPainter& painter, const QRegion& area) {
-    if (Detached()) return;
-    const QRect client = ClientRectInHost();
-    const QRect reach = area.boundingRect();
-    // Child windows are opaque: what they cover is theirs to draw, as Qt leaves opaque child
-    // widgets out of their parent's paint. A paint may make or destroy windows (those
-    // destroyed stay alive, detached, until the event is over): the children the paint
-    // reaches are those there were when it began.
-    // A shown child window's part of the client area.
-    const auto partOf = [&client](const TQtWindow& child) {
-        return child.FBounds.translated(client.topLeft()) & client;
-    };
-    QRegion own = area;
-    std::vector<TQtWindow*> reached;
-    for (TQtWindow* child = FFirstChild; child; child = child->FNextSibling) {
-        if (child->FWidget || !child->FVisible) continue;
-        const QRect r = partOf(*child);
-        if (!r.intersects(reach)) continue;
-        own -= r;
-        reached.push_back(child);
+void TQtWindow::ChildrenChanged() {
+    if (FPaintedChildren) FPaintedChildren->Stale = true;
+}
+
+TQtPaintedChildren& TQtWindow::PaintedChildren() {
+    if (!FPaintedChildren) FPaintedChildren = std::make_unique<TQtPaintedChildren>();
+    TQtPaintedChildren& children = *FPaintedChildren;
+    if (children.Stale) {
+        children.Windows.clear();
+        std::vector<QRect> rects;
+        for (TQtWindow* child = FFirstChild; child; child = child->FNextSibling) {
+            if (child->FWidget || !child->FVisible) continue;
+            children.Windows.push_back(child);
+            rects.push_back(child->FBounds);
+        }
+        children.Index.Assign(rects);
+        children.Stale = false;
     }
-    if (!own.isEmpty()) PaintOwn(painter, own);
+    return children;
+}
+
+void TQtWindow::Paint(QPainter& painter, const QRegion& area) {
+    PaintRects(painter, std::span<const QRect>(area.begin(), area.end()));
+}
+
+void TQtWindow::PaintRects(QPainter& painter, std::span<const QRect> area) {
+    if (Detached() || area.empty()) return;
+    if (FFirstChild == nullptr) {
+        PaintOwn(painter, area);
+        return;
+    }
+    // Child windows are opaque: what they cover is theirs to draw, as Qt leaves opaque child
+    // widgets out of their parent's paint. The window's own part is what the index says they
+    // leave of the area, inside its client area (its border is all its own). A paint may make
+    // or destroy windows (those destroyed stay alive, detached, until the event is over): the
+    // children the paint reaches are those there were when it began.
+    TQtPaintedChildren& children = PaintedChildren();
+    const QRect client = ClientRectInHost();
+    const QPoint origin = client.topLeft();
+    QRect reach;
+    children.Own.clear();
+    for (const QRect& part : area) {
+        reach |= part;
+        ForEachPieceOutside(part, client, [&](const QRect& ring) { children.Own.push_back(ring); });
+        const std::size_t from = children.Own.size();
+        children.Index.AddUncovered((part & client).translated(-origin), children.Meeting,
+                                    children.Own);
+        for (std::size_t i = from; i < children.Own.size(); ++i)
+            children.Own[i].translate(origin);
+    }
+    children.Index.Meeting((reach & client).translated(-origin), children.Meeting);
+    children.Reached.clear();
+    for (const int i : children.Meeting)
+        children.Reached.push_back(children.Windows[static_cast<std::size_t>(i)]);
+    if (!children.Own.empty()) PaintOwn(painter, children.Own);
+    if (Detached()) return;
     // Its own paint may have moved or hidden them.
-    for (TQtWindow* child : reached) {
-        if (child->FParent != this || !child->FVisible) continue;
-        const QRect r = partOf(*child);
-        if (!r.intersects(reach)) continue;
-        const QRegion inside = area & r;
-        if (!inside.isEmpty()) child->Paint(painter, inside);
+    for (TQtWindow* child : children.Reached) {
+        if (child->FParent != this || !child->FVisible || child->FWidget) continue;
+        const QRect r = child->FBounds.translated(origin) & client;
+        children.Inside.clear();
+        for (const QRect& part : area)
+            if (const QRect inside = part & r; !inside.isEmpty()) children.Inside.push_back(inside);
+        if (!children.Inside.empty()) child->PaintRects(painter, children.Inside);
     }
 }
 
-void TQtWindow::EnsurePainted() {
+bool TQtWindow::EnsurePainted(const QRect* part) {
     const QRect client = ClientRectInHost();
     const double ratio = PixelRatio();
     const QSize surfaceSize(DeviceEdge(ratio, client.width()), DeviceEdge(ratio, client.height()));
     // A surface presented since the last WindowPaint, of the right size, is up to date:
     // painting it again is what the presentation asked for.
     if (!FNeedsPaint && FShown != nullptr && FShownSize == surfaceSize && FShownRatio == ratio)
-        return;
+        return false;
     FNeedsPaint = false;
     FInPaint = true;
     ++FBackend.FPaintDepth;
-    Send([](IWindowEvents& events) { events.WindowPaint(); });
+    bool partial = false;
+    Send([&](IWindowEvents& events) {
+        auto* parts = part ? dynamic_cast<IWindowPartPaint*>(&events) : nullptr;
+        if (parts == nullptr) {
+            events.WindowPaint();
+            return;
+        }
+        const QRect local = part->translated(-client.topLeft());
+        partial = parts->WindowPaintPart(
+            {local.left(), local.top(), local.right() + 1, local.bottom() + 1});
+    });
     --FBackend.FPaintDepth;
     FInPaint = false;
+    return partial;
 }
 
-void TQtWindow::PaintOwn(QPainter& painter, const QRegion& own) {
-    if (FKind != TWindowKind::Memo) EnsurePainted();
-    // The paint may have let the window go.
-    if (Detached()) return;
+void TQtWindow::PaintOwn(QPainter& painter, std::span<const QRect> own) {
     const QRect client = ClientRectInHost();
-    const TSystemColors colors = SystemColors();
-    if (FBorder) {
-        const QRegion ring = own.subtracted(QRegion(client));
-        if (!ring.isEmpty()) FillRegion(painter, ring, ToQColor(colors.Resolve(clWindowFrame)));
-    }
+    const auto paintBorder = [&] {
+        if (!FBorder) return;
+        const TQtWindowWidget* host = HostWidget();
+        const QRgb frame = PaletteColour(host ? host->palette() : QGuiApplication::palette(),
+                                         FShowsEnabled, QPalette::WindowText);
+        for (const QRect& part : own)
+            ForEachPieceOutside(part, client,
+                                [&](const QRect& ring) { FillPart(painter, ring, frame); });
+    };
     // A memo's client area is its editor's.
-    if (FKind == TWindowKind::Memo || client.isEmpty()) return;
-    const QRegion inside = own & client;
-    if (inside.isEmpty()) return;
-    QRectF shown;
-    if (FShown != nullptr && !FShownSize.isEmpty()) {
-        shown = QRectF(client.topLeft(), QSizeF(FShownSize) / FShownRatio);
-        for (const QRect& part : inside)
-            DrawSurface(painter, shown, part);
+    if (FKind == TWindowKind::Memo) {
+        paintBorder();
+        return;
     }
-    // Whatever the surface does not cover (before the first presentation) is button face.
-    if (!shown.contains(QRectF(inside.boundingRect())))
-        FillRegion(painter, inside.subtracted(QRegion(shown.toAlignedRect())),
-                   ToQColor(colors.Resolve(clBtnFace)));
-    const TCaretState& caret = FBackend.Caret();
-    if (caret.Owner == FId && caret.Visible && FBackend.CaretBlinkOn()) {
-        const QRegion inverted = inside & CaretRect(caret);
-        if (!inverted.isEmpty()) {
-            painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-            FillRegion(painter, inverted, Qt::black);
-            // The windows drawn after this one write in place only under plain composition.
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The surface's pixels, the button face where it has none, and the caret, inside parts.
+    const auto paintInside = [&](std::span<const QRect> parts) {
+        if (client.isEmpty()) return;
+        const TQtWindowWidget* host = HostWidget();
+        const QPalette& palette = host ? host->palette() : QGuiApplication::palette();
+        QRectF shown;
+        if (FShown != nullptr && !FShownSize.isEmpty())
+            shown = QRectF(client.topLeft(), QSizeF(FShownSize) / FShownRatio);
+        const QRect shownPixels = shown.toAlignedRect();
+        for (const QRect& part : parts) {
+            const QRect inside = part & client;
+            if (inside.isEmpty()) continue;
+            if (!shown.isEmpty()) DrawSurface(painter, shown, inside);
+            // Whatever the surface does not cover (before the first presentation) is button face.
+            if (!shown.contains(QRectF(inside)))
+                ForEachPieceOutside(inside, shownPixels, [&](const QRect& rest) {
+                    FillPart(painter, rest,
+                             PaletteColour(palette, FShowsEnabled, QPalette::Button));
+                });
         }
+        const TCaretState& caret = FBackend.Caret();
+        if (caret.Owner == FId && caret.Visible && FBackend.CaretBlinkOn()) {
+            const QRect caretRect = CaretRect(caret);
+            bool inverting = false;
+            for (const QRect& part : parts) {
+                const QRect inverted = part & client & caretRect;
+                if (inverted.isEmpty()) continue;
+                if (!inverting) painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+                inverting = true;
+                painter.fillRect(inverted, Qt::black);
+            }
+            // The windows drawn after this one write in place only under plain composition.
+            if (inverting) painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+        if (FShown != nullptr) LetShownGo();
+    };
+    // A large part of a large window is painted a band of rows at a time, each band's pixels
+    // alone in the surface (WindowPartPaint_p.h): the window never holds more than a band. At
+    // a ratio that does not put logical pixels on whole device pixels a band's edge would read
+    // its neighbours' pixels; the window is then painted whole.
+    QRect reach;
+    for (const QRect& part : own)
+        reach |= part & client;
+    const double ratio = PixelRatio();
+    const double pixels = static_cast<double>(client.width()) * reach.height() * ratio * ratio;
+    const int bands = std::min(kMaxOwnBands, static_cast<int>(std::ceil(pixels / kOwnBandPixels)));
+    if (bands <= 1 || std::floor(ratio) != ratio) {
+        EnsurePainted();
+        // The paint may have let the window go.
+        if (Detached()) return;
+        paintBorder();
+        paintInside(own);
+        return;
     }
-    if (FShown != nullptr) LetShownGo();
+    const int rows = (reach.height() + bands - 1) / bands;
+    std::vector<QRect> parts;
+    for (int y = reach.top(); y <= reach.bottom(); y += rows) {
+        const QRect band(client.left(), y, client.width(), std::min(rows, reach.bottom() + 1 - y));
+        parts.clear();
+        for (const QRect& part : own)
+            if (const QRect r = part & band; !r.isEmpty()) parts.push_back(r);
+        if (parts.empty()) continue;
+        const bool partial = EnsurePainted(&band);
+        if (Detached()) return;
+        paintInside(parts);
+        // A surface that holds one band is shown nowhere else.
+        if (partial && FShown != nullptr) FNeedsPaint = true;
+    }
+    paintBorder();
 }
 
 void TQtWindow::LetShownGo() {
@@ -206,13 +364,12 @@ bool TQtWindow::DrawSurfaceInPlace(QPainter& painter, const QRectF& shown,
         return false;
     const QPoint shift = sourceRect.topLeft() - deviceRect.topLeft();
     const QRegion clip = painter.paintEngine()->systemClip();
-    const QRegion written =
-        (clip.isEmpty() ? QRegion(image->rect()) : clip) & (deviceRect & image->rect());
+    const QRect bounded = deviceRect & image->rect();
     // Qt's engine writes through the pixels it was given without detaching a shared copy of
     // the image; so does this, so that both write the same pixels.
     uchar* const bits = const_cast<uchar*>(image->constBits());
     const auto stride = static_cast<std::size_t>(image->bytesPerLine());
-    for (const QRect& r : written) {
+    const auto write = [&](const QRect& r) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
             auto* to =
                 reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(y) * stride) + r.left();
@@ -224,6 +381,12 @@ bool TQtWindow::DrawSurfaceInPlace(QPainter& painter, const QRectF& shown,
                 CopyOpaque(ShownPixels(r.left() + shift.x(), y + shift.y()), to, r.width());
             }
         }
+    };
+    if (clip.isEmpty()) {
+        write(bounded);
+    } else {
+        for (const QRect& c : clip)
+            if (const QRect r = c & bounded; !r.isEmpty()) write(r);
     }
     return true;
 }
