@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The window side of controls: window creation and destruction, the client surface and its
 // painting, focus, the dialog keys, and the routing of mouse input to windowless children.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <new>
 #include <stdexcept>
@@ -47,6 +51,25 @@ public:
 private:
     bool& FFlag;
 };
+
+// The memory of a large surface let go goes back to the system before its room is freed: the
+// allocator may keep the room for the next large image (once one of a few megabytes has been
+// freed, it takes those from its heap), and what a band of a window painted in bands wrote would
+// then stay resident, band after band.
+void ReturnPages(const TPixelImage& image) {
+#ifdef __linux__
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::span<const TPixel> pixels = image.Pixels(0, 0);
+    if (page == 0 || pixels.size_bytes() < 16 * page) return;
+    const auto start = reinterpret_cast<std::uintptr_t>(pixels.data());
+    // Whole pages inside the pixels only: the allocator's own words lie outside them.
+    const std::uintptr_t begin = (start + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (start + pixels.size_bytes()) & ~(page - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+#else
+    static_cast<void>(image);
+#endif
+}
 
 } // namespace
 
@@ -573,6 +596,7 @@ bool TWinControl::LetSurfaceGo() {
     // A window drawn on outside its paints is likely to be drawn on again: it keeps its pixels
     // rather than paint them all anew before each such drawing.
     if (FInPaint || FDrawnOutsidePaint || FSurface.Empty()) return false;
+    ReturnPages(FSurface);
     FSurface = TPixelImage();
     FSurfaceSize = {};
     FSurfaceLetGo = true;

@@ -124,7 +124,7 @@ void FillPart(QPainter& painter, const QRect& part, QRgb colour) {
 
 // A paint of a window's own part larger than this many surface pixels goes in bands of rows,
 // at most kMaxOwnBands of them (a band's paint visits every child of the window).
-constexpr double kOwnBandPixels = 1 << 20;
+constexpr double kOwnBandPixels = 1 << 18;
 constexpr int kMaxOwnBands = 16;
 
 // A colour of the palette of the widget a window shows in, as the class library resolves it
