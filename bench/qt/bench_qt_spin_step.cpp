@@ -4,6 +4,7 @@
 //   Project  StepUp + the control's part of its form's widget repainted
 //   Peer     QDoubleSpinBox stepUp() + repaint(), the same decimals, grouping and font
 //   Limit    a QWidget that only fills itself, repaint(): what Qt's own repaint path costs
+//   Opaque   the same widget marked opaque, which Qt paints alone: the least a repaint costs
 // Process CPU time per step; the ratios to the peer and to the limit are printed last.
 #include <QDoubleSpinBox>
 #include <QPainter>
@@ -100,10 +101,14 @@ void BM_SpinStep_Peer(benchmark::State& state) {
     }
 }
 
-// Opaque, as the form's widget is: Qt paints nothing under it.
+// A plain widget that fills itself: Qt paints what lies under it first, as for any widget
+// not marked opaque. Opaque (the form's widget is), Qt paints it alone: the least a repaint of
+// that size costs.
 class TFillOnly final : public QWidget {
 public:
-    explicit TFillOnly(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    TFillOnly(QWidget* parent, bool opaque) : QWidget(parent) {
+        if (opaque) setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     bool Light = false;
 
 protected:
@@ -113,10 +118,10 @@ protected:
     }
 };
 
-void BM_SpinStep_Limit(benchmark::State& state) {
+void MeasureFill(benchmark::State& state, bool opaque) {
     QWidget window;
     window.resize(kWidth + 20, kHeight + 20);
-    auto* fill = new TFillOnly(&window); // owned by the window
+    auto* fill = new TFillOnly(&window, opaque); // owned by the window
     fill->setGeometry(10, 10, kWidth, kHeight);
     window.show();
     QApplication::processEvents();
@@ -124,6 +129,14 @@ void BM_SpinStep_Limit(benchmark::State& state) {
         fill->Light = !fill->Light;
         fill->repaint();
     }
+}
+
+void BM_SpinStep_Limit(benchmark::State& state) {
+    MeasureFill(state, false);
+}
+
+void BM_SpinStep_Opaque(benchmark::State& state) {
+    MeasureFill(state, true);
 }
 
 } // namespace
@@ -134,7 +147,8 @@ int main(int argc, char** argv) {
     bench::RegisterSides("BM_SpinStep",
                          {{"Project", BM_SpinStep_Project},
                           {"Peer", BM_SpinStep_Peer},
-                          {"Limit", BM_SpinStep_Limit}},
+                          {"Limit", BM_SpinStep_Limit},
+                          {"Opaque", BM_SpinStep_Opaque}},
                          bench::ArgsProduct({{0, 2, 8, 18}, {0, 1}}),
                          [](benchmark::internal::Benchmark* b) {
                              b->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
@@ -142,7 +156,7 @@ int main(int argc, char** argv) {
     return bench::RunWithRatios(argc, argv,
                                 {"Spin step with repaint, process CPU per step (us): project / "
                                  "QDoubleSpinBox (Peer), project / a widget that only fills "
-                                 "itself (Limit)",
+                                 "itself (Limit; Opaque: the same marked opaque)",
                                  {},
                                  5});
 }

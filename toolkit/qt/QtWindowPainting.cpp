@@ -21,6 +21,64 @@
 
 namespace fxd {
 
+// Where a window's pixels can go straight into the image Qt paints into: one of 32-bit pixels
+// that an opaque pixel of ours can be written into as it is, nothing the painter was told
+// (opacity, clipping, composition) changing that pixel, at a transform of a scale alone; with
+// the clip Qt set for the paint. Taken once for a window's part of a paint.
+struct TQtDirectTarget {
+    explicit TQtDirectTarget(QPainter& painter) {
+        if (painter.opacity() != 1.0 || painter.hasClipping()) return;
+        const QPainter::CompositionMode mode = painter.compositionMode();
+        if (mode != QPainter::CompositionMode_SourceOver &&
+            mode != QPainter::CompositionMode_Source)
+            return;
+        QPaintEngine* engine = painter.paintEngine();
+        if (engine == nullptr || engine->type() != QPaintEngine::Raster) return;
+        QPaintDevice* device = engine->paintDevice();
+        if (device == nullptr || device->devType() != QInternal::Image) return;
+        auto* image = static_cast<QImage*>(device);
+        switch (image->format()) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32:
+        case QImage::Format_ARGB32_Premultiplied:
+            break;
+        default:
+            return;
+        }
+        ToDevice = painter.deviceTransform();
+        if (ToDevice.type() > QTransform::TxScale) return;
+        Clip = engine->systemClip();
+        // Qt's engine writes through the pixels it was given without detaching a shared copy
+        // of the image; so does this, so that both write the same pixels.
+        Bits = const_cast<uchar*>(image->constBits());
+        Stride = static_cast<std::size_t>(image->bytesPerLine());
+        Image = image;
+    }
+
+    // The pixels of row y of the image.
+    QRgb* Row(int y) const {
+        return reinterpret_cast<QRgb*>(Bits + static_cast<std::size_t>(y) * Stride);
+    }
+    // Calls write(r) for each part of a device rectangle inside the image and the clip.
+    template <class TWrite> void ForEachClipped(const QRect& rect, TWrite&& write) const {
+        const QRect bounded = rect & Image->rect();
+        if (bounded.isEmpty()) return;
+        if (Clip.isEmpty()) {
+            write(bounded);
+            return;
+        }
+        for (const QRect& c : Clip)
+            if (const QRect r = c & bounded; !r.isEmpty()) write(r);
+    }
+
+    // Null where the painter draws.
+    QImage* Image = nullptr;
+    QTransform ToDevice;
+    QRegion Clip;
+    uchar* Bits = nullptr;
+    std::size_t Stride = 0;
+};
+
 namespace {
 
 // RGB32 wants the alpha byte that the class library's pixels leave zero. Every presented pixel
@@ -46,29 +104,6 @@ bool IsWholeRect(const QRectF& r) {
     return IsWhole(r.left()) && IsWhole(r.top()) && IsWhole(r.width()) && IsWhole(r.height());
 }
 
-// The image a painter writes its pixels into, when it is one of 32-bit pixels that an opaque
-// pixel of the class library's can be written into as it is, and nothing the painter was told
-// (opacity, clipping, composition) would change that pixel.
-QImage* PlainTargetImage(QPainter& painter) {
-    if (painter.opacity() != 1.0 || painter.hasClipping()) return nullptr;
-    const QPainter::CompositionMode mode = painter.compositionMode();
-    if (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source)
-        return nullptr;
-    QPaintEngine* engine = painter.paintEngine();
-    if (engine == nullptr || engine->type() != QPaintEngine::Raster) return nullptr;
-    QPaintDevice* device = engine->paintDevice();
-    if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
-    auto* image = static_cast<QImage*>(device);
-    switch (image->format()) {
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        return image;
-    default:
-        return nullptr;
-    }
-}
-
 // Calls each(piece) for the parts of a that b leaves: at most four rectangles, none
 // overlapping.
 template <class TEach> void ForEachPieceOutside(const QRect& a, const QRect& b, TEach&& each) {
@@ -87,36 +122,27 @@ template <class TEach> void ForEachPieceOutside(const QRect& a, const QRect& b, 
 }
 
 // A fill of a part of the host widget in one colour: written straight into the image Qt paints
-// into, inside the clip it set, where a logical pixel falls on whole device pixels there (the
-// pixels QPainter::fillRect gives, without its work); through the painter otherwise.
-void FillPart(QPainter& painter, const QRect& part, QRgb colour) {
+// into, where a logical pixel falls on whole device pixels there (the pixels QPainter::fillRect
+// gives, without its work); through the painter otherwise.
+void FillPart(QPainter& painter, const TQtDirectTarget& direct, const QRect& part, QRgb colour) {
     if (part.isEmpty()) return;
-    if (QImage* image = PlainTargetImage(painter)) {
-        const QTransform toDevice = painter.deviceTransform();
-        if (toDevice.type() <= QTransform::TxScale) {
-            const QRectF onDevice = toDevice.mapRect(QRectF(part));
-            if (!onDevice.intersects(QRectF(image->rect()))) return;
-            if (IsWholeRect(onDevice)) {
-                const QRect bounded = onDevice.toRect() & image->rect();
-                const QRegion clip = painter.paintEngine()->systemClip();
-                uchar* const bits = const_cast<uchar*>(image->constBits());
-                const auto stride = static_cast<std::size_t>(image->bytesPerLine());
-                const auto fill = [&](const QRect& r) {
-                    for (int y = r.top(); y <= r.bottom(); ++y)
-                        FillOpaque(
-                            colour & 0x00FFFFFFu,
-                            reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(y) * stride) +
-                                r.left(),
-                            r.width());
-                };
-                if (clip.isEmpty()) {
-                    fill(bounded);
-                } else {
-                    for (const QRect& c : clip)
-                        if (const QRect r = c & bounded; !r.isEmpty()) fill(r);
+    if (direct.Image) {
+        const QRectF onDevice = direct.ToDevice.mapRect(QRectF(part));
+        if (!onDevice.intersects(QRectF(direct.Image->rect()))) return;
+        if (IsWholeRect(onDevice)) {
+            direct.ForEachClipped(onDevice.toRect(), [&](const QRect& r) {
+                for (int y = r.top(); y <= r.bottom(); ++y) {
+                    QRgb* const to = direct.Row(y) + r.left();
+                    // A border's side, a pixel or two across, is not worth a call a row.
+                    if (r.width() <= 4) {
+                        for (int x = 0; x < r.width(); ++x)
+                            to[x] = colour | 0xFF000000u;
+                    } else {
+                        FillOpaque(colour & 0x00FFFFFFu, to, r.width());
+                    }
                 }
-                return;
-            }
+            });
+            return;
         }
     }
     painter.fillRect(part, QColor::fromRgb(colour));
@@ -202,9 +228,8 @@ void TQtWindow::PaintRects(QPainter& painter, std::span<const QRect> area) {
     }
 }
 
-bool TQtWindow::EnsurePainted(const QRect* part) {
+bool TQtWindow::EnsurePainted(double ratio, const QRect* part) {
     const QRect client = ClientRectInHost();
-    const double ratio = PixelRatio();
     const QSize surfaceSize(DeviceEdge(ratio, client.width()), DeviceEdge(ratio, client.height()));
     // A surface presented since the last WindowPaint, of the right size, is up to date:
     // painting it again is what the presentation asked for.
@@ -231,14 +256,16 @@ bool TQtWindow::EnsurePainted(const QRect* part) {
 
 void TQtWindow::PaintOwn(QPainter& painter, std::span<const QRect> own) {
     const QRect client = ClientRectInHost();
+    // The class library's paint, in between, does not reach the painter.
+    const TQtDirectTarget direct(painter);
+    const TQtWindowWidget* host = HostWidget();
+    const QPalette& palette = host ? host->palette() : QGuiApplication::palette();
     const auto paintBorder = [&] {
         if (!FBorder) return;
-        const TQtWindowWidget* host = HostWidget();
-        const QRgb frame = PaletteColour(host ? host->palette() : QGuiApplication::palette(),
-                                         FShowsEnabled, QPalette::WindowText);
+        const QRgb frame = PaletteColour(palette, FShowsEnabled, QPalette::WindowText);
         for (const QRect& part : own)
             ForEachPieceOutside(part, client,
-                                [&](const QRect& ring) { FillPart(painter, ring, frame); });
+                                [&](const QRect& ring) { FillPart(painter, direct, ring, frame); });
     };
     // A memo's client area is its editor's.
     if (FKind == TWindowKind::Memo) {
@@ -248,8 +275,6 @@ void TQtWindow::PaintOwn(QPainter& painter, std::span<const QRect> own) {
     // The surface's pixels, the button face where it has none, and the caret, inside parts.
     const auto paintInside = [&](std::span<const QRect> parts) {
         if (client.isEmpty()) return;
-        const TQtWindowWidget* host = HostWidget();
-        const QPalette& palette = host ? host->palette() : QGuiApplication::palette();
         QRectF shown;
         if (FShown != nullptr && !FShownSize.isEmpty())
             shown = QRectF(client.topLeft(), QSizeF(FShownSize) / FShownRatio);
@@ -257,11 +282,11 @@ void TQtWindow::PaintOwn(QPainter& painter, std::span<const QRect> own) {
         for (const QRect& part : parts) {
             const QRect inside = part & client;
             if (inside.isEmpty()) continue;
-            if (!shown.isEmpty()) DrawSurface(painter, shown, inside);
+            if (!shown.isEmpty()) DrawSurface(painter, direct, shown, inside);
             // Whatever the surface does not cover (before the first presentation) is button face.
             if (!shown.contains(QRectF(inside)))
                 ForEachPieceOutside(inside, shownPixels, [&](const QRect& rest) {
-                    FillPart(painter, rest,
+                    FillPart(painter, direct, rest,
                              PaletteColour(palette, FShowsEnabled, QPalette::Button));
                 });
         }
@@ -292,7 +317,7 @@ void TQtWindow::PaintOwn(QPainter& painter, std::span<const QRect> own) {
     const double pixels = static_cast<double>(client.width()) * reach.height() * ratio * ratio;
     const int bands = std::min(kMaxOwnBands, static_cast<int>(std::ceil(pixels / kOwnBandPixels)));
     if (bands <= 1 || std::floor(ratio) != ratio) {
-        EnsurePainted();
+        EnsurePainted(ratio);
         // The paint may have let the window go.
         if (Detached()) return;
         paintBorder();
@@ -307,7 +332,7 @@ void TQtWindow::PaintOwn(QPainter& painter, std::span<const QRect> own) {
         for (const QRect& part : own)
             if (const QRect r = part & band; !r.isEmpty()) parts.push_back(r);
         if (parts.empty()) continue;
-        const bool partial = EnsurePainted(&band);
+        const bool partial = EnsurePainted(ratio, &band);
         if (Detached()) return;
         paintInside(parts);
         // A surface that holds one band is shown nowhere else.
@@ -334,27 +359,25 @@ const TPixel* TQtWindow::ShownPixels(int x, int y) const {
            static_cast<std::size_t>(x);
 }
 
-void TQtWindow::DrawSurface(QPainter& painter, const QRectF& shown, const QRect& part) const {
-    if (!DrawSurfaceInPlace(painter, shown, part)) DrawSurfaceInBands(painter, shown, part);
+void TQtWindow::DrawSurface(QPainter& painter, const TQtDirectTarget& direct, const QRectF& shown,
+                            const QRect& part) const {
+    if (!DrawSurfaceInPlace(direct, shown, part)) DrawSurfaceInBands(painter, shown, part);
 }
 
-bool TQtWindow::DrawSurfaceInPlace(QPainter& painter, const QRectF& shown,
+bool TQtWindow::DrawSurfaceInPlace(const TQtDirectTarget& direct, const QRectF& shown,
                                    const QRect& part) const {
     // Qt's backing store is such an image, and a window at a whole-pixel place is painted into
     // it one device pixel for one surface pixel: the surface's pixels go straight in, inside the
     // clip Qt set for this paint, with no band and no second copy.
-    QImage* image = PlainTargetImage(painter);
-    if (image == nullptr) return false;
-    const QTransform toDevice = painter.deviceTransform();
-    if (toDevice.type() > QTransform::TxScale || toDevice.m11() != FShownRatio ||
-        toDevice.m22() != FShownRatio)
-        return false;
+    if (direct.Image == nullptr) return false;
+    const QTransform& toDevice = direct.ToDevice;
+    if (toDevice.m11() != FShownRatio || toDevice.m22() != FShownRatio) return false;
     const QRectF target = QRectF(part) & shown;
     const QRectF onDevice = toDevice.mapRect(target);
     // Nothing of it lies in the image (a widget placed far off, where its device coordinates
     // would not even fit an int): there is nothing to write. Otherwise the coordinates lie
     // within a surface's size of the image, and convert.
-    if (!onDevice.intersects(QRectF(image->rect()))) return true;
+    if (!onDevice.intersects(QRectF(direct.Image->rect()))) return true;
     const QRectF source = SurfacePixelsUnder(target, shown);
     if (!IsWholeRect(onDevice) || !IsWholeRect(source)) return false;
     const QRect deviceRect = onDevice.toRect();
@@ -363,16 +386,9 @@ bool TQtWindow::DrawSurfaceInPlace(QPainter& painter, const QRectF& shown,
         !QRect(QPoint(0, 0), FShownSize).contains(sourceRect))
         return false;
     const QPoint shift = sourceRect.topLeft() - deviceRect.topLeft();
-    const QRegion clip = painter.paintEngine()->systemClip();
-    const QRect bounded = deviceRect & image->rect();
-    // Qt's engine writes through the pixels it was given without detaching a shared copy of
-    // the image; so does this, so that both write the same pixels.
-    uchar* const bits = const_cast<uchar*>(image->constBits());
-    const auto stride = static_cast<std::size_t>(image->bytesPerLine());
-    const auto write = [&](const QRect& r) {
+    direct.ForEachClipped(deviceRect, [&](const QRect& r) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            auto* to =
-                reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(y) * stride) + r.left();
+            QRgb* const to = direct.Row(y) + r.left();
             // A row only filled (a form's background between its child windows) is filled in,
             // its pixels neither read nor ever written.
             if (const std::optional<TPixel> fill = FShown->RowFill(y + shift.y())) {
@@ -381,13 +397,7 @@ bool TQtWindow::DrawSurfaceInPlace(QPainter& painter, const QRectF& shown,
                 CopyOpaque(ShownPixels(r.left() + shift.x(), y + shift.y()), to, r.width());
             }
         }
-    };
-    if (clip.isEmpty()) {
-        write(bounded);
-    } else {
-        for (const QRect& c : clip)
-            if (const QRect r = c & bounded; !r.isEmpty()) write(r);
-    }
+    });
     return true;
 }
 

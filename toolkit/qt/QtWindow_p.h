@@ -30,6 +30,7 @@ namespace fxd {
 
 class TQtWindowWidget;
 struct TQtPaintedChildren;
+struct TQtDirectTarget;
 
 class TQtWindow final {
 public:
@@ -151,10 +152,11 @@ private:
     void PaintRects(QPainter& painter, std::span<const QRect> area);
     // The shown child windows without widgets, indexed by where they lie (QtChildIndex.h).
     TQtPaintedChildren& PaintedChildren();
-    // Asks for WindowPaint when the surface presented is not up to date; with a part (host
-    // coordinates), for a paint of that part alone where the window paints parts
-    // (WindowPartPaint.h). Answers whether the surface then holds that part alone.
-    bool EnsurePainted(const QRect* part = nullptr);
+    // Asks for WindowPaint when the surface presented is not up to date at the window's pixel
+    // ratio now (PixelRatio); with a part (host coordinates), for a paint of that part alone
+    // where the window paints parts (WindowPartPaint_p.h). Answers whether the surface then
+    // holds that part alone.
+    bool EnsurePainted(double ratio, const QRect* part = nullptr);
     // After a paint: the class library may let the surface shown go.
     void LetShownGo();
     // Asks the host to repaint a part of it (host coordinates), as far as the window shows
@@ -169,8 +171,10 @@ private:
     // Draws the part of the client area (host coordinates) that the presented surface, shown
     // at `shown`, covers: in place where Qt paints into 32-bit pixels one to one with the
     // surface's, otherwise in bands through a small image.
-    void DrawSurface(QPainter& painter, const QRectF& shown, const QRect& part) const;
-    bool DrawSurfaceInPlace(QPainter& painter, const QRectF& shown, const QRect& part) const;
+    void DrawSurface(QPainter& painter, const TQtDirectTarget& direct, const QRectF& shown,
+                     const QRect& part) const;
+    bool DrawSurfaceInPlace(const TQtDirectTarget& direct, const QRectF& shown,
+                            const QRect& part) const;
     void DrawSurfaceInBands(QPainter& painter, const QRectF& shown, const QRect& part) const;
     // The presented surface's pixels under a part of the host widget, in the surface's pixels.
     QRectF SurfacePixelsUnder(const QRectF& target, const QRectF& shown) const;
