@@ -539,8 +539,9 @@ bool TWinControl::TWindowCalls::PaintClientArea(TWinControl& c, const TRect* par
         c.PaintWindow();
         // A child's painting may free others.
         c.ForEachChild([&](TControl* child) {
-            auto* graphic = dynamic_cast<TGraphicControl*>(child);
-            if (graphic && graphic->Visible() && drawn(graphic->BoundsRect()))
+            // Where it lies first: a band of a large window meets few of its children.
+            if (!drawn(child->BoundsRect()) || !child->Visible()) return;
+            if (auto* graphic = dynamic_cast<TGraphicControl*>(child))
                 graphic->PaintOnto(*c.FSurfaceDC);
         });
         // Windowed children lie above the graphic ones, and so do their frames.
@@ -563,10 +564,13 @@ void TWinControl::PaintChildFrames() {
 
 void TWinControl::TWindowCalls::PaintFrames(TWinControl& c, const TRect* clip) {
     for (const TControl* child : c.FControls) {
-        if (!child->Visible() || !child->Ctl3D() || !(child->ControlStyle() & csFramed)) continue;
         // Sunken: shadow along the top and left, highlight along the bottom and right, one
         // pixel outside the control; the highlight takes the two far corners.
         const TRect r = child->BoundsRect();
+        if (clip &&
+            IsRectEmpty(IntersectRect({r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1}, *clip)))
+            continue;
+        if (!child->Visible() || !child->Ctl3D() || !(child->ControlStyle() & csFramed)) continue;
         const TRect edges[] = {{r.Left - 1, r.Top - 1, r.Right, r.Top},
                                {r.Left - 1, r.Top, r.Left, r.Bottom},
                                {r.Left - 1, r.Bottom, r.Right + 1, r.Bottom + 1},
