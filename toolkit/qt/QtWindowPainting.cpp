@@ -148,9 +148,11 @@ void FillPart(QPainter& painter, const TQtDirectTarget& direct, const QRect& par
     painter.fillRect(part, QColor::fromRgb(colour));
 }
 
-// A paint of a window's own part larger than this many surface pixels goes in bands of rows,
-// at most kMaxOwnBands of them (a band's paint visits every child of the window).
-constexpr double kOwnBandPixels = 1 << 18;
+// A paint of a window's own part of more than kBandedFrom surface pixels goes in bands of rows,
+// of kOwnBandPixels each, at most kMaxOwnBands of them (a band's paint visits every child of
+// the window). A smaller window (a dialog's, the demo's) is painted whole.
+constexpr double kBandedFrom = 1 << 20;
+constexpr double kOwnBandPixels = 1 << 16;
 constexpr int kMaxOwnBands = 16;
 
 // A colour of the palette of the widget a window shows in, as the class library resolves it
@@ -315,7 +317,10 @@ void TQtWindow::PaintOwn(QPainter& painter, std::span<const QRect> own) {
         reach |= part & client;
     const double ratio = PixelRatio();
     const double pixels = static_cast<double>(client.width()) * reach.height() * ratio * ratio;
-    const int bands = std::min(kMaxOwnBands, static_cast<int>(std::ceil(pixels / kOwnBandPixels)));
+    const int bands =
+        pixels <= kBandedFrom
+            ? 1
+            : std::min(kMaxOwnBands, static_cast<int>(std::ceil(pixels / kOwnBandPixels)));
     if (bands <= 1 || std::floor(ratio) != ratio) {
         EnsurePainted(ratio);
         // The paint may have let the window go.
