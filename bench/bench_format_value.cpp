@@ -100,13 +100,14 @@ void BM_Snprintf(benchmark::State& state) {
 
 // Decimals 0, 2, 8 and 18, without and with thousand separators; the peer has no separators to
 // write, so each row of it is the same to_chars at that precision.
-BENCHMARK(BM_FormatValue)->Name("BM_FormatValue/Project")->ArgsProduct({{0, 2, 8, 18}, {0, 1}});
-BENCHMARK(BM_ToCharsFixed)->Name("BM_FormatValue/Peer")->ArgsProduct({{0, 2, 8, 18}, {0, 1}});
 BENCHMARK(BM_ValueWrite)->ArgsProduct({{0, 2, 8, 18}, {0, 1}});
 BENCHMARK(BM_FormatDisplayText)->ArgsProduct({{0, 2, 8, 18}, {0, 1}});
 BENCHMARK(BM_Snprintf)->ArgsProduct({{0, 2, 8, 18}, {0}});
 
 int main(int argc, char** argv) {
+    bench::RegisterSides("BM_FormatValue", {{"Project", BM_FormatValue}, {"Peer", BM_ToCharsFixed}},
+                         bench::ArgsProduct({{0, 2, 8, 18}, {0, 1}}),
+                         [](benchmark::internal::Benchmark*) {});
     return bench::RunBenchmarksWithRatios(
-        argc, argv, "FormatValue, CPU per value (ns): project / std::to_chars fixed");
+        argc, argv, {"FormatValue, CPU per value (ns): project / std::to_chars fixed", {}, 3});
 }

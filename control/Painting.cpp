@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 #include "fixadial/control/Fixadial.h"
@@ -119,6 +120,47 @@ void DrawUnderline(const TPainter& p, bool onCutMark) {
 
 } // namespace
 
+namespace {
+
+// The text area's off-screen picture, kept from one paint to the next: its context and bitmap
+// are made once, not at every step. Made after the storage bitmaps reuse (DeviceContext.cpp),
+// which therefore outlives it.
+struct TTextAreaPicture {
+    std::unique_ptr<TDeviceContext> Dc = CreateCompatibleDC(nullptr);
+    std::unique_ptr<TDeviceBitmap> Bitmap;
+};
+
+TTextAreaPicture& Picture() {
+    static TTextAreaPicture picture;
+    return picture;
+}
+
+// The context over a bitmap of width x height logical pixels, in the state a new context
+// compatible with target has: target's ratio and system colours, and the defaults.
+TDeviceContext& PictureContext(const TDeviceContext& target, int width, int height) {
+    TTextAreaPicture& picture = Picture();
+    TDeviceContext& dc = *picture.Dc;
+    SetDeviceScale(dc, GetDeviceScale(target));
+    SetSystemColors(dc, SharedSystemColors(target));
+    SetViewportOrgEx(dc, 0, 0);
+    SetTextAlign(dc, TA_NOUPDATECP);
+    MoveToEx(dc, 0, 0);
+    SetBkColor(dc, RGB(255, 255, 255));
+    SetBkMode(dc, OPAQUE);
+    SetTextColor(dc, RGB(0, 0, 0));
+    SelectObject(dc, TDevicePen{});
+    SelectObject(dc, TDeviceBrush{});
+    if (!picture.Bitmap || picture.Bitmap->Width() != DeviceEdge(dc, width) ||
+        picture.Bitmap->Height() != DeviceEdge(dc, height)) {
+        std::unique_ptr<TDeviceBitmap> bitmap = CreateCompatibleBitmap(&dc, width, height);
+        SelectObject(dc, bitmap.get());
+        picture.Bitmap = std::move(bitmap);
+    }
+    return dc;
+}
+
+} // namespace
+
 void PaintTextArea(TDeviceContext& target, const TTextAreaLook& look) {
     // No text area, no picture: the buttons cover the whole control.
     if (look.AreaWidth <= 0 || !look.Layout) return;
@@ -126,28 +168,24 @@ void PaintTextArea(TDeviceContext& target, const TTextAreaLook& look) {
 
     // Built off screen and handed over in one block, so the window never shows a half-drawn
     // text area, and only the text area is touched.
-    std::unique_ptr<TDeviceBitmap> bitmap =
-        CreateCompatibleBitmap(&target, look.AreaWidth, look.ClientHeight);
-    std::unique_ptr<TDeviceContext> memory = CreateCompatibleDC(&target);
-    TDeviceBitmap* const oldBitmap = SelectObject(*memory, bitmap.get());
-    std::shared_ptr<const TFontFace> oldFont = SelectObject(*memory, look.Face);
+    TDeviceContext& memory = PictureContext(target, look.AreaWidth, look.ClientHeight);
+    std::shared_ptr<const TFontFace> oldFont = SelectObject(memory, look.Face);
 
-    const TPainter p{*memory, look, layout,
-                     ResolveColor(*memory, look.Enabled ? look.FontColor : clGrayText)};
-    FillRect(*memory, TRect{0, 0, look.AreaWidth, look.ClientHeight}, look.Background);
-    SetTextColor(*memory, p.Ink);
-    SetBkMode(*memory, TRANSPARENT);
+    const TPainter p{memory, look, layout,
+                     ResolveColor(memory, look.Enabled ? look.FontColor : clGrayText)};
+    FillRect(memory, TRect{0, 0, look.AreaWidth, look.ClientHeight}, look.Background);
+    SetTextColor(memory, p.Ink);
+    SetBkMode(memory, TRANSPARENT);
     // The boxes' pen and brush: an outline that shows on the window's colour, grey while
     // disabled like the text.
-    SelectObject(
-        *memory,
-        CreatePen(PS_SOLID, 1, ResolveColor(*memory, look.Enabled ? clWindowText : clGrayText)));
-    SelectObject(*memory, CreateSolidBrush(ResolveColor(*memory, clWindow)));
+    SelectObject(memory, CreatePen(PS_SOLID, 1,
+                                   ResolveColor(memory, look.Enabled ? clWindowText : clGrayText)));
+    SelectObject(memory, CreateSolidBrush(ResolveColor(memory, clWindow)));
 
-    if (layout.PrefixShown()) TextOutA(*memory, layout.PrefixLeft(), layout.Top(), layout.Prefix());
+    if (layout.PrefixShown()) TextOutA(memory, layout.PrefixLeft(), layout.Top(), layout.Prefix());
     DrawText(p);
     if (!layout.Suffix().empty())
-        TextOutA(*memory, layout.TextRight(), layout.Top(), layout.Suffix());
+        TextOutA(memory, layout.TextRight(), layout.Top(), layout.Suffix());
     const bool cut = layout.CutEnd() > 0;
     if (cut) HideCutCharacters(p);
     const bool activeCut = cut && look.ActiveRect.Left < layout.CutEnd();
@@ -160,12 +198,9 @@ void PaintTextArea(TDeviceContext& target, const TTextAreaLook& look) {
         DrawUnderline(p, activeCut);
     }
 
-    BitBlt(target, 0, 0, look.AreaWidth, look.ClientHeight, *memory, 0, 0, SRCCOPY);
-
-    SelectObject(*memory, std::move(oldFont));
-    SelectObject(*memory, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
+    BitBlt(target, 0, 0, look.AreaWidth, look.ClientHeight, memory, 0, 0, SRCCOPY);
+    // The kept context holds no face of a backend's between paints.
+    SelectObject(memory, std::move(oldFont));
 }
 
 void TFixadial::Paint() {

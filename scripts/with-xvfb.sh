@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Runs a command with DISPLAY set to a fresh virtual X server (1280x1024, no window manager),
 # which is stopped afterwards.   scripts/with-xvfb.sh COMMAND [ARGS...]
+# XVFB_SCREEN gives the screen another size and depth (WIDTHxHEIGHTxDEPTH), as a benchmark of
+# a large form needs one that holds it.
 set -euo pipefail
 work=$(mktemp -d)
 chmod 700 "$work"
@@ -16,7 +18,7 @@ cleanup() {
 trap cleanup EXIT
 # The server picks a free display number itself and writes it once it accepts connections, so
 # that servers started side by side (parallel tests) never share one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 deadline=$((SECONDS + 10))
 while [ ! -s "$work/display" ] && [ "$SECONDS" -lt "$deadline" ]; do

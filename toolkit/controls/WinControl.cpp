@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The window side of controls: window creation and destruction, the client surface and its
 // painting, focus, the dialog keys, and the routing of mouse input to windowless children.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <new>
 #include <stdexcept>
 #include <string>
 
+#include "WindowPartPaint_p.h"
 #include "fixadial/controls/GraphicControl.h"
 #include "fixadial/controls/WinControl.h"
 #include "fixadial/platform/Caret.h"
@@ -47,17 +52,68 @@ private:
     bool& FFlag;
 };
 
+// The memory of a large surface let go goes back to the system before its room is freed: the
+// allocator may keep the room for the next large image (once one of a few megabytes has been
+// freed, it takes those from its heap), and what a band of a window painted in bands wrote would
+// then stay resident, band after band.
+void ReturnPages(const TPixelImage& image) {
+#ifdef __linux__
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::span<const TPixel> pixels = image.Pixels(0, 0);
+    if (page == 0 || pixels.size_bytes() < 16 * page) return;
+    const auto start = reinterpret_cast<std::uintptr_t>(pixels.data());
+    // Whole pages inside the pixels only: the allocator's own words lie outside them.
+    const std::uintptr_t begin = (start + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (start + pixels.size_bytes()) & ~(page - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+#else
+    static_cast<void>(image);
+#endif
+}
+
 } // namespace
 
 // What the backend reports for a window, passed on to its control, and what it asks of the
 // window for assistive technology, answered by it: one object, as every window has both. Every
 // call comes from the window system, so each goes through the application's guard.
-class TWinControl::TWindowCalls final : public IWindowEvents, public IAccessibleWindow {
+class TWinControl::TWindowCalls final : public IWindowEvents,
+                                        public IAccessibleWindow,
+                                        public IWindowPartPaint {
 public:
     explicit TWindowCalls(TWinControl& control) : FControl(control) {}
 
     void WindowPaint() override {
         SafeDispatch([this] { FControl.HandlePaint(); });
+    }
+    bool WindowPaintPart(const TRect& part) override {
+        bool onlyPart = false;
+        SafeDispatch([&] { onlyPart = PaintClientArea(FControl, &part); });
+        return onlyPart;
+    }
+
+    // What a paint draws: the background, the window's own picture, the windowless children and
+    // the frames of the framed ones. Given a part, a window drawn only by its paints draws only
+    // what lies there (the rest of its surface is never written); answers whether it did.
+    static bool PaintClientArea(TWinControl& control, const TRect* part);
+    // The 3-D frames of the framed children, the parts inside clip alone when there is one.
+    static void PaintFrames(TWinControl& control, const TRect* clip);
+
+    // A child window's surface is made when it is first painted or drawn on, not with the
+    // window: a form's controls are made together, and a surface each made then would hold its
+    // memory until the control's first paint, all of them at once. A surface not made yet is
+    // empty; it is marked as let go and drawn on outside a paint, a pair no other state has.
+    static bool SurfaceDeferred(const TWinControl& c) {
+        return c.FSurfaceLetGo && c.FDrawnOutsidePaint;
+    }
+    static void DeferSurface(TWinControl& c) {
+        c.FSurface = TPixelImage();
+        c.FSurfaceSize = {};
+        c.FSurfaceLetGo = c.FDrawnOutsidePaint = true;
+    }
+    // Made as the window's creation would have made it: its size, and its colour.
+    static void MakeDeferredSurface(TWinControl& c) {
+        c.FSurfaceLetGo = c.FDrawnOutsidePaint = false;
+        c.SyncSurfaceSize();
     }
     bool WindowKeyDown(std::uint16_t key, TShiftState shift) override {
         // A handler that fails has not used the key.
@@ -216,6 +272,8 @@ void TWinControl::CreateHandle() {
     }
     CreateWnd();
     if (!HandleAllocated()) return;
+    // Its creation measured what it needed; the room its surface took is the next child's.
+    if (Parent() && !FDrawnOutsidePaint) TWindowCalls::DeferSurface(*this);
     // A border takes its part of the client area only while the window exists.
     if (ClientWidth() != Width() || ClientHeight() != Height()) ClientResized();
     // A creation may add or remove children.
@@ -396,6 +454,11 @@ void TWinControl::SyncSurfaceSize() {
     SetDeviceScale(*FSurfaceDC,
                    backend && HandleAllocated() ? backend->WindowPixelRatio(FHandle) : 1);
     const double ratio = PixelRatio();
+    if (TWindowCalls::SurfaceDeferred(*this)) {
+        // Sized when made.
+        if (ratio != before) PixelRatioChanged();
+        return;
+    }
     const TSize extent = SurfaceExtent();
     const int width = DeviceEdge(ratio, extent.Width);
     const int height = DeviceEdge(ratio, extent.Height);
@@ -443,34 +506,81 @@ bool TWinControl::WMEraseBkgnd() {
 }
 
 void TWinControl::HandlePaint() {
-    if (!HandleAllocated()) return;
-    FSurfaceLetGo = false;
-    SyncSurfaceSize();
+    TWindowCalls::PaintClientArea(*this, nullptr);
+}
+
+bool TWinControl::TWindowCalls::PaintClientArea(TWinControl& c, const TRect* part) {
+    if (!c.HandleAllocated()) return false;
+    if (SurfaceDeferred(c)) c.FDrawnOutsidePaint = false;
+    const bool onlyPart = part != nullptr && !c.FDrawnOutsidePaint;
+    c.FSurfaceLetGo = false;
+    if (!c.FDrawnOutsidePaint && !c.FSurface.Empty()) {
+        // The paint draws every pixel of a window drawn only by its paints: it takes new room
+        // for them, before the room it had goes. Room a window let go once shown is then what
+        // the next window painted takes, so the controls of a form, painted one after another,
+        // hold their pixels one at a time rather than all together; and a part painted alone
+        // writes nothing else.
+        try {
+            TPixelImage fresh(c.FSurface.Width(), c.FSurface.Height(),
+                              PixelOf(ResolveColor(*c.FSurfaceDC, c.Color())), TPixelStorage());
+            c.FSurface = std::move(fresh);
+        } catch (const std::bad_alloc&) {
+            // The room it has does.
+        } catch (const std::length_error&) {
+        }
+    }
+    c.SyncSurfaceSize();
+    const auto drawn = [&](const TRect& r) {
+        return !onlyPart || !IsRectEmpty(IntersectRect(r, *part));
+    };
     {
-        TFlagScope painting(FInPaint);
-        WMEraseBkgnd();
-        PaintWindow();
+        TFlagScope painting(c.FInPaint);
+        c.WMEraseBkgnd();
+        c.PaintWindow();
         // A child's painting may free others.
-        ForEachChild([this](TControl* child) {
-            auto* graphic = dynamic_cast<TGraphicControl*>(child);
-            if (graphic && graphic->Visible()) graphic->PaintOnto(*FSurfaceDC);
+        c.ForEachChild([&](TControl* child) {
+            // Where it lies first: a band of a large window meets few of its children.
+            if (!drawn(child->BoundsRect()) || !child->Visible()) return;
+            if (auto* graphic = dynamic_cast<TGraphicControl*>(child))
+                graphic->PaintOnto(*c.FSurfaceDC);
         });
         // Windowed children lie above the graphic ones, and so do their frames.
-        PaintChildFrames();
+        PaintFrames(c, onlyPart ? part : nullptr);
     }
-    Present(FSurface.Bounds());
+    TRect presented = c.FSurface.Bounds();
+    if (onlyPart) {
+        const double ratio = c.PixelRatio();
+        presented = IntersectRect(
+            presented, {DeviceEdge(ratio, part->Left), DeviceEdge(ratio, part->Top),
+                        DeviceEdge(ratio, part->Right), DeviceEdge(ratio, part->Bottom)});
+    }
+    c.Present(presented);
+    return onlyPart;
 }
 
 void TWinControl::PaintChildFrames() {
-    for (const TControl* child : FControls) {
-        if (!child->Visible() || !child->Ctl3D() || !(child->ControlStyle() & csFramed)) continue;
+    TWindowCalls::PaintFrames(*this, nullptr);
+}
+
+void TWinControl::TWindowCalls::PaintFrames(TWinControl& c, const TRect* clip) {
+    for (const TControl* child : c.FControls) {
         // Sunken: shadow along the top and left, highlight along the bottom and right, one
         // pixel outside the control; the highlight takes the two far corners.
         const TRect r = child->BoundsRect();
-        FillRect(*FSurfaceDC, {r.Left - 1, r.Top - 1, r.Right, r.Top}, clBtnShadow);
-        FillRect(*FSurfaceDC, {r.Left - 1, r.Top, r.Left, r.Bottom}, clBtnShadow);
-        FillRect(*FSurfaceDC, {r.Left - 1, r.Bottom, r.Right + 1, r.Bottom + 1}, clBtnHighlight);
-        FillRect(*FSurfaceDC, {r.Right, r.Top - 1, r.Right + 1, r.Bottom}, clBtnHighlight);
+        if (clip &&
+            IsRectEmpty(IntersectRect({r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1}, *clip)))
+            continue;
+        if (!child->Visible() || !child->Ctl3D() || !(child->ControlStyle() & csFramed)) continue;
+        const TRect edges[] = {{r.Left - 1, r.Top - 1, r.Right, r.Top},
+                               {r.Left - 1, r.Top, r.Left, r.Bottom},
+                               {r.Left - 1, r.Bottom, r.Right + 1, r.Bottom + 1},
+                               {r.Right, r.Top - 1, r.Right + 1, r.Bottom}};
+        const TColor colours[] = {clBtnShadow, clBtnShadow, clBtnHighlight, clBtnHighlight};
+        for (int i = 0; i < 4; ++i) {
+            const TRect edge = clip ? IntersectRect(edges[i], *clip) : edges[i];
+            if (clip && IsRectEmpty(edge)) continue;
+            FillRect(*c.FSurfaceDC, edge, colours[i]);
+        }
     }
 }
 
@@ -490,6 +600,7 @@ bool TWinControl::LetSurfaceGo() {
     // A window drawn on outside its paints is likely to be drawn on again: it keeps its pixels
     // rather than paint them all anew before each such drawing.
     if (FInPaint || FDrawnOutsidePaint || FSurface.Empty()) return false;
+    ReturnPages(FSurface);
     FSurface = TPixelImage();
     FSurfaceSize = {};
     FSurfaceLetGo = true;
@@ -497,8 +608,14 @@ bool TWinControl::LetSurfaceGo() {
 }
 
 void TWinControl::RestoreSurface() {
+    if (FInPaint || !HandleAllocated()) return;
+    // A surface not made yet is made as it would have been with the window.
+    if (TWindowCalls::SurfaceDeferred(*this)) {
+        TWindowCalls::MakeDeferredSurface(*this);
+        return;
+    }
     // Drawing outside a paint goes onto what the last paint left: that is painted anew first.
-    if (FSurfaceLetGo && !FInPaint && HandleAllocated()) HandlePaint();
+    if (FSurfaceLetGo) HandlePaint();
 }
 
 // ---- Focus ----

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -454,11 +455,23 @@ bool BitBlt(TDeviceContext& dst, int x, int y, int width, int height, const TDev
     // Rows are copied with memmove, in the order that reads each source row before it is
     // overwritten when source and destination are the same image.
     const auto w = static_cast<std::size_t>(d.Width());
-    const TPixel* const srcPixels = std::as_const(from).Pixels(s.Top, s.Bottom).data();
+    // From another image, a source row only filled (an off-screen picture's margin around its
+    // text) is filled in, never written in the source first.
+    const bool apart = &from != &to;
+    const TPixel* const srcPixels =
+        (apart ? std::as_const(from).Pixels(0, 0) : std::as_const(from).Pixels(s.Top, s.Bottom))
+            .data();
     TPixel* const dstPixels = to.Pixels(d.Top, d.Bottom).data();
     const auto row = [&](int r) {
+        const int srcRow = static_cast<int>(d.Top + r - oy);
+        if (apart) {
+            if (const std::optional<TPixel> fill = from.RowFill(srcRow)) {
+                to.Fill({d.Left, d.Top + r, d.Right, d.Top + r + 1}, *fill);
+                return;
+            }
+        }
         const auto srcAt =
-            static_cast<std::size_t>(d.Top + r - oy) * static_cast<std::size_t>(from.Width()) +
+            static_cast<std::size_t>(srcRow) * static_cast<std::size_t>(from.Width()) +
             static_cast<std::size_t>(d.Left - ox);
         const auto dstAt =
             static_cast<std::size_t>(d.Top + r) * static_cast<std::size_t>(to.Width()) +

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "QtText_p.h"
 #include "fixadial/graphics/DeviceContext.h"
@@ -282,15 +283,22 @@ bool PlainBox(const TPixel* pixels, int width, long long x0, long long x1, long 
 } // namespace
 
 const std::vector<TPixel>& TQtFontFace::TGlyphMask::SpriteOn(TPixel ink, TPixel back) const {
-    if (!Sprite.empty() && SpriteInk == ink && SpriteBack == back) return Sprite;
-    Sprite.resize(Coverage.size());
+    for (TSprite& sprite : Sprites)
+        if (!sprite.Pixels.empty() && sprite.Ink == ink && sprite.Back == back) {
+            // The other one is the one to make anew next.
+            OlderSprite = static_cast<int>(&sprite == &Sprites[0]);
+            return sprite.Pixels;
+        }
+    TSprite& sprite = Sprites[static_cast<std::size_t>(OlderSprite)];
+    OlderSprite = 1 - OlderSprite;
+    sprite.Pixels.resize(Coverage.size());
     for (std::size_t i = 0; i < Coverage.size(); ++i) {
         const unsigned a = Coverage[i];
-        Sprite[i] = (ByteMulPixel(ink, a) + ByteMulPixel(back, 255 - a)) & 0x00FFFFFFu;
+        sprite.Pixels[i] = (ByteMulPixel(ink, a) + ByteMulPixel(back, 255 - a)) & 0x00FFFFFFu;
     }
-    SpriteInk = ink;
-    SpriteBack = back;
-    return Sprite;
+    sprite.Ink = ink;
+    sprite.Back = back;
+    return sprite.Pixels;
 }
 
 void TQtFontFace::DrawText(TPixelImage& image, int x, int y, std::string_view text, TRGB color,
@@ -298,7 +306,26 @@ void TQtFontFace::DrawText(TPixelImage& image, int x, int y, std::string_view te
     const TRect area = IntersectRect(clip, image.Bounds());
     if (text.empty() || IsRectEmpty(area)) return;
     const int width = image.Width();
-    TPixel* const pixels = image.Pixels(area.Top, area.Bottom).data();
+    // Only the rows the glyphs' boxes reach are written: an off-screen picture's margins above
+    // and below its text stay only filled, and are copied as a fill.
+    long long reachTop = std::numeric_limits<long long>::max();
+    long long reachBottom = std::numeric_limits<long long>::min();
+    for (const char ch : text) {
+        const TGlyphMask& glyph = Glyph(static_cast<unsigned char>(ch));
+        if (glyph.Width == 0) continue;
+        reachTop = std::min(reachTop, static_cast<long long>(y) + glyph.Top);
+        reachBottom = std::max(reachBottom, static_cast<long long>(y) + glyph.Top + glyph.Height);
+    }
+    const int top = static_cast<int>(std::clamp<long long>(reachTop, area.Top, area.Bottom));
+    const int bottom = static_cast<int>(std::clamp<long long>(reachBottom, area.Top, area.Bottom));
+    if (top >= bottom) return;
+    // Rows only filled since the image was last filled whole hold nothing drawn: a glyph's box
+    // there right of every box drawn so far lies on that fill, without a pixel to read.
+    std::optional<TPixel> fill = image.RowFill(top);
+    for (int row = top + 1; fill && row < bottom; ++row)
+        if (image.RowFill(row) != fill) fill.reset();
+    long long drawnRight = std::numeric_limits<long long>::min();
+    TPixel* const pixels = image.Pixels(top, bottom).data();
     long long pen = x;
     // Placed by another face: the sum of its advances so far, in its pixels.
     long long placedPen = 0;
@@ -319,14 +346,17 @@ void TQtFontFace::DrawText(TPixelImage& image, int x, int y, std::string_view te
             if (gx >= area.Right) break; // every later character lies further right
             continue;
         }
+        const bool onFill = fill && x0 >= drawnRight;
+        drawnRight = std::max(drawnRight, x1);
         if (glyph.PerChannel) {
             BlendPerChannel(glyph, pixels, width, gx, gy, x0, x1, y0, y1, color);
             continue;
         }
         const TPixel ink = PixelOf(color);
-        if (PlainBox(pixels, width, x0, x1, y0, y1)) {
+        if (onFill || PlainBox(pixels, width, x0, x1, y0, y1)) {
             // The same blend, made once for this background and copied.
-            const std::vector<TPixel>& sprite = glyph.SpriteOn(ink, pixels[y0 * width + x0]);
+            const std::vector<TPixel>& sprite =
+                glyph.SpriteOn(ink, onFill ? *fill : pixels[y0 * width + x0]);
             for (long long row = y0; row < y1; ++row)
                 CopyPixelRow(pixels + row * width + x0,
                              sprite.data() + (row - gy) * glyph.Width + (x0 - gx),

@@ -77,11 +77,17 @@ private:
         bool PerChannel = false;
         std::vector<std::uint8_t> Coverage;
         // The glyph's box blended once onto a plain background (one byte a pixel only): the
-        // last ink and background asked for and the pixels they give. Text nearly always goes
-        // onto a plain fill, so a spin step copies rows instead of blending each pixel.
-        mutable TPixel SpriteInk = 0;
-        mutable TPixel SpriteBack = 0;
-        mutable std::vector<TPixel> Sprite;
+        // last two inks and backgrounds asked for and the pixels they give. Text nearly always
+        // goes onto a plain fill, so a spin step copies rows instead of blending each pixel;
+        // two, for the active digit's character is drawn on the window's colour and in white
+        // on the box.
+        struct TSprite {
+            TPixel Ink = 0;
+            TPixel Back = 0;
+            std::vector<TPixel> Pixels;
+        };
+        mutable std::array<TSprite, 2> Sprites;
+        mutable int OlderSprite = 0;
         const std::vector<TPixel>& SpriteOn(TPixel ink, TPixel back) const;
     };
     const TGlyphMask& Glyph(unsigned char c) const;

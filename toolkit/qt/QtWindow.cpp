@@ -15,6 +15,7 @@
 
 #include "QtAccessible_p.h"
 #include "QtBackend_p.h"
+#include "QtChildIndex_p.h"
 #include "QtColors_p.h"
 #include "QtInput_p.h"
 #include "QtWindowWidget_p.h"
@@ -62,6 +63,7 @@ TQtWindow::TQtWindow(TQtBackend& backend, TWindowId id, const TCreateParams& par
         FPrevSibling = FParent->FLastChild;
         (FPrevSibling ? FPrevSibling->FNextSibling : FParent->FFirstChild) = this;
         FParent->FLastChild = this;
+        FParent->ChildrenChanged();
     }
     if (host) {
         FOwnHost = host;
@@ -103,6 +105,7 @@ void TQtWindow::Detach(bool repaint) {
     FAccessible = nullptr;
     ForgetAccessibleInterface(*this);
     if (FParent) {
+        FParent->ChildrenChanged();
         (FPrevSibling ? FPrevSibling->FNextSibling : FParent->FFirstChild) = FNextSibling;
         (FNextSibling ? FNextSibling->FPrevSibling : FParent->FLastChild) = FPrevSibling;
         FParent = nullptr;
@@ -113,6 +116,7 @@ void TQtWindow::Detach(bool repaint) {
         child->FParent = child->FPrevSibling = child->FNextSibling = nullptr;
     }
     FLastChild = nullptr;
+    ChildrenChanged();
     FEvents = nullptr;
     FShown = nullptr;
     // Dropped, its timer kept: this may run from the timer's own signal.
@@ -240,6 +244,7 @@ void TQtWindow::SetBounds(int x, int y, int width, int height) {
     // The host shows what was under the old place, and the window at its new one.
     RepaintInHost(RectInHost());
     FBounds = QRect(x, y, width, height);
+    if (FParent) FParent->ChildrenChanged();
     RepaintInHost(RectInHost());
     PlaceWidgetsInside();
 }
@@ -260,6 +265,7 @@ void TQtWindow::SetVisible(bool visible) {
     // What it covers is repainted while it shows: before it hides, after it shows.
     if (!visible) RepaintInHost(RectInHost());
     FVisible = visible;
+    if (FParent) FParent->ChildrenChanged();
     if (wasShown == ShownInHost()) return;
     if (visible) RepaintInHost(RectInHost());
     PlaceWidgetsInside();

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "QtBackend_p.h"
 #include "QtWindowHost_p.h"
@@ -30,6 +31,8 @@ class QWidget;
 namespace fxd {
 
 class TQtWindowWidget;
+struct TQtPaintedChildren;
+struct TQtDirectTarget;
 
 class TQtWindow final {
 public:
@@ -140,6 +143,9 @@ public:
     // within the window's visible rectangle). Asks for WindowPaint first where the surface is
     // not up to date.
     void Paint(QPainter& painter, const QRegion& area);
+    // A child window came or went, moved, showed or hid: the index of the children a paint
+    // draws is made anew at the next one.
+    void ChildrenChanged();
     // The surface must be drawn anew (the widget's size changed).
     void MarkForPaint() { FNeedsPaint = true; }
     // Answers whether the window used the key or the characters it typed.
@@ -160,9 +166,16 @@ private:
     template <class TCall> bool Ask(TCall&& call);
     // The window's own part of a paint: WindowPaint if needed, the border, the surface, the
     // caret, inside `own` (host coordinates).
-    void PaintOwn(QPainter& painter, const QRegion& own);
-    // Asks for WindowPaint when the surface presented is not up to date.
-    void EnsurePainted();
+    void PaintOwn(QPainter& painter, std::span<const QRect> own);
+    // Paint, inside rectangles that do not overlap.
+    void PaintRects(QPainter& painter, std::span<const QRect> area);
+    // The shown child windows without widgets, indexed by where they lie (QtChildIndex.h).
+    TQtPaintedChildren& PaintedChildren();
+    // Asks for WindowPaint when the surface presented is not up to date at the window's pixel
+    // ratio now (PixelRatio); with a part (host coordinates), for a paint of that part alone
+    // where the window paints parts (WindowPartPaint_p.h). Answers whether the surface then
+    // holds that part alone.
+    bool EnsurePainted(double ratio, const QRect* part = nullptr);
     // After a paint: the class library may let the surface shown go.
     void LetShownGo();
     // Asks the host to repaint a part of it (host coordinates), as far as the window shows
@@ -177,8 +190,10 @@ private:
     // Draws the part of the client area (host coordinates) that the presented surface, shown
     // at `shown`, covers: in place where Qt paints into 32-bit pixels one to one with the
     // surface's, otherwise in bands through a small image.
-    void DrawSurface(QPainter& painter, const QRectF& shown, const QRect& part) const;
-    bool DrawSurfaceInPlace(QPainter& painter, const QRectF& shown, const QRect& part) const;
+    void DrawSurface(QPainter& painter, const TQtDirectTarget& direct, const QRectF& shown,
+                     const QRect& part) const;
+    bool DrawSurfaceInPlace(const TQtDirectTarget& direct, const QRectF& shown,
+                            const QRect& part) const;
     void DrawSurfaceInBands(QPainter& painter, const QRectF& shown, const QRect& part) const;
     // The presented surface's pixels under a part of the host widget, in the surface's pixels.
     QRectF SurfacePixelsUnder(const QRectF& target, const QRectF& shown) const;
@@ -219,6 +234,8 @@ private:
     // WindowPaint is needed before the next paint shows the surface.
     bool FNeedsPaint = true;
     bool FInPaint = false;
+    // Made at the first paint that reaches child windows.
+    std::unique_ptr<TQtPaintedChildren> FPaintedChildren;
 
     // On X11 a held key repeats as release-press pairs of one time stamp, which Qt marks as
     // auto-repeats only when the press has already arrived as it reads the release; under load
