@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // N controls on one form, created in code, shown and painted to their first frame, beside N
 // QDoubleSpinBox (the control's font, the same decimals) on a QWidget doing the same. The form
-// is sized to hold the grid of controls, so every control is inside it and drawn; each run
-// checks that every control was painted, and fails otherwise.
+// is sized to hold the grid of controls, so every control is inside it and drawn; each sample
+// checks every control's text area in the picture Qt holds, and fails if one is not drawn.
 //
 // Every sample is a process of its own (this program, started again with --measure): fresh,
 // the form is the process's first, so the first use of everything (the backend, the fonts, the

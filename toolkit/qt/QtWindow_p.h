@@ -169,7 +169,7 @@ private:
     void PaintOwn(QPainter& painter, std::span<const QRect> own);
     // Paint, inside rectangles that do not overlap.
     void PaintRects(QPainter& painter, std::span<const QRect> area);
-    // The shown child windows without widgets, indexed by where they lie (QtChildIndex.h).
+    // The shown child windows without widgets, indexed by where they lie (QtChildIndex_p.h).
     TQtPaintedChildren& PaintedChildren();
     // Asks for WindowPaint when the surface presented is not up to date at the window's pixel
     // ratio now (PixelRatio); with a part (host coordinates), for a paint of that part alone
