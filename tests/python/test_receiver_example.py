@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 """examples/python/receiver.py: the three widgets of its window stay in step whichever the user
 works, and as a program it shows the window with the entry's active digit marked."""
-import importlib.util
 import os
+import runpy
 import subprocess
 import sys
 
@@ -18,10 +18,9 @@ EXAMPLE = source_path("examples", "python", "receiver.py")
 
 @pytest.fixture
 def window(app):
-    spec = importlib.util.spec_from_file_location("receiver", EXAMPLE)
-    receiver = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(receiver)
-    shown = receiver.ReceiverWindow()
+    # The example's names, as a module of it would hold them (its main part does not run).
+    receiver = runpy.run_path(str(EXAMPLE))
+    shown = receiver["ReceiverWindow"]()
     shown.show()
     assert QTest.qWaitForWindowActive(shown)
     yield shown

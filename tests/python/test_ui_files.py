@@ -2,7 +2,7 @@
 """A form made in Designer with the Fixadial plugin, in Python: through PyQt6.uic.loadUi and
 through the code pyuic6 writes. The widget of the form is the package's FixadialWidget, with
 the form's properties, and its signals connect (by name, too)."""
-import importlib.util
+import runpy
 import subprocess
 import sys
 
@@ -96,12 +96,10 @@ def through_pyuic6(path):
                              str(generated)], capture_output=True, text=True)
     assert result.returncode == 0, result.stderr
     assert "from fixadial.widget.FixadialWidget import FixadialWidget" in generated.read_text()
-    spec = importlib.util.spec_from_file_location("ui_tuning", generated)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    generated_form = runpy.run_path(str(generated))["Ui_Tuning"]
 
     # The generated class mixed into the form's own, as pyuic6's code is meant to be used.
-    class Form(Tuning, module.Ui_Tuning):
+    class Form(Tuning, generated_form):
         pass
 
     form = Form()
