@@ -38,7 +38,6 @@
 
 #include "QtBackend_p.h"
 #include "QtBenchSupport.h"
-#include "QtFont_p.h"
 #include "fixadial/control/Fixadial.h"
 #include "fixadial/controls/Form.h"
 #include "fixadial/platform/Backend.h"
@@ -315,13 +314,7 @@ int MeasureInThisProcess(char** argv) {
 int PrintControlFont(char** argv) {
     int argc = 1;
     QApplication app(argc, argv);
-    TQtBackend backend;
-    TForm form(nullptr);
-    auto* control = new TFixadial(&form); // owned by the form
-    control->SetParent(&form);
-    const auto face =
-        std::dynamic_pointer_cast<const TQtFontFace>(backend.ResolveFont(control->Font()));
-    std::printf("%s\n", (face ? face->Font() : QFont()).toString().toUtf8().constData());
+    std::printf("%s\n", bench::ControlDrawFont().toString().toUtf8().constData());
     std::fflush(stdout);
     std::_Exit(0);
 }

@@ -14,7 +14,6 @@
 
 #include "QtBackend_p.h"
 #include "QtBenchSupport.h"
-#include "QtFont_p.h"
 #include "QtWindowWidget_p.h"
 #include "QtWindow_p.h"
 #include "fixadial/control/Fixadial.h"
@@ -28,17 +27,6 @@ namespace {
 constexpr int kWidth = 180;
 constexpr int kHeight = 23;
 constexpr double kTurn = 2000; // steps go back and forth between -kTurn and kTurn
-
-// The QFont the control draws with: the peer is given it.
-QFont ControlFont() {
-    TQtBackend backend;
-    TForm form(nullptr);
-    auto* control = new TFixadial(&form); // owned by the form
-    control->SetParent(&form);
-    const auto face =
-        std::dynamic_pointer_cast<const TQtFontFace>(backend.ResolveFont(control->Font()));
-    return face ? face->Font() : QFont();
-}
 
 void BM_SpinStep_Project(benchmark::State& state) {
     TQtBackend backend;
@@ -80,7 +68,7 @@ void BM_SpinStep_Peer(benchmark::State& state) {
     QWidget window;
     window.resize(kWidth + 20, kHeight + 20);
     auto* spin = new QDoubleSpinBox(&window); // owned by the window
-    spin->setFont(ControlFont());
+    spin->setFont(bench::ControlDrawFont());
     spin->setGeometry(10, 10, kWidth, kHeight);
     spin->setDecimals(static_cast<int>(state.range(0)));
     spin->setGroupSeparatorShown(state.range(1) != 0);
